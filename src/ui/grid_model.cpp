@@ -1,0 +1,107 @@
+#include "ui/grid_model.h"
+
+#include <algorithm>
+
+namespace kovelmar {
+namespace {
+
+QVariant colour_of(const std::function<QColor(const int&)>& rule, int row)
+{
+    const QColor colour = rule ? rule(row) : QColor();
+    return colour.isValid() ? colour : QVariant();
+}
+
+} // namespace
+
+void GridModel::set_columns(std::vector<Column> columns)
+{
+    beginResetModel();
+    columns_ = std::move(columns);
+    endResetModel();
+}
+
+void GridModel::set_header(int column, const QString& header)
+{
+    columns_.at(column).header = header;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void GridModel::rows_replaced(int count, const std::function<int(int)>& new_position)
+{
+    // A reset would lose the current cell and the scroll position, so the table grows, is rearranged and shrinks.
+    rows_ = count;
+    if (count > announced_rows_) {
+        beginInsertRows({}, announced_rows_, count - 1);
+        announced_rows_ = count;
+        endInsertRows();
+    }
+    emit layoutAboutToBeChanged({}, VerticalSortHint);
+    for (const QModelIndex& cell : persistentIndexList()) {
+        const int moved_to = new_position(cell.row());
+        changePersistentIndex(cell, index(moved_to >= 0 ? moved_to : std::min(cell.row(), count - 1), cell.column()));
+    }
+    emit layoutChanged({}, VerticalSortHint);
+    if (count < announced_rows_) {
+        beginRemoveRows({}, count, announced_rows_ - 1);
+        announced_rows_ = count;
+        endRemoveRows();
+    }
+}
+
+bool GridModel::is_editable(const QModelIndex& cell) const
+{
+    if (!cell.isValid() || cell.row() >= rows_)
+        return false;
+    const Column& column = columns_[cell.column()];
+    return column.store && (!column.editable || column.editable(cell.row()));
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : announced_rows_;
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(columns_.size());
+}
+
+QVariant GridModel::data(const QModelIndex& cell, int role) const
+{
+    if (!cell.isValid() || cell.row() >= rows_)
+        return {};
+    const Column& column = columns_[cell.column()];
+    switch (role) {
+    case Qt::DisplayRole:
+        return column.text ? column.text(cell.row()) : QString();
+    case Qt::TextAlignmentRole:
+        return (column.align | Qt::AlignVCenter).toInt();
+    case Qt::BackgroundRole:
+        return colour_of(column.background, cell.row());
+    case Qt::ForegroundRole:
+        return colour_of(column.foreground, cell.row());
+    case Qt::CheckStateRole:
+        return column.checked ? QVariant(column.checked(cell.row()) ? Qt::Checked : Qt::Unchecked) : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
+        return {};
+    const Column& column = columns_[section];
+    switch (role) {
+    case Qt::DisplayRole:
+        return column.header;
+    case Qt::ToolTipRole:
+        return column.tip;
+    case Qt::TextAlignmentRole:
+        return (column.align | Qt::AlignVCenter).toInt();
+    default:
+        return {};
+    }
+}
+
+} // namespace kovelmar

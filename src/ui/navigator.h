@@ -1,0 +1,44 @@
+#pragma once
+
+namespace kovelmar {
+
+class Group;
+
+/// How the rooms open each other's windows. The application implements it, and owns the windows.
+class Navigator {
+public:
+    // Setup
+
+    /// Brings the entrants window to the front and switches it to this group.
+    virtual void show_entrants(Group& group) = 0;
+
+    // Play
+
+    /// Opens the group's play window or brings it to the front. With shared boards that is the window of group A.
+    virtual void show_play(Group& group) = 0;
+
+    // Results
+
+    /// Scores a group of pairs or individuals and opens its result window afresh; for teams it opens the result window
+    /// or brings it to the front. False when there was nothing to rank.
+    virtual bool show_result(Group& group) = 0;
+
+    // Movements and deals
+
+    // Devices
+
+    // Settings and help
+
+    // The whole program
+
+    /// Closes every window of the open tournament, and the tournament.
+    virtual void t_init() = 0;
+
+    /// What "Beenden" does.
+    virtual void quit() = 0;
+
+protected:
+    ~Navigator() = default;
+};
+
+} // namespace kovelmar
