@@ -14,7 +14,7 @@ enum class FontOutcome {
 /// Narrow stands in for "Arial Narrow". Needs a QGuiApplication.
 FontOutcome addfont(const QString& name, const QString& file);
 
-/// Tells the system about a font file, so that other programs have the font too.
-void announce_font(const QString& name, const QString& path);
+/// Makes a font file one of the user's fonts for good. False when that is refused.
+bool install_font(const QString& name, const QString& path);
 
 } // namespace kovelmar::platform

@@ -26,8 +26,8 @@ struct Launch {
     /// The working folder; empty for our own.
     QString folder;
     ShowMode show = ShowMode::hidden;
-    /// For a program that reads its command line by rules of its own: on Windows this text is handed over as it
-    /// stands, in place of `arguments`.
+    /// For a program that reads its command line by rules of its own: on Windows `launch` hands this text over
+    /// as it stands, in place of `arguments`.
     std::optional<QString> windows_parameters;
 };
 
@@ -49,6 +49,9 @@ RunResult run(const Launch& what, std::chrono::milliseconds limit);
 
 /// The path of the program `name` in `folder`, if it is there.
 std::optional<QString> find_program(const QString& folder, const QString& name);
+
+/// The file that `what` would start, or the bare name where the system has to search for it.
+QString program_path(const Launch& what);
 
 using ProcessId = qint64;
 

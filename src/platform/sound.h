@@ -7,7 +7,7 @@ namespace kovelmar::platform {
 /// Starts playing a wave file and returns at once. An empty name, a missing file or a machine without sound is silent.
 void signal(const QString& signaldatei);
 
-/// The system's own wave file for a notification; empty where there is none.
+/// The system's own sound file for a notification; empty where there is none.
 QString notification_sound();
 
 } // namespace kovelmar::platform
