@@ -65,6 +65,13 @@ public:
 private:
     class Handle;
 
+    File(const QString& path, std::unique_ptr<Handle> handle);
+
+    /// A file beside `path` that holds `content` on the disk and is open exclusively.
+    static std::unique_ptr<File> write_successor(const QString& path, QByteArrayView content);
+
+    friend void write_file_atomically(const QString& path, QByteArrayView content);
+
     QString path_;
     Access access_;
     std::unique_ptr<Handle> handle_;
