@@ -15,4 +15,7 @@ inline QByteArray utf8encode(const QString& text)
     return text.toUtf8();
 }
 
+/// Text from outside: UTF-8 where the bytes are valid as such (a byte order mark is dropped), else Windows-1252.
+QString decode_text(QByteArrayView bytes);
+
 } // namespace kovelmar
