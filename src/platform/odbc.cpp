@@ -20,7 +20,9 @@ bool is_database(const QSqlDatabase& database)
 
 QString sqlite_connection_string(const QString& driver, const QString& path)
 {
-    return QString("DRIVER={%1};Database=%2;NoCreat=1;Timeout=2000").arg(driver, path);
+    // As a URI, since the driver manager would hand on a path's umlauts in Latin-1.
+    const QString uri = "file:" + path.toUtf8().toPercentEncoding("/");
+    return QString("DRIVER={%1};Database=%2;NoCreat=1;Timeout=2000").arg(driver, uri);
 }
 
 bool create_empty_sqlite_database(const QString& file)

@@ -1,6 +1,5 @@
-#include "platform/processes.h"
-
 #include "platform/api_win.h"
+#include "platform/processes.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +17,7 @@ QString quoted(QString argument)
 {
     if (!argument.isEmpty() && !argument.contains(QRegularExpression(R"([\s"])")))
         return argument;
-    argument.replace(QRegularExpression(R"((\\*)")"), R"(\1\1\")");
+    argument.replace(QRegularExpression(R"-((\\*)")-"), R"(\1\1\")");
     argument.replace(QRegularExpression(R"((\\+)\z)"), R"(\1\1)");
     return '"' + argument + '"';
 }

@@ -1,8 +1,7 @@
-#include "platform/spreadsheet.h"
-
 #include "platform/file.h"
 #include "platform/folders.h"
 #include "platform/processes.h"
+#include "platform/spreadsheet.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

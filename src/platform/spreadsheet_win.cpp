@@ -1,6 +1,5 @@
-#include "platform/spreadsheet.h"
-
 #include "platform/automation_win.h"
+#include "platform/spreadsheet.h"
 #include "platform/waiting.h"
 
 #include <QDir>

@@ -57,7 +57,8 @@ TEST_F(Processes, RunTellsHowTheProgramEnded)
 {
     EXPECT_EQ(run(peer({"report"}), 30s).outcome, RunOutcome::succeeded);
 
-    const RunResult failure = run({.program = "platform_peer.exe", .arguments = {"fail"}, .folder = program_folder()}, 30s);
+    const RunResult failure =
+        run({.program = "platform_peer.exe", .arguments = {"fail"}, .folder = program_folder()}, 30s);
     EXPECT_EQ(failure.outcome, RunOutcome::failed);
     EXPECT_EQ(failure.exit_code, 3);
     EXPECT_TRUE(failure.output.contains("no luck"));
@@ -91,7 +92,8 @@ TEST_F(Processes, AProcessIsFoundByItsWholeNameUntilItIsEnded)
     EXPECT_EQ(progruns(program_folder() + "/platform_peer.exe"), 0);
 
     ASSERT_TRUE(end_process(progruns(" PLATFORM_peer.EXE ")));
-    EXPECT_TRUE(wait_until([] { return progruns("platform_peer.exe") == 0 && !getwinhandleapi("Zähler", "Peer"); }, 30s));
+    EXPECT_TRUE(
+        wait_until([] { return progruns("platform_peer.exe") == 0 && !getwinhandleapi("Zähler", "Peer"); }, 30s));
     EXPECT_FALSE(end_process(0));
 }
 

@@ -23,7 +23,10 @@ protected:
     void TearDown() override { unplug(); }
 
     void unplug() { ::close(std::exchange(device, -1)); }
-    void device_sends(const QByteArray& bytes) const { ASSERT_EQ(::write(device, bytes.data(), bytes.size()), bytes.size()); }
+    void device_sends(const QByteArray& bytes) const
+    {
+        ASSERT_EQ(::write(device, bytes.data(), bytes.size()), bytes.size());
+    }
 
     QByteArray device_receives(qsizetype count) const
     {
@@ -61,11 +64,14 @@ TEST_F(SerialLine, EveryByteValuePassesBothWays)
 TEST_F(SerialLine, AReceiverMayWaitForTheRestOfAMessage)
 {
     QByteArray message;
-    QObject::connect(&port, &SerialPort::received, &port, [&] {
-        device_sends("##rest");
-        wait_until([&] { return port.bytes_waiting() == 8; }, 10s);
-        message = port.read_all();
-    }, Qt::SingleShotConnection);
+    QObject::connect(
+        &port, &SerialPort::received, &port,
+        [&] {
+            device_sends("##rest");
+            wait_until([&] { return port.bytes_waiting() == 8; }, 10s);
+            message = port.read_all();
+        },
+        Qt::SingleShotConnection);
     device_sends("KV");
     wait_until([&] { return !message.isEmpty(); }, 20s);
     EXPECT_EQ(message, "KV##rest");

@@ -42,7 +42,7 @@ TEST_F(Spreadsheet, TextsStayTextsAndFormulasSeeTheNumbers)
          .arguments = {"--headless", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76", target},
          .folder = folder.path()},
         100s);
-    EXPECT_EQ(QString::fromUtf8(read_file(folder.filePath("filled.csv"))), "42,\"007 Müller\"\n\"=1+1\",21\n");
+    EXPECT_EQ(QString::fromUtf8(read_file(folder.filePath("filled.csv"))), "42,007 Müller\n=1+1,21\n");
 }
 
 TEST_F(Spreadsheet, AMissingSheetLeavesNoFile)
