@@ -16,6 +16,7 @@ class Club;
 struct ErrorCase {
     int number = 0;
     QString text;
+    QString file;   ///< The file it is about, if any.
     QString f_prog; ///< The source file.
     int f_zeile = 0;
     QString routine;
