@@ -2,6 +2,7 @@
 
 #include "core/club.h"
 #include "core/error_report.h"
+#include "core/masking.h"
 #include "core/tables/senterror.h"
 #include "engine/comparison.h"
 #include "xbase/error.h"

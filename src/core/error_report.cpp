@@ -1,12 +1,11 @@
 #include "core/error_report.h"
 
 #include "core/club.h"
-#include "core/encoders.h"
 #include "core/formats.h"
+#include "core/masking.h"
 #include "xbase/codepage.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -137,20 +136,6 @@ void fehl_report(Club& club, const ErrorCase& error, const ErrorCircumstances& c
     write_lines(data.datapath() + error_report_name, report);
     write_lines(data.datapath() + "variable.err", variables);
     write_lines(data.datapath() + "status.err", status);
-}
-
-QString with_secrets_masked(QString text, QStringList secrets)
-{
-    constexpr auto any_case = QRegularExpression::CaseInsensitiveOption;
-    static const QRegularExpression in_query(R"((gqpassword=)[^&\s]*)", any_case);
-    static const QRegularExpression named(R"(((?:uploadpw|wifipw|appassword|loginpw|tdkey)=).*)", any_case);
-    text.replace(in_query, R"(\1***)").replace(named, R"(\1***)");
-
-    // The longest first, or a password that contains another would keep its rest.
-    std::ranges::sort(secrets, std::greater{}, &QString::size);
-    for (const QString& secret : secrets)
-        text.replace(secret, "***").replace(QString::fromLatin1(URLencode(utf8encode(secret))), "***");
-    return text;
 }
 
 } // namespace kovelmar

@@ -25,7 +25,4 @@ struct ErrorCircumstances {
 /// No password appears in them. Throws when it cannot.
 void fehl_report(Club& club, const ErrorCase& error, const ErrorCircumstances& circumstances);
 
-/// The text with three asterisks for each of the `secrets`, and for the value after any password's name and "=".
-QString with_secrets_masked(QString text, QStringList secrets = {});
-
 } // namespace kovelmar

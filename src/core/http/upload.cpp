@@ -3,6 +3,7 @@
 #include "core/encoders.h"
 #include "core/formats.h"
 #include "core/http/client.h"
+#include "core/masking.h"
 #include "platform/file.h"
 #include "platform/processes.h"
 #include "xbase/codepage.h"
@@ -64,21 +65,6 @@ http::Reply httpPost(const Upload& upload, std::chrono::milliseconds limit)
     return http::post(upload.url, headers, body, limit);
 }
 
-/// A server may echo the query as it came, or the password as it understood it, plain or made safe for HTML.
-QString without_password(QString reply, const QString& password)
-{
-    if (password.isEmpty())
-        return reply;
-    static const QRegularExpression in_query(R"(gqpassword=[^&\s]*)");
-    const QByteArray bytes = utf8encode(password);
-    reply.replace(in_query, "gqpassword=***");
-    for (const QString& form :
-         {QString(URLencode(bytes)), QString(bytes.toPercentEncoding()), password.toHtmlEscaped(),
-          password.toHtmlEscaped().replace('\'', "&#039;"), xbase::from_windows_1252(bytes), password})
-        reply.replace(form, "***");
-    return reply;
-}
-
 UploadAnswer answer_of(const Upload& upload, const http::Reply& reply)
 {
     if (reply.outcome == http::Outcome::no_connection)
@@ -87,7 +73,7 @@ UploadAnswer answer_of(const Upload& upload, const http::Reply& reply)
     const QString text = decode_text(reply.head + reply.body);
     const bool succeeded = upload.uploadtyp == error_kind ? text.contains(success_word, Qt::CaseInsensitive)
                                                           : text.trimmed().endsWith(success_word);
-    return {"Der Server meldet: " + without_password(text, upload.password), succeeded,
+    return {"Der Server meldet: " + with_secrets_masked(text, {upload.password}), succeeded,
             leading_integer(newtid.match(text).captured(1))};
 }
 
