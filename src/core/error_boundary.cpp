@@ -152,8 +152,10 @@ ErrorChoice ErrorBoundary::fehlerproc(ErrorCase error)
     ErrorCircumstances circumstances{.actions = running_, .last_key = last_key};
     if (describe_state)
         ignoring_errors([&] { circumstances.state = describe_state(); });
-    error.report = club_.data().datapath() + error_report_name;
-    ignoring_errors([&] { fehl_report(club_, error, circumstances); });
+    ignoring_errors([&] {
+        fehl_report(club_, error, circumstances);
+        error.report = club_.data().datapath() + error_report_name;
+    });
 
     ErrorChoice choice = ErrorChoice::ignore;
     ignoring_errors([&] { choice = senderror ? senderror(error) : ask_plainly(club_.dialogs(), error); });

@@ -22,7 +22,7 @@ struct ErrorCase {
     QString routine;
     /// False when an error at this place has been sent before.
     bool dosend = true;
-    /// The path of "kovelmar.err".
+    /// The path of "kovelmar.err"; empty when it could not be written and so would tell of an earlier error.
     QString report;
 
     QString meldung() const;

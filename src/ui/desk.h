@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/printers.h"
+
 class QWidget;
 
 namespace kovelmar {
@@ -13,6 +15,7 @@ struct Desk {
     Navigator& navigator;
     double ff = 1;                  ///< the scale of the windows that are opened from now on
     QWidget* main_window = nullptr; ///< every other window lies over it
+    std::shared_ptr<Printers> printers = system_printers();
 };
 
 } // namespace kovelmar

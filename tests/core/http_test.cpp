@@ -1,7 +1,7 @@
 #include "core/http/client.h"
 #include "core/http/upload.h"
 #include "platform/file.h"
-#include "support/sandbox.h"
+#include "support/test_club.h"
 #include "support/web_server.h"
 
 #include <gmock/gmock.h>
@@ -119,6 +119,19 @@ TEST_F(HttpTest, AnErrorReportMayCarryTheTournament)
     ASSERT_EQ(request.files.size(), 2);
     EXPECT_EQ(request.files[1].name, "export3.dat");
     EXPECT_EQ(request.files[1].content, "data");
+}
+
+TEST_F(HttpTest, NothingIsSentWhenTheReportCouldNotBeWritten)
+{
+    test::TestClub here;
+    ASSERT_TRUE(QDir(here.datapath()).mkdir("kovelmar.err"));
+    here.expect_error(ErrorChoice::ignore);
+    here.club().attempt([] { throw Failure("kaputt"); });
+
+    const UploadAnswer answer = uploader.send_error_report(server.domain(), here.errors.at(0).report);
+
+    EXPECT_TRUE(answer.postresult.endsWith("Es wurde nichts gesendet."));
+    EXPECT_TRUE(server.requests().empty());
 }
 
 TEST_F(HttpTest, ADownloadIsOkOnlyWhenItIsWhole)

@@ -150,6 +150,8 @@ UploadAnswer Uploader::send_tournament_data(const WebAccount& account, const QSt
 UploadAnswer Uploader::send_error_report(const QString& server, const QString& path,
                                          const std::optional<QString>& transfer_file) const
 {
+    if (path.isEmpty())
+        return {"Der Fehlerbericht konnte nicht geschrieben werden. Es wurde nichts gesendet."};
     Upload upload{url_on(server.trimmed(), "/kovelmar/kovelmarerror.php?foxaction=foxerror&foxaction2=foxupload"),
                   error_kind,
                   {path}};

@@ -37,7 +37,8 @@ struct Uploader {
     /// A transfer file, as "exportid<servertid>.zip", or ".dat" where it cannot be packed. It is deleted in any case.
     UploadAnswer send_tournament_data(const WebAccount& account, const QString& path, int servertid) const;
 
-    /// The error report, with a transfer file if one is given, to the maker's `server`.
+    /// The error report, with a transfer file if one is given, to the maker's `server`. An empty `path` stands for a
+    /// report that could not be written.
     UploadAnswer send_error_report(const QString& server, const QString& path,
                                    const std::optional<QString>& transfer_file = {}) const;
 };

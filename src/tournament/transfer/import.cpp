@@ -1,0 +1,195 @@
+#include "core/club.h"
+#include "core/encoders.h"
+#include "core/tables/deals.h"
+#include "core/tables/turnier.h"
+#include "platform/file.h"
+#include "tournament/transfer/parcel.h"
+#include "tournament/transfer/sections.h"
+#include "tournament/transfer/transfer.h"
+#include "xbase/error.h"
+#include "xbase/files.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace kovelmar {
+namespace {
+
+using transfer::Parcel;
+using transfer::Refusal;
+using xbase::TableFile;
+
+Refusal invalid(const QString& what)
+{
+    return {QString(transfer::not_a_transfer_file) + "\nUngültig: " + what};
+}
+
+/// An error report may have a transfer file below its line "Turnier:".
+QByteArray below_report(const QByteArray& report)
+{
+    const qsizetype line = ('\n' + report).indexOf("\nTurnier:");
+    const qsizetype end = line < 0 ? -1 : report.indexOf('\n', line);
+    return end < 0 ? QByteArray() : report.sliced(end + 1);
+}
+
+/// The rows of `source` in the fields of `target`, so that storing them cannot fail for their values.
+std::shared_ptr<TableFile> fitted(TableFile& source, const TableFile& target)
+{
+    auto rows = TableFile::in_memory(target.schema());
+    rows->append_from(source);
+    return rows;
+}
+
+/// The id, the group letter and the player group all become parts of file names.
+void check_names(const TurnierRow& group)
+{
+    static const QRegularExpression letter("^[A-Za-z]?$");
+    if (group.id <= 0)
+        throw invalid("Turnierid");
+    if (!group.gruppe.contains(letter))
+        throw invalid("Gruppe");
+    if (!group.spielertab.isEmpty() && !is_safe_file_name_part(group.spielertab))
+        throw invalid("Spielergruppe");
+}
+
+/// A parcel made ready for this data folder: all is checked and numbered before `store` writes the first byte.
+class Delivery {
+public:
+    Delivery(DataFolder& data, Parcel parcel) : data_(data), parcel_(std::move(parcel))
+    {
+        try {
+            parcel_.turnier = fitted(*parcel_.turnier, data_.turnier().file());
+            number_groups();
+            if (parcel_.deals)
+                number_deals();
+        } catch (const xbase::Error& error) {
+            throw invalid(error.what());
+        }
+    }
+
+    int key() const { return key_; }
+    bool renumbered() const { return renumbered_; }
+
+    /// The tournament's own rows come last: until then the list does not show it.
+    void store() const
+    {
+        store_table(parcel_.entrants, "tn_%1");
+        if (parcel_.ranking)
+            xbase::delete_table(table_path("res_%1a"));
+        store_table(parcel_.ranking, "res_%1");
+        store_table(parcel_.scores, "play_%1");
+        if (parcel_.deals)
+            store_deals();
+        if (parcel_.bridgemate) {
+            const QString path = QDir(data_.dbs()).filePath(QString("bm_%1.bws").arg(key_));
+            platform::write_file_atomically(platform::path_ignoring_case(path), *parcel_.bridgemate);
+        }
+        data_.turnier().file().append_from(*parcel_.turnier);
+        data_.turnier().sync();
+    }
+
+private:
+    void number_groups()
+    {
+        xbase::Table<TurnierRow> groups(parcel_.turnier);
+        const auto arriving = groups.rows();
+        if (arriving.empty())
+            throw invalid("Turnierid");
+        int highest = 0;
+        for (const TurnierRow& own : data_.turnier().rows()) {
+            highest = std::max(highest, own.id);
+            renumbered_ = renumbered_ || std::ranges::count(arriving, own.id, &TurnierRow::id) > 0;
+        }
+        key_ = renumbered_ ? highest + 1 : arriving.front().id;
+        for (const TurnierRow& group : arriving) {
+            check_names(group);
+            const int id = renumbered_ ? ++highest : group.id;
+            if (!new_ids_.emplace(group.id, id).second)
+                throw invalid("Turnierid");
+            groups.change(group, [&](TurnierRow& row) {
+                row.id = id;
+                row.zumturnier = key_;
+            });
+        }
+    }
+
+    void number_deals()
+    {
+        parcel_.deals = fitted(*parcel_.deals, data_.deals().file());
+        xbase::Table<DealRow> deals(parcel_.deals);
+        deals.remove_where([&](const DealRow& deal) { return !new_ids_.contains(deal.turnierid); });
+        deals.change_where([](const DealRow&) { return true; },
+                           [&](DealRow& deal) {
+                               deal.turnierid = new_ids_.at(deal.turnierid);
+                               deal.dda_ready = false;
+                           });
+    }
+
+    QString table_path(const QString& pattern) const
+    {
+        return QDir(data_.turniere()).filePath(pattern.arg(key_) + ".dbf");
+    }
+
+    void store_table(const std::shared_ptr<TableFile>& table, const QString& pattern) const
+    {
+        if (table)
+            table->save_as(table_path(pattern));
+    }
+
+    void store_deals() const
+    {
+        auto& deals = data_.deals();
+        deals.blank_where([&](const DealRow& deal) {
+            return std::ranges::any_of(new_ids_, [&](const auto& ids) { return ids.second == deal.turnierid; });
+        });
+        deals.remove_where([](const DealRow& deal) { return deal.turnierid == 0; });
+        deals.file().append_from(*parcel_.deals);
+        deals.sync();
+    }
+
+    DataFolder& data_;
+    Parcel parcel_;
+    int key_ = 0;
+    bool renumbered_ = false;
+    std::map<int, int> new_ids_; ///< by the ids in the file
+};
+
+std::optional<int> import_bytes(Club& club, const QString& name, const QByteArray& bytes)
+{
+    const bool statements = name.endsWith(".sql", Qt::CaseInsensitive);
+    const bool report = name.endsWith(".err", Qt::CaseInsensitive);
+    try {
+        const Delivery delivery(club.data(), statements
+                                                 ? transfer::read_statement_file(decode_text(bytes))
+                                                 : transfer::read_transfer_file(report ? below_report(bytes) : bytes));
+        delivery.store();
+        if (delivery.renumbered() && !statements)
+            club.dialogs().tell(QString("Neue Turnierid: %1").arg(delivery.key()));
+        return delivery.key();
+    } catch (const Refusal& refusal) {
+        club.dialogs().tell(refusal.message, Icon::warning);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<int> turnierimport(Club& club)
+{
+    const auto path = club.dialogs().choose_file_to_open(
+        {"Turnier importieren", club.data().datapath(), "Kovelmar-Exportdateien (*.dat *.sql);;Alle Dateien (*)"});
+    if (!path)
+        return std::nullopt;
+    QByteArray bytes;
+    try {
+        bytes = platform::read_file(*path);
+    } catch (const platform::FileError&) {
+        club.dialogs().notice("Kann die Datei nicht öffnen");
+        return std::nullopt;
+    }
+    return import_bytes(club, *path, bytes);
+}
+
+} // namespace kovelmar

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "xbase/table_file.h"
+
+#include <memory>
+#include <optional>
+
+namespace kovelmar::transfer {
+
+/// A tournament that has been read from a file and is not stored yet. Its tables have no files; the first two are
+/// always there.
+struct Parcel {
+    std::shared_ptr<xbase::TableFile> turnier;
+    std::shared_ptr<xbase::TableFile> entrants;
+    std::shared_ptr<xbase::TableFile> ranking;
+    std::shared_ptr<xbase::TableFile> scores;
+    std::shared_ptr<xbase::TableFile> deals;
+    std::optional<QByteArray> bridgemate;
+};
+
+/// Both throw `Refusal`.
+Parcel read_transfer_file(QByteArrayView bytes);
+Parcel read_statement_file(const QString& text);
+
+} // namespace kovelmar::transfer

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <map>
+
+/// A transfer file is a row of whole files, each followed by a marker of seven characters.
+namespace kovelmar::transfer {
+
+/// Why a tournament is not exported or imported, for the director. Thrown inside `transfer` only.
+struct Refusal {
+    QString message;
+};
+
+inline constexpr char not_a_transfer_file[] = "Dies ist keine gültige Kovelmar-Exportdatei";
+
+/// In the order of the file. The first two are always there.
+enum class Section { turnier, entrants, ranking, scores, deals, bridgemate };
+
+using Sections = std::map<Section, QByteArray>;
+
+/// Refuses what another computer would not read for its size.
+QByteArray join_sections(const Sections& sections);
+
+/// Refuses bytes that are too many, lack the first two sections or end inside one.
+Sections split_sections(QByteArrayView bytes);
+
+/// The German name of a section's content, for messages.
+QString name_of(Section section);
+
+} // namespace kovelmar::transfer

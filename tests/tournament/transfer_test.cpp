@@ -1,0 +1,180 @@
+#include "core/tables/deals.h"
+#include "core/tables/turnier.h"
+#include "support/test_club.h"
+#include "tournament/transfer/transfer.h"
+#include "xbase/files.h"
+
+#include <gmock/gmock.h>
+
+namespace kovelmar {
+namespace {
+
+using testing::ElementsAre;
+using xbase::FieldType;
+using xbase::TableFile;
+
+QStringList column(const QString& table, const QString& field)
+{
+    const auto file = TableFile::open(table, xbase::Access::read_only);
+    QStringList values;
+    for (const int recno : file->recnos())
+        values << file->value(recno, field).toString();
+    return values;
+}
+
+/// Tournament 3 with the groups 3 and 4 and a second session, to be taken from `home` to `away`.
+class TransferTest : public testing::Test {
+protected:
+    TransferTest()
+    {
+        for (const auto& [id, durchgang, gruppe] : {std::tuple(4, 1, "B"), {3, 1, "A"}, {5, 2, "A"}}) {
+            home.data().turnier().append({.id = id, .zumturnier = 3, .durchgang = durchgang, .gruppe = gruppe});
+            home.data().deals().append({.turnierid = id, .board = 1, .deal = gruppe, .dda_ready = true});
+        }
+        home.data().deals().append({.turnierid = 3, .board = 1, .deal = "twice"});
+        entrants->append({{"Weiß, Jörg"}, {}});
+        make("res_3a", {{"platz", FieldType::numeric, 3}})->append({{1}});
+        make("play_3", {{"board", FieldType::numeric, 3}, {"section", FieldType::numeric, 2}})
+            ->append({{7, 1}, {8, 0}});
+        platform::write_file_atomically(home.data().dbs() + "bm_3.bws", "terminals");
+    }
+
+    std::shared_ptr<TableFile> make(const QString& name, const std::vector<xbase::Field>& fields)
+    {
+        return TableFile::create(home.data().turniere() + name + ".dbf", {fields}, xbase::Access::exclusive);
+    }
+
+    ExportResult export_silently(bool with_bws = true)
+    {
+        return turnierexport(home.club(), {.zumturnier = 3, .silent = true, .with_bws = with_bws});
+    }
+
+    QByteArray exported(bool with_bws = true) { return platform::read_file(export_silently(with_bws).path.value()); }
+
+    std::optional<int> import_away(const QByteArray& bytes, const QString& name = "in.dat")
+    {
+        platform::write_file_atomically(stick.filePath(name), bytes);
+        away.dialogs.expect_file(stick.filePath(name));
+        return turnierimport(away.club());
+    }
+
+    QStringList away_column(const QString& table, const QString& field)
+    {
+        return column(away.data().turniere() + table + ".dbf", field);
+    }
+
+    void expect_refusal(const QByteArray& bytes, const QString& message, const QString& name = "in.dat")
+    {
+        const QStringList files = QDir(away.data().turniere()).entryList();
+        EXPECT_EQ(import_away(bytes, name), std::nullopt);
+        EXPECT_THAT(away.dialogs.take_messages().join('|').toStdString(), testing::HasSubstr(message.toStdString()));
+        EXPECT_EQ(QDir(away.data().turniere()).entryList(), files);
+        EXPECT_TRUE(away.data().turnier().rows().empty() && away.data().deals().rows().empty());
+    }
+
+    test::TestClub home;
+    test::TestClub away;
+    QTemporaryDir stick;
+    std::shared_ptr<TableFile> entrants = make("tn_3", {{"name1", FieldType::character, 40}});
+};
+
+TEST_F(TransferTest, TheFirstSessionArrivesWhole)
+{
+    home.dialogs.expect_file(stick.filePath("copy.dat"));
+    EXPECT_EQ(turnierexport(home.club(), {.zumturnier = 3, .with_bws = true}).path, home.datapath() + "export3.dat");
+    EXPECT_TRUE(home.dialogs.take_messages().join("").contains("nur der erste Durchgang"));
+
+    EXPECT_EQ(import_away(platform::read_file(stick.filePath("copy.dat"))), 3);
+
+    EXPECT_THAT(away.dialogs.messages, testing::IsEmpty());
+    EXPECT_THAT(away_column("turnier", "gruppe"), ElementsAre("A", "B"));
+    EXPECT_THAT(away_column("tn_3", "name1"), ElementsAre("Weiß, Jörg", ""));
+    EXPECT_THAT(away_column("res_3", "platz"), ElementsAre("1"));
+    EXPECT_THAT(away_column("play_3", "board"), ElementsAre("7"));
+    EXPECT_THAT(away_column("deals", "deal"), ElementsAre("B", "A"));
+    EXPECT_THAT(away_column("deals", "dda_ready"), ElementsAre("false", "false"));
+    EXPECT_EQ(platform::read_file(away.data().dbs() + "bm_3.bws"), "terminals");
+    EXPECT_TRUE(exported(false).endsWith("###;b**"));
+}
+
+TEST_F(TransferTest, OneTakenIdRenumbersAllGroupsAndTheirDeals)
+{
+    away.data().turnier().append({.id = 4, .zumturnier = 4});
+    away.data().deals().append({.turnierid = 6, .board = 9, .deal = "stale"});
+
+    EXPECT_EQ(import_away("Kovelmar\r\nTurnier:\r\n" + exported(), "kovelmar.err"), 5);
+
+    EXPECT_THAT(away.dialogs.messages, ElementsAre("Neue Turnierid: 5"));
+    EXPECT_THAT(away_column("turnier", "id"), ElementsAre("4", "5", "6"));
+    EXPECT_THAT(away_column("turnier", "zumturnier"), ElementsAre("4", "5", "5"));
+    EXPECT_THAT(away_column("deals", "turnierid"), ElementsAre("6", "5"));
+    EXPECT_THAT(away_column("deals", "deal"), ElementsAre("B", "A"));
+    EXPECT_TRUE(xbase::table_exists(away.data().turniere() + "tn_5.dbf"));
+}
+
+TEST_F(TransferTest, SharedBoardsTravelOnce)
+{
+    home.data().turnier().change_where([](auto&) { return true; }, [](TurnierRow& row) { row.dbl_boards = true; });
+    import_away(exported());
+    EXPECT_THAT(away_column("deals", "turnierid"), ElementsAre("3"));
+}
+
+TEST_F(TransferTest, ABadFileWritesNothing)
+{
+    const QByteArray sound = exported();
+    const QString invalid = "Dies ist keine gültige Kovelmar-Exportdatei";
+    expect_refusal("", invalid);
+    expect_refusal(sound, invalid, "kovelmar.err");
+    expect_refusal(sound.chopped(1), "unvollständig");
+    expect_refusal(QByteArray(sound).remove(sound.indexOf("###;b**") - 40, 40), "Beschädigt: Teilungsdatei");
+    expect_refusal(QByteArray(sound).replace("terminals", QByteArray(500'001, 'x')), "Zu groß");
+
+    const std::pair<QString, QVariant> escapes[] = {{"id", -1}, {"gruppe", "/"}, {"spielertab", "..\\x"}};
+    for (const auto& [field, value] : escapes) {
+        TableFile& turnier = home.data().turnier().file();
+        const QVariant before = turnier.value(1, field);
+        turnier.set(1, field, value);
+        expect_refusal(exported(), "Ungültig");
+        turnier.set(1, field, before);
+    }
+}
+
+TEST_F(TransferTest, AFailedExportLeavesNoFile)
+{
+    const QString path = export_silently().path.value();
+    platform::write_file_atomically(home.data().dbs() + "bm_3.bws", QByteArray(500'001, 'x'));
+    EXPECT_TRUE(export_silently().failure.contains("Bridgemate-Datenbank"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    platform::write_file_atomically(home.data().turniere() + "play_3.dbf", "garbage");
+    EXPECT_EQ(turnierexport(home.club(), {.zumturnier = 3}).path, std::nullopt);
+    EXPECT_THAT(home.dialogs.notices, ElementsAre("Kann Scoredatei nicht erstellen"));
+    EXPECT_FALSE(QFile::exists(path));
+
+    turnierexport(away.club(), {.silent = true});
+    EXPECT_THAT(away.dialogs.messages, ElementsAre("Bitte wählen Sie zuerst ein Turnier"));
+}
+
+TEST_F(TransferTest, TheOlderFormatIsReadButNeverRun)
+{
+    const QByteArray sound = "m.turnierid=12\r\n"
+                             "INSERT INTO turnier (gruppe, t_form, datum) VALUES ('A', 3, {^2009-02-01})\r\n"
+                             "insert into teilnehm (id,name1,geld1,ns) values (1,'O''Neil, J\xf6rg',2.5,.T.);\r\n\r\n"
+                             "INSERT INTO results (board, n, contract) VALUES (7, 4, [3 SA])\r\n";
+    for (const char* line :
+         {"DELETE FROM turnier", "INSERT INTO basics (club) VALUES ('x')", "INSERT INTO results (board) VALUES (1, 2)",
+          "INSERT INTO results (board) VALUES (run('x'))", "INSERT INTO results (nosuch) VALUES (1)",
+          "INSERT INTO results (board) VALUES (1e30)"})
+        expect_refusal(sound + line, "Ungültige Zeile 6", "old.sql");
+    expect_refusal("Version: 1.2\r\n", "für den Versand zur Homepage", "export.sql");
+
+    EXPECT_EQ(import_away(sound, "old.sql"), 12);
+    EXPECT_EQ(import_away(sound, "old.sql"), 13);
+    EXPECT_THAT(away_column("turnier", "datum"), ElementsAre("2009-02-01", "2009-02-01"));
+    EXPECT_THAT(away_column("tn_12", "name1"), ElementsAre("O'Neil, Jörg", ""));
+    EXPECT_THAT(away_column("tn_12", "gruppe"), ElementsAre("", "A"));
+    EXPECT_THAT(away_column("play_13", "n"), ElementsAre("4"));
+}
+
+} // namespace
+} // namespace kovelmar
