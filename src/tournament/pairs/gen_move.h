@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/movements/mitchell.h"
+#include "engine/movements/movement.h"
+
+#include <optional>
+#include <span>
+
+namespace kovelmar {
+
+class Club;
+struct TurnierRow;
+
+/// Where a pair of the entrant list starts; 0 for what is not known yet.
+struct StartingSeat {
+    int p_nummer = 0;
+    int t_nummer = 0;
+    bool ns = false;
+};
+
+/// The movement that a group plays.
+struct WorkingMovement {
+    Movement db_move;
+    bool mitaustausch = false; ///< Tables hand boards to and fro. A barometer alone does not count as that.
+    QString notice;            ///< About those tables, for the start of a pairs group. Empty for a Mitchell.
+};
+
+/// Whether a group's `movement` names the Mitchell rather than a type of the library.
+bool is_mitchell(const QString& movement);
+
+/// The Mitchell with the options of the `group`, numbered on from the `pairs` that the director has seated at table 1.
+MitchellPlan mitchell_plan(const TurnierRow& group, int tables, std::span<const StartingSeat> pairs);
+
+/// Computes or looks up the movement that the row of a pairs or individual `group` names. `size` counts its tables, or
+/// the players of an individual. Nothing, after telling the director, when the library lacks that movement.
+std::optional<WorkingMovement> gen_move(Club& club, const TurnierRow& group, int size,
+                                        std::span<const StartingSeat> pairs = {});
+
+} // namespace kovelmar
