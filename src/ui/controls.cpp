@@ -46,7 +46,16 @@ schaltflaeche::schaltflaeche(uni_form& form, const QString& name, const Caption&
 void schaltflaeche::set_action(Action action)
 {
     action_ = std::move(action);
-    setEnabled(action_ != nullptr);
+    set_available(true);
+}
+
+bool schaltflaeche::event(QEvent* event)
+{
+    // The usual animation would let the next keys overtake the action.
+    if (event->type() != QEvent::Shortcut || static_cast<QShortcutEvent*>(event)->isAmbiguous())
+        return QPushButton::event(event);
+    click();
+    return true;
 }
 
 void schaltflaeche::keyPressEvent(QKeyEvent* event)

@@ -42,8 +42,11 @@ public:
 
     /// Replaces the action, and enables the button if there is one.
     void set_action(Action action);
+    /// Enables the button, provided it has an action, or disables it.
+    void set_available(bool available) { setEnabled(available && action_); }
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -70,6 +70,10 @@ int FlatStyle::pixelMetric(PixelMetric metric, const QStyleOption* option, const
     case PM_LayoutHorizontalSpacing:
     case PM_LayoutVerticalSpacing:
         return scaled(6, widget);
+    case PM_HeaderMargin:
+        return scaled(4, widget);
+    case PM_FocusFrameHMargin: // the padding of a cell
+        return scaled(3, widget);
     case PM_IndicatorWidth:
     case PM_IndicatorHeight:
     case PM_ExclusiveIndicatorWidth:
@@ -101,7 +105,8 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
 {
     switch (type) {
     case CT_PushButton: {
-        const bool is_sign = contents.width() < contents.height() * 3 / 2; // "?", "<", "+"
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        const bool is_sign = button && button->text.size() == 1; // "?", "<", "+"
         const int width =
             is_sign ? scaled(26, widget) : std::max(contents.width() + scaled(20, widget), scaled(64, widget));
         return {width, contents.height() + scaled(12, widget)};
@@ -113,6 +118,25 @@ QSize FlatStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
     default:
         return QProxyStyle::sizeFromContents(type, option, contents, widget);
     }
+}
+
+QRect FlatStyle::subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl part,
+                                const QWidget* widget) const
+{
+    const QRect rect = QProxyStyle::subControlRect(control, option, part, widget);
+    const bool is_frame_title = control == CC_GroupBox && part == SC_GroupBoxLabel;
+    return is_frame_title ? rect.translated(scaled(8, widget) + 2, scaled(6, widget)) : rect;
+}
+
+void FlatStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    const auto* frame = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
+    if (control != CC_GroupBox || !frame)
+        return QProxyStyle::drawComplexControl(control, option, painter, widget);
+    QStyleOptionGroupBox tinted = *frame;
+    tinted.palette.setColor(QPalette::WindowText, colour::accent);
+    QProxyStyle::drawComplexControl(control, &tinted, painter, widget);
 }
 
 void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,

@@ -36,6 +36,8 @@ struct GridColumn {
     std::function<bool(const Row&)> checked;
 
     std::function<void()> header_click;
+
+    bool is_button() const { return press && !checked; }
 };
 
 /// Shows columns whose rows are known by their position.

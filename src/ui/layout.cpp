@@ -107,12 +107,11 @@ QWidget* meinelinie()
     return line;
 }
 
-void tab_in_reading_order(const QLayout& layout)
+std::vector<QWidget*> tab_stops(const QLayout& layout)
 {
     std::vector<QWidget*> stops;
     collect_tab_stops(layout, stops);
-    for (std::size_t i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops[i - 1], stops[i]);
+    return stops;
 }
 
 } // namespace kovelmar

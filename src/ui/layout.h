@@ -52,7 +52,7 @@ QWidget* panel(QLayout* content);
 /// A thin horizontal line.
 QWidget* meinelinie();
 
-/// Makes Tab run through the controls of a layout in the order in which they were put there.
-void tab_in_reading_order(const QLayout& layout);
+/// The controls of a layout that can take the focus, in the order in which they were put there.
+std::vector<QWidget*> tab_stops(const QLayout& layout);
 
 } // namespace kovelmar

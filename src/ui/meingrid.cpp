@@ -22,8 +22,7 @@ public:
 
         QStyleOptionViewItem plain = option;
         plain.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        const GridModel::Column& column = grid_.column_of(cell);
-        if (column.press && !column.checked)
+        if (grid_.column_of(cell).is_button())
             paint_button(*painter, plain, cell.data().toString());
         else
             QStyledItemDelegate::paint(painter, plain, cell);

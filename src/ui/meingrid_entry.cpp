@@ -201,10 +201,10 @@ bool meingrid::leave_cell(int key)
 void meingrid::step(int key)
 {
     const bool forward = key != Qt::Key_Backtab;
-    if (key == Qt::Key_Return && on_enter)
-        form_.act(on_enter);
-    else if (key == Qt::Key_Return && currentIndex().isValid() && column_of(currentIndex()).press)
+    if (key == Qt::Key_Return && currentIndex().isValid() && column_of(currentIndex()).is_button())
         press(currentIndex());
+    else if (key == Qt::Key_Return && on_enter)
+        form_.act(on_enter);
     else if (!move_on(forward) && is_tab(key))
         focusNextPrevChild(forward);
 }

@@ -25,7 +25,7 @@ bool navigation::show_result()
 {
     const bool shown = form_.navigator().show_result(group_());
     if (shown)
-        cmb_drucken.setEnabled(true);
+        cmb_drucken.set_available(true);
     return shown;
 }
 

@@ -1,31 +1,17 @@
 #include "ui/scale.h"
 
+#include "core/startup.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
 namespace kovelmar {
-namespace {
-
-double largest_scale(QSize screen)
-{
-    constexpr double design_width = 800;
-    constexpr double design_height = 545;
-    constexpr int task_bar = 28; // may be covered
-    return std::min(screen.width() / design_width, (screen.height() + task_bar) / design_height);
-}
-
-} // namespace
 
 QSize usable_screen()
 {
     return QGuiApplication::primaryScreen()->availableSize();
-}
-
-double scale_factor(int myfontsize, QSize screen)
-{
-    return std::min(static_cast<double>(myfontsize) / design_font_size, largest_scale(screen));
 }
 
 int scaled_font_size(double ff, int design_size)
@@ -34,9 +20,9 @@ int scaled_font_size(double ff, int design_size)
     return static_cast<int>(design_size * ff + slack);
 }
 
-int largest_font_size(QSize screen)
+int fitting_font_size(int myfontsize, QSize screen)
 {
-    return scaled_font_size(largest_scale(screen));
+    return std::max(scaled_font_size(scale_factor(myfontsize, screen)), design_font_size);
 }
 
 } // namespace kovelmar

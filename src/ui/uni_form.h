@@ -134,6 +134,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void focus_first_control();
     void press_enter();
 
     Desk& desk_;

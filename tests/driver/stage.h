@@ -17,7 +17,6 @@ public:
     Stage();
     ~Stage() override;
 
-    /// The next modal window has this name. `script` runs while it is showing, and has to close it.
     void when_modal(const QString& window, std::function<void()> script);
 
     /// Turns the clock on, and lets each running `PollTimer` tick whenever it is due.

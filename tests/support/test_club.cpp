@@ -16,13 +16,18 @@ TestClub::~TestClub()
     EXPECT_TRUE(choices_.empty()) << "An expected error never came";
 }
 
-bool TestClub::start()
+Club& TestClub::renew()
 {
     stop();
     club_ = std::make_unique<Club>(datapath(), platform::program_folder(), dialogs, clock,
                                    [this](const QString& file) { sounds << file; });
     club_->errors().senderror = [this](const ErrorCase& error) { return decide(error); };
-    return start_up(*club_);
+    return *club_;
+}
+
+bool TestClub::start()
+{
+    return start_up(renew());
 }
 
 ErrorChoice TestClub::decide(const ErrorCase& error)

@@ -27,6 +27,9 @@ public:
     /// Closes all tables, as the end of the program does.
     void stop() { club_.reset(); }
 
+    /// A new club on the same data folder that has not been through the start-up.
+    Club& renew();
+
     /// Starts the program, anew if it runs, on the same data folder. False when start-up ends it.
     bool start();
 

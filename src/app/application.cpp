@@ -1,0 +1,90 @@
+#include "app/application.h"
+
+#include "app/main_window.h"
+#include "app/senderror.h"
+#include "core/startup.h"
+#include "devices/bridgemate/bmpro.h"
+#include "platform/fonts.h"
+#include "ui/scale.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QSessionManager>
+
+namespace kovelmar {
+
+Application::Application(Club& club) : club_(club), desk_{.club = club, .navigator = *this}
+{
+    club_.errors().senderror = [this](const ErrorCase& error) { return show_error(error); };
+    club_.errors().describe_state = [this] { return describe_state(); };
+    connect(&club_.errors(), &ErrorBoundary::ended, this, [this] { emit ended(EXIT_FAILURE); });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Application::guard_session_end, Qt::DirectConnection);
+    qApp->installEventFilter(this);
+}
+
+Application::~Application()
+{
+    club_.errors().senderror = {};
+    club_.errors().describe_state = {};
+}
+
+bool Application::start()
+{
+    install_font();
+    if (!start_up(club_))
+        return false;
+    desk_.ff = scale_factor(club_.basics().myfontsize, usable_screen());
+    club_.attempt([this] { bridgemate::test_database_driver(club_); });
+    return club_.attempt([this] { desk_.main_window = &ostart_.open(*this); });
+}
+
+void Application::quit()
+{
+    t_init();
+    for (uni_form* window : ostart_->findChildren<uni_form*>())
+        window->release();
+    desk_.main_window = nullptr;
+    ostart_.close();
+    emit ended(EXIT_SUCCESS);
+}
+
+void Application::install_font()
+{
+    const QString name = "Arial Narrow";
+    const platform::FontOutcome outcome = platform::addfont(name, "ARIALN.TTF");
+    if (outcome == platform::FontOutcome::installed)
+        club_.dialogs().tell("Schriftart 'Arial narrow' erfolgreich installiert.");
+    if (outcome == platform::FontOutcome::missing)
+        club_.dialogs().tell("Die Schrift " + name +
+                             " konnte nicht automatisch installiert werden. Bitte holen Sie das nach.");
+}
+
+void Application::guard_session_end(QSessionManager& manager)
+{
+    if (ostart_.is_open() && manager.allowsInteraction() && ostart_->myShutDown())
+        manager.cancel();
+}
+
+ErrorChoice Application::show_error(const ErrorCase& error)
+{
+    return senderror(desk_, error).ask();
+}
+
+QStringList Application::describe_state() const
+{
+    QStringList lines{QString("ff=%1").arg(desk_.ff)};
+    if (const QWidget* window = QApplication::activeWindow())
+        lines << "Fenster=" + window->objectName();
+    if (const QWidget* control = QApplication::focusWidget())
+        lines << "Aktuelles Objekt=" + control->objectName();
+    return lines;
+}
+
+bool Application::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress)
+        club_.errors().last_key = static_cast<QKeyEvent*>(event)->key();
+    return false;
+}
+
+} // namespace kovelmar

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/club.h"
+#include "ui/desk.h"
+#include "ui/navigator.h"
+#include "ui/window_slot.h"
+
+#include <QObject>
+
+#include <memory>
+
+class QSessionManager;
+
+namespace kovelmar {
+
+class MainWindow;
+class Tournament;
+struct TurnierRow;
+
+/// The running program. It owns the open tournament and all modeless windows, and leads from one room to another.
+/// Each subject below has its own source file.
+class Application final : public QObject, public Navigator {
+    Q_OBJECT
+
+public:
+    explicit Application(Club& club);
+    ~Application() override;
+
+    // Start and end: application.cpp
+
+    /// Runs the start-up and opens the main window. False when the program has to end; the director has been told why.
+    bool start();
+    void quit() override;
+    Desk& desk() { return desk_; }
+
+    // The open tournament: open_tournament.cpp
+
+    void delete_tournament(int key);
+    void t_init() override;
+
+    // Setup: setup_windows.cpp
+
+    void show_entrants(Group& group) override;
+
+    // Play: play_windows.cpp
+
+    void show_play(Group& group) override;
+
+    // Results: result_windows.cpp
+
+    bool show_result(Group& group) override;
+
+    // Movements and deals
+
+    // Devices
+
+    // Settings and help
+
+signals:
+    /// The event loop is to be left.
+    void ended(int exit_code);
+
+private:
+    // Start and end
+
+    void install_font();
+    void guard_session_end(QSessionManager& manager);
+    ErrorChoice show_error(const ErrorCase& error);
+    QStringList describe_state() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    Club& club_;
+    Desk desk_;
+
+    // The open tournament. Windows are declared after it, so that they end before it does.
+
+    WindowSlot<MainWindow> ostart_;
+
+    // Setup
+
+    /// For the tournament that has just been opened or created.
+    void open_entrants_window();
+
+    WindowSlot<> oteilnehm_;
+
+    // Play
+
+    bool has_play_window() const;
+    void close_play_windows();
+
+    std::map<int, WindowSlot<>> ospiel_; ///< by section
+
+    // Results
+
+    WindowSlot<> oergebnis_;
+
+    // Movements and deals
+
+    // Devices
+
+    // Settings and help
+};
+
+} // namespace kovelmar

@@ -1,0 +1,210 @@
+#include "app/main_window.h"
+
+#include "app/application.h"
+#include "ui/layout.h"
+#include "ui/look.h"
+#include "ui/scale.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+
+namespace kovelmar {
+namespace {
+
+/// The spinner takes sizes up to this one even where the screen is too small for them.
+constexpr int largest_typed_font_size = 18;
+
+int largest_font_size()
+{
+    constexpr int beyond_any_screen = 99;
+    return std::max(fitting_font_size(beyond_any_screen, usable_screen()), largest_typed_font_size);
+}
+
+int tables_of(const TurnierRow& line)
+{
+    return (line.teilnehmer + 3) / 4;
+}
+
+} // namespace
+
+MainWindow::MainWindow(Application& application)
+    : uni_form(application.desk(), "start", QString("Kovelmar ") + kvversion), application_(application),
+      font_size_(*this, "Meinspinner1", design_font_size, largest_font_size(), [this] { setsize(); })
+{
+    list_.repair_old_rows();
+    connect_controls();
+    arrange();
+    run_opening_steps();
+}
+
+void MainWindow::connect_controls()
+{
+    quit_.set_action([this] { application_.quit(); });
+    quit_.setShortcut(Qt::ALT | Qt::Key_B); // in every language
+
+    grid_turnier_.set_key(&TurnierRow::id);
+    grid_turnier_.set_columns(columns());
+}
+
+void MainWindow::arrange()
+{
+    set_bold(cmbfortsetzen_);
+    set_bold(cmbneu_);
+    grid_turnier_.set_row_height(22);
+    grid_turnier_.mark_current_row(colour::light_yellow);
+    set_content(column({
+        row({cmbfortsetzen_, cmbneu_, stretch, quick_start_, help_}),
+        grow(grid_turnier_),
+        list_hint_,
+        meinelinie(),
+        row({cmbimport_, cmbexport_, cmbauswert_, cmbbasics_, stretch, font_size_label_, font_size_, quit_}),
+    }));
+    set_design_size(940, 520);
+}
+
+void MainWindow::run_opening_steps()
+{
+    font_size_.set_value(club().basics().myfontsize);
+    show_last_tournament();
+    const auto latest = grid_turnier_.current();
+    (latest && latest->end_zeit.isEmpty() ? cmbfortsetzen_ : cmbneu_).setFocus();
+    if (club().basics().bridgemate && club().basics().bmpropath.isEmpty())
+        hints1_.showhint(Tip::control_program_path_missing);
+}
+
+template <typename Value>
+bool MainWindow::store(const TurnierRow& line, Value TurnierRow::*field, const Value& value)
+{
+    club().data().turnier().change(line, [&](TurnierRow& row) { row.*field = value; });
+    refresh();
+    return true;
+}
+
+std::vector<GridColumn<TurnierRow>> MainWindow::columns()
+{
+    using Line = TurnierRow;
+    using Column = GridColumn<Line>;
+    const auto number = [this](const QString& header, const QString& tip, auto value, ListOrder order) {
+        return Column{.header = header,
+                      .width = 34,
+                      .text = number_text(value),
+                      .align = Qt::AlignRight,
+                      .tip = tip,
+                      .header_click = sorting_by(order)};
+    };
+    const auto editable = [this](Column column, const QString& name, QString Line::*field) {
+        column.text = field;
+        column.input = Input::text(club().data().turnier().width_of(name));
+        column.store = [this, field](const Line& line, const QString& typed) { return store(line, field, typed); };
+        return column;
+    };
+    Column sessions = number("Du.", "Anzahl der Durchgänge", &Line::dgaenge, ListOrder::dgaenge);
+    sessions.input = Input::number(1);
+    sessions.store = [this](const Line& line, const QString& typed) {
+        return store(line, &Line::dgaenge, typed.toInt());
+    };
+    return {
+        number("Id", {}, &Line::id, ListOrder::id),
+        {.header = "Art",
+         .width = 68,
+         .text = [](const Line& line) { return form_name(line.t_form); },
+         .tip = "Turnierform",
+         .header_click = sorting_by(ListOrder::t_form)},
+        {.header = "Datum",
+         .width = 78,
+         .text = [](const Line& line) { return format_date(line.datum); },
+         .input = Input::date(),
+         .store =
+             [this](const Line& line, const QString& typed) {
+                 return store(line, &Line::datum, parse_date(typed).value_or(QDate()));
+             },
+         .header_click = sorting_by(ListOrder::datum)},
+        number("Tische", {}, tables_of, ListOrder::teilnehmer),
+        number("Rd.", "Runden im Durchgang 1", &Line::runden, ListOrder::runden),
+        {.header = "Movement",
+         .width = 80,
+         .text = &Line::movement,
+         .tip = "Movement",
+         .header_click = sorting_by(ListOrder::movement)},
+        number("Gru.", "Anzahl der Gruppen", &Line::gruppen, ListOrder::gruppen),
+        sessions,
+        editable({.header = "Beginn", .width = 64}, "start_zeit", &Line::start_zeit),
+        editable({.header = "Ende", .width = 64}, "end_zeit", &Line::end_zeit),
+        editable({.header = "Turnier", .width = 170, .grows = true, .header_click = sorting_by(ListOrder::t_name)},
+                 "t_name", &Line::t_name),
+        editable(
+            {.header = "Turnierleiter", .width = 120, .grows = true, .header_click = sorting_by(ListOrder::leiter)},
+            "leiter", &Line::leiter),
+        {.width = 66,
+         .text = [](const Line&) { return "Löschen"; },
+         .press = [this](const Line& line) { application_.delete_tournament(line.id); }},
+    };
+}
+
+Action MainWindow::sorting_by(ListOrder order)
+{
+    return [this, order] {
+        order_ = order;
+        refresh();
+        grid_turnier_.go_to(grid_turnier_.current_row());
+    };
+}
+
+void MainWindow::refresh()
+{
+    grid_turnier_.set_rows(list_.t_gruppe_a(order_));
+}
+
+void MainWindow::show_tournament(int key)
+{
+    refresh();
+    grid_turnier_.go_to(grid_turnier_.position_of(key));
+}
+
+void MainWindow::show_last_tournament()
+{
+    refresh();
+    grid_turnier_.go_to(grid_turnier_.row_count() - 1, 0); // away from "Löschen"
+}
+
+void MainWindow::set_entrants_window_open(bool open)
+{
+    for (schaltflaeche* button : {&cmbimport_, &cmbbasics_, &cmbauswert_})
+        button->set_available(!open);
+    refresh();
+}
+
+void MainWindow::setsize()
+{
+    const int size = fitting_font_size(font_size_.value(), usable_screen());
+    club().change_basics([size](BasicsRow& basics) { basics.myfontsize = size; });
+    font_size_.set_value(size);
+    desk().ff = static_cast<double>(size) / design_font_size;
+    rescale(desk().ff);
+}
+
+bool MainWindow::myShutDown()
+{
+    if (!std::exchange(guards_shutdown_, false))
+        return false;
+    dialogs().tell("Bitte benutzen Sie den Schaltknopf 'Beenden' im Hauptfenster von Kovelmar oder drücken Sie Alt+b",
+                   Icon::warning);
+    return true;
+}
+
+bool MainWindow::may_close()
+{
+    // Ending the program closes this window, which cannot happen inside its own close event.
+    if (!myShutDown())
+        QMetaObject::invokeMethod(&quit_, &QAbstractButton::click, Qt::QueuedConnection);
+    return false;
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) // other windows change what the list shows
+        act([this] { refresh(); });
+    return uni_form::event(event);
+}
+
+} // namespace kovelmar

@@ -1,0 +1,196 @@
+#include "ui/uni_form.h"
+
+#include "core/club.h"
+#include "platform/numlock.h"
+#include "ui/layout.h"
+#include "ui/look.h"
+#include "ui/scale.h"
+
+#include <QAbstractButton>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QShortcut>
+
+namespace kovelmar {
+
+uni_form::uni_form(Desk& desk, const QString& name, const QString& title)
+    : QWidget(desk.main_window, Qt::Window), desk_(desk), ff_(desk.ff), numlockonactivation_(platform::numlock())
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    setFont(window_font(ff_));
+}
+
+Dialogs& uni_form::dialogs() const
+{
+    return club().dialogs();
+}
+
+QString uni_form::translated(const Caption& caption) const
+{
+    return club().texts().caption(caption.nid, caption.german);
+}
+
+void uni_form::act(const Action& action)
+{
+    if (action)
+        club().attempt(Action(action)); // a copy, since an action may replace itself
+}
+
+void uni_form::on_key(const QKeySequence& key, Action action)
+{
+    on(*new QShortcut(key, this), &QShortcut::activated, std::move(action));
+}
+
+bool uni_form::finish_entry()
+{
+    for (QWidget* widget = focusWidget(); widget && widget != this; widget = widget->parentWidget()) {
+        if (auto* entry = dynamic_cast<Entry*>(widget))
+            return entry->finish_entry();
+    }
+    return true;
+}
+
+bool uni_form::ends_entry(const QFocusEvent& event) const
+{
+    return !closed_ && event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason;
+}
+
+bool uni_form::is_cancelled_by(const QAbstractButton& button) const
+{
+    return cancel_button_ == &button;
+}
+
+void uni_form::present()
+{
+    if (!focusWidget() && layout())
+        focus_first_control();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void uni_form::run_modal()
+{
+    remove_size_boxes();
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &uni_form::closed, &loop, &QEventLoop::quit);
+    present();
+    if (!closed_)
+        loop.exec(QEventLoop::DialogExec);
+}
+
+void uni_form::release()
+{
+    released_ = true;
+    close();
+}
+
+void uni_form::want_num_lock(bool for_number) const
+{
+    if (club().basics().watchnum)
+        platform::set_numlock(for_number || numlockonactivation_);
+}
+
+void uni_form::set_content(QLayout* content)
+{
+    setLayout(content);
+    const std::vector<QWidget*> stops = tab_stops(*content);
+    for (std::size_t i = 1; i < stops.size(); ++i)
+        setTabOrder(stops[i - 1], stops[i]);
+}
+
+void uni_form::set_design_size(int width, int height)
+{
+    resize(QSize(px(width), px(height)).boundedTo(usable_screen()));
+}
+
+void uni_form::set_default_button(QAbstractButton& button)
+{
+    default_button_ = &button;
+    set_bold(button);
+}
+
+void uni_form::set_cancel_button(QAbstractButton& button)
+{
+    cancel_button_ = &button;
+    button.setFocusPolicy(Qt::TabFocus); // a click must not make a half-typed field complain
+}
+
+void uni_form::remove_size_boxes()
+{
+    setWindowFlags((windowFlags() | Qt::Dialog | Qt::CustomizeWindowHint) & ~Qt::WindowMinMaxButtonsHint);
+}
+
+void uni_form::remove_close_box()
+{
+    closable_ = false;
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+}
+
+void uni_form::rescale(double ff)
+{
+    const QSize new_size = size() * (ff / ff_);
+    ff_ = ff;
+    setFont(window_font(ff));
+    layout()->activate();
+    resize(new_size.boundedTo(usable_screen()));
+}
+
+bool uni_form::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate)
+        want_num_lock(false);
+    return QWidget::event(event);
+}
+
+void uni_form::keyPressEvent(QKeyEvent* event)
+{
+    const bool escape = event->key() == Qt::Key_Escape;
+    if (is_enter(event->key()))
+        press_enter();
+    else if (escape && cancel_button_)
+        cancel_button_->click();
+    else if (escape && closes_on_escape_)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void uni_form::focus_first_control()
+{
+    for (QWidget* control : tab_stops(*layout())) {
+        if (control->isEnabled() && control->isVisibleTo(this))
+            return control->setFocus();
+    }
+}
+
+void uni_form::press_enter()
+{
+    if (default_button_)
+        default_button_->click();
+    else
+        focusNextChild();
+}
+
+void uni_form::closeEvent(QCloseEvent* event)
+{
+    if (closed_)
+        return;
+    bool closes = released_;
+    if (!closes) // a window with a cancel button is cancelled by its close box
+        act([&] { closes = (cancel_button_ || finish_entry()) && may_close(); });
+    event->setAccepted(closes);
+    if (!closes)
+        return;
+    closed_ = true;
+    emit closing();
+    act([this] { unload(); });
+    want_num_lock(false);
+    emit closed();
+}
+
+} // namespace kovelmar

@@ -1,0 +1,69 @@
+#include "driver/evening.h"
+#include "support/web_server.h"
+
+namespace kovelmar::test {
+namespace {
+
+class ErrorDialog : public Evening {
+protected:
+    /// An action that fails this many times before it works.
+    bool attempt_failing(int times)
+    {
+        return club().attempt([&] {
+            if (times-- > 0)
+                throw Failure("Die Platte ist voll.");
+        });
+    }
+};
+
+TEST_F(ErrorDialog, RepeatsIgnoresOrEndsTheProgram)
+{
+    when_modal("senderror", [this] {
+        EXPECT_THAT(text_of("senderror.lblfehler"), HasText("Die Platte ist voll."));
+        EXPECT_FALSE(is_enabled("senderror.chksend"));
+        screenshot("senderror");
+        when_modal("textwindow", [] {
+            EXPECT_THAT(text_of("textwindow.edttext"), HasText("Aufrufstack:"));
+            type("{Esc}");
+        });
+        click("senderror.cmbreport");
+        close_window("senderror");
+        click("senderror.cmbretry");
+    });
+    EXPECT_TRUE(attempt_failing(1));
+
+    when_modal("senderror", [] { click("senderror.cmbignore"); });
+    EXPECT_FALSE(attempt_failing(1));
+    EXPECT_FALSE(exit_code);
+
+    when_modal("senderror", [] { click("senderror.cmbabort"); });
+    EXPECT_FALSE(attempt_failing(1));
+    EXPECT_EQ(exit_code, EXIT_FAILURE);
+}
+
+TEST_F(ErrorDialog, OffersToSendAPlaceUntilTheMakerHasGotIt)
+{
+    WebServer maker;
+    club().change_basics([&](BasicsRow& basics) { basics.errorhost = maker.domain(); });
+    const auto fail_and_ignore = [&](bool offered) {
+        when_modal("senderror", [=] {
+            EXPECT_EQ(is_checked("senderror.chksend"), offered);
+            click("senderror.cmbignore");
+        });
+        attempt_failing(1);
+        return dialogs.take_messages().join('|');
+    };
+
+    maker.set_answer("Fehler");
+    EXPECT_THAT(fail_and_ignore(true), HasText("fehlgeschlagen"));
+    maker.set_answer("erfolg");
+    EXPECT_THAT(fail_and_ignore(true), HasText("erfolgreich an"));
+    EXPECT_EQ(fail_and_ignore(false), "");
+
+    const auto requests = maker.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_TRUE(requests.back().files.at(0).content.contains("Die Platte ist voll."));
+}
+
+} // namespace
+} // namespace kovelmar::test

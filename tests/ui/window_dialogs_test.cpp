@@ -1,0 +1,56 @@
+#include "driver/evening.h"
+#include "ui/window_dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+
+namespace kovelmar::test {
+namespace {
+
+class DialogsOnScreen : public Evening {
+protected:
+    DialogsOnScreen() { screen.use_desk(&desk()); }
+
+    WindowDialogs screen;
+};
+
+TEST_F(DialogsOnScreen, AQuestionIsPlainGermanAndEnterGivesThePreselectedAnswer)
+{
+    for (const Answer preselected : {Answer::yes, Answer::no}) {
+        QTimer::singleShot(0, [] {
+            const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            EXPECT_EQ(box->textFormat(), Qt::PlainText);
+            EXPECT_EQ(box->button(QMessageBox::No)->text(), "&Nein");
+            type("{Enter}");
+        });
+        EXPECT_EQ(screen.ask("<b>Wirklich?</b>", preselected), preselected == Answer::yes);
+    }
+}
+
+TEST_F(DialogsOnScreen, ThePromptTrimsItsAnswerAndEscapeGivesNone)
+{
+    when_modal("prompt", [] { type("  Gäste  {Enter}"); });
+    EXPECT_EQ(screen.prompt("Kovelmar", "Name der Spielergruppe?"), "Gäste");
+    when_modal("prompt", [] {
+        screenshot("prompt");
+        type("Gäste{Esc}");
+    });
+    EXPECT_EQ(screen.prompt("Kovelmar", "Name der Spielergruppe?"), "");
+}
+
+TEST_F(DialogsOnScreen, TheTopMessageCollectsTextsUnderItsFirstCaption)
+{
+    screen.showtop("Eingabefehler", "Tisch 3", true);
+    click("showtop.Command1");
+    EXPECT_FALSE(is_open("showtop"));
+    screen.showtop("Anders", "Tisch 5", true);
+    EXPECT_EQ(text_of("showtop"), "Eingabefehler");
+    EXPECT_EQ(text_of("showtop.Label1"), "Tisch 3\nTisch 5");
+    screenshot("showtop");
+    screen.showtop("Anders", "Tisch 7", false);
+    EXPECT_EQ(text_of("showtop.Label1"), "Tisch 7");
+}
+
+} // namespace
+} // namespace kovelmar::test
