@@ -45,6 +45,8 @@ function(kovelmar_library name)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
     add_library(kovelmar_${name} STATIC ${sources})
     set_target_properties(kovelmar_${name} PROPERTIES AUTOMOC ON)
+    # moc watches only the files it has seen, so make it look again whenever the folder is listed anew.
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/kovelmar_${name}_autogen/timestamp")
     target_include_directories(kovelmar_${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
     target_link_libraries(kovelmar_${name} PUBLIC Qt6::Core ${arg_LINKS})
     kovelmar_use_precompiled(kovelmar_${name} ${arg_WIDGETS})
