@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/application.h"
+#include "tournament/transfer/transfer.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/scale.h"
@@ -39,6 +40,8 @@ MainWindow::MainWindow(Application& application)
 
 void MainWindow::connect_controls()
 {
+    cmbexport_.set_action([this] { export_tournament(); });
+    cmbimport_.set_action([this] { import_tournament(); });
     quit_.set_action([this] { application_.quit(); });
     quit_.setShortcut(Qt::ALT | Qt::Key_B); // in every language
 
@@ -172,6 +175,19 @@ void MainWindow::set_entrants_window_open(bool open)
     for (schaltflaeche* button : {&cmbimport_, &cmbbasics_, &cmbauswert_})
         button->set_available(!open);
     refresh();
+}
+
+void MainWindow::export_tournament()
+{
+    const std::optional<TurnierRow> line = grid_turnier_.current();
+    turnierexport(club(), {.zumturnier = line ? line->id : 0});
+}
+
+void MainWindow::import_tournament()
+{
+    application_.t_init();
+    if (const std::optional<int> key = turnierimport(club()))
+        show_tournament(*key);
 }
 
 void MainWindow::setsize()

@@ -34,6 +34,8 @@ private:
     void run_opening_steps();
     void refresh();
     void open_current_line();
+    void export_tournament();
+    void import_tournament();
     void setsize();
 
     std::vector<GridColumn<TurnierRow>> columns();
