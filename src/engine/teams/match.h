@@ -3,8 +3,12 @@
 #include <QString>
 
 #include <algorithm>
+#include <utility>
 
 namespace kovelmar {
+
+/// Two team numbers.
+using TeamCouple = std::pair<int, int>;
 
 /// Consecutive boards, both ends included.
 struct MatchBoards {

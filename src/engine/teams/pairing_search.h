@@ -1,14 +1,13 @@
 #pragma once
 
+#include "engine/teams/match.h"
+
 #include <functional>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace kovelmar {
-
-using TeamCouple = std::pair<int, int>;
 
 /// Pairs `teams`, given leader first, so that nobody meets an opponent again: the leader gets the highest-placed team
 /// with which the rest can still be paired, then the highest team left likewise, and so on.

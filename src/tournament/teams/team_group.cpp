@@ -1,0 +1,29 @@
+#include "tournament/teams/team_group.h"
+
+#include <algorithm>
+
+namespace kovelmar {
+
+std::vector<TeamScoreRow> TeamGroup::summaries() const
+{
+    return team_all.select([&](const TeamScoreRow& row) { return row.section == section && row.is_summary(); });
+}
+
+std::vector<TeamStandingRow> TeamGroup::standings() const
+{
+    auto rows = teammove.select([&](const TeamStandingRow& row) { return row.section == section; });
+    std::ranges::sort(rows, ranks_above, standing_of);
+    return rows;
+}
+
+TeamMatch match_of(const TeamScoreRow& row)
+{
+    return {row.home_ns, row.visit_ns, row.runde, row.rueckru, MatchBoards::from_text(row.boards)};
+}
+
+TeamStanding standing_of(const TeamStandingRow& row)
+{
+    return {row.team_nr, row.punkte, row.gleichdiff, row.v_flag};
+}
+
+} // namespace kovelmar

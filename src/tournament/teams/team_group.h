@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/tables/team_all.h"
+#include "core/tables/teammove.h"
+#include "core/tables/turnier.h"
+#include "engine/teams/match.h"
+#include "engine/teams/tie_break.h"
+#include "xbase/table.h"
+
+#include <vector>
+
+namespace kovelmar {
+
+class Club;
+
+/// What a summary row holds as the contract of a half that is complete.
+inline const QString half_complete = QStringLiteral("ok");
+
+/// One group of a team event with the two tables of its session. A view to be made where it is needed.
+struct TeamGroup {
+    Club& club;
+    TurnierRow turnier;
+    int section;
+    xbase::Table<TeamScoreRow>& team_all;
+    xbase::Table<TeamStandingRow>& teammove;
+
+    /// The summary row of each match, in the order in which they were made.
+    std::vector<TeamScoreRow> summaries() const;
+    /// The leader first.
+    std::vector<TeamStandingRow> standings() const;
+
+    template <class Edit>
+    void change_team(int team_nr, Edit edit) const
+    {
+        teammove.change_where(
+            [&](const TeamStandingRow& row) { return row.section == section && row.team_nr == team_nr; }, edit);
+    }
+};
+
+/// The match that a row belongs to.
+TeamMatch match_of(const TeamScoreRow& row);
+TeamStanding standing_of(const TeamStandingRow& row);
+
+} // namespace kovelmar
