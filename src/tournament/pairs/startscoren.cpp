@@ -1,0 +1,266 @@
+#include "tournament/pairs/startscoren.h"
+
+#include "core/club.h"
+#include "engine/comparison.h"
+#include "engine/scoring/board_scoring.h"
+#include "engine/scoring/ranking.h"
+#include "tournament/club_point_records.h"
+#include "tournament/pairs/group_tables.h"
+#include "tournament/pairs/result_seats.h"
+
+#include <algorithm>
+#include <set>
+#include <unordered_map>
+
+namespace kovelmar {
+namespace {
+
+constexpr int fewest_tables = 2;
+constexpr double no_percentage = -1;
+/// IMPs, taken as a share of the top, can fall below what the club-point record has room for.
+constexpr double lowest_recorded_percentage = -999;
+
+int tables_of(const TurnierRow& group)
+{
+    return (group.teilnehmer + 2) / 4;
+}
+
+TableResult table_result(const ResultRow& row, Form form)
+{
+    TableResult result{.section = row.section,
+                       .board = row.board,
+                       .resval_ns = row.resval_ns,
+                       .resval_ew = row.resval_ew,
+                       .scoregrupp = row.scoregrupp,
+                       .falsch = row.falsch,
+                       .has_opponents = row.pairns != row.pairew};
+    for (const ResultSeat& seat : result_seats(form))
+        result.seats.push_back({side_of(seat.seat), row.*seat.entrant, row.*seat.remark});
+    return result;
+}
+
+void take_scores(ResultRow& row, const TableResult& result, Form form)
+{
+    row.scoregrupp = result.scoregrupp;
+    const SeatResult* scored = result.seats.begin();
+    for (const ResultSeat& seat : result_seats(form)) {
+        row.*seat.remark = scored->remark;
+        row.*seat.mps = scored->mps;
+        ++scored;
+    }
+}
+
+ErgebnisRow ranking_row(const RankedContestant& line, const TeilnehmRow& entrant, Form form)
+{
+    const bool is_pair = form != Form::individual;
+    return {.platz = line.platz,
+            .paarnr = entrant.p_nummer,
+            .paar = is_pair ? entrant.name1.trimmed() + " - " + entrant.name2 : entrant.name1.trimmed(),
+            .prozent = line.prozent,
+            .punkte = line.punkte,
+            .runden = line.runden,
+            .cps = line.cps,
+            .dbv_nr_s1 = entrant.dbv_nr_s1,
+            .dbv_nr_s2 = is_pair ? entrant.dbv_nr_s2 : 0,
+            .zahl = line.zahl,
+            .gruppe = entrant.gruppe,
+            .prozlang = line.prozlang};
+}
+
+/// One run over a field: a group, or with shared boards all groups of its session.
+class ScoringRun {
+public:
+    explicit ScoringRun(GroupTables& group) : group_(group), turnier_(group.row()) {}
+
+    std::optional<std::vector<ErgebnisRow>> run(Side line)
+    {
+        count_field();
+        if (tables() < fewest_tables)
+            return std::nullopt;
+        load_results();
+        const int maxrounds0 = largest_standard_count(results_);
+        if (maxrounds0 < 2) {
+            group_.club().dialogs().tell(
+                "Die Boards wurden alle höchstens einmal gespielt. Es kann nichts verglichen werden.");
+            return std::nullopt;
+        }
+        settle_top(top_of(maxrounds0));
+        score_boards(maxrounds0);
+        std::vector<ErgebnisRow> ranking = rank(line);
+        if (tables() <= most_tables_with_club_points)
+            record_club_points(ranking);
+        store(ranking);
+        return ranking;
+    }
+
+private:
+    bool is_in_field(int section) const { return turnier_.dbl_boards ? section > 0 : section == group_.section(); }
+
+    /// Whether the `turnier` row with this id is one of the groups being scored.
+    bool is_scored(int turnierid) const
+    {
+        return std::ranges::any_of(tournament_, [&](const TurnierRow& row) {
+            return row.id == turnierid && row.durchgang == turnier_.durchgang && is_in_field(section_of(row.gruppe));
+        });
+    }
+
+    /// The row under which the field's club points are booked.
+    TurnierRow booking_row() const { return turnier_.dbl_boards ? session_head(tournament_, turnier_) : turnier_; }
+
+    int tables() const
+    {
+        if (!turnier_.dbl_boards)
+            return tables_of(turnier_);
+        int tables = 0;
+        for (const TurnierRow& row : tournament_)
+            tables += tables_of(row);
+        return tables;
+    }
+
+    void count_field()
+    {
+        entrants_ = group_.teilnehm().select(
+            [this](const TeilnehmRow& row) { return row.p_nummer > 0 && is_in_field(section_of(row.gruppe)); });
+        const auto own = static_cast<int>(std::ranges::count(entrants_, turnier_.gruppe, &TeilnehmRow::gruppe));
+        turnier_ = group_.change_row(
+            [own](TurnierRow& row) { row.teilnehmer = row.t_form == Form::individual ? own : 2 * own; });
+        tournament_ = group_.tournament_rows();
+    }
+
+    void load_results()
+    {
+        for (const ResultRow& row : group_.results().rows()) {
+            if (row.board > 0 && is_in_field(row.section)) {
+                result_of_record_[row.recno] = results_.size();
+                results_.push_back(table_result(row, turnier_.t_form));
+            }
+        }
+    }
+
+    /// All sessions are scored on the same top, so that their points can be added up.
+    void settle_top(int top)
+    {
+        for (const TurnierRow& other : tournament_)
+            if (other.id != turnier_.id && is_in_field(section_of(other.gruppe)))
+                top = std::max(top, other.maxmps);
+        turnier_ = group_.change_row([top](TurnierRow& row) { row.maxmps = top; });
+    }
+
+    void score_boards(int maxrounds0)
+    {
+        const ScoringNotes notes = scoren(results_, {turnier_.method(), maxrounds0, turnier_.maxmps});
+        group_.results().change_where(
+            [this](const ResultRow& row) { return result_of_record_.contains(row.recno); },
+            [this](ResultRow& row) { take_scores(row, results_[result_of_record_.at(row.recno)], turnier_.t_form); });
+        if (notes.average_of_entrant_zero)
+            group_.club().dialogs().notice("Paarnummer=0");
+    }
+
+    /// A penalty that was entered before the first run had no top to take its percentage of.
+    std::vector<StrafscoreRow> settle_penalties()
+    {
+        std::vector<StrafscoreRow> penalties;
+        group_.strafscore().change_where([this](const StrafscoreRow& row) { return is_scored(row.turnierid); },
+                                         [&](StrafscoreRow& row) {
+                                             if (row.mps == 0)
+                                                 row.mps = row.prozent / 100 * turnier_.maxmps;
+                                             penalties.push_back(row);
+                                         });
+        return penalties;
+    }
+
+    std::vector<Contestant> contestants(const std::vector<StrafscoreRow>& penalties) const
+    {
+        std::vector<Contestant> contestants;
+        for (const TeilnehmRow& entrant : entrants_) {
+            contestants.push_back({section_of(entrant.gruppe), entrant.p_nummer, entrant.name1});
+            for (const StrafscoreRow& penalty : penalties)
+                if (penalty.p_nummer == entrant.p_nummer && penalty.gruppe == entrant.gruppe)
+                    contestants.back().penalty += penalty.mps;
+        }
+        return contestants;
+    }
+
+    std::vector<ErgebnisRow> rank(Side line)
+    {
+        const RankingRules rules{.form = turnier_.t_form,
+                                 .only_line = ranks_lines_apart(turnier_) ? std::optional(line) : std::nullopt,
+                                 .maxmps = turnier_.maxmps,
+                                 .bpr = std::max(turnier_.bpr, 1),
+                                 .tables = tables(),
+                                 .pairs = turnier_.dbl_boards ? 2 * tables() : turnier_.teilnehmer / 2,
+                                 .cp_faktor = booking_row().cp_faktor};
+        std::vector<ErgebnisRow> ranking;
+        for (const RankedContestant& ranked : rank_field(results_, contestants(settle_penalties()), rules))
+            ranking.push_back(ranking_row(ranked, entrants_[ranked.contestant], turnier_.t_form));
+        return ranking;
+    }
+
+    /// Goes by the entrants and not by the ranking, which holds only one line of a Mitchell.
+    void drop_stale_records(int booking_id)
+    {
+        std::set<int> members;
+        for (const TeilnehmRow& entrant : entrants_)
+            members.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
+        group_.club().data().clubpunkte().remove_where([&](const ClubpunkteRow& record) {
+            return record.turnier_id == booking_id ? !members.contains(record.dbv_nr) : is_scored(record.turnier_id);
+        });
+    }
+
+    void record_club_points(const std::vector<ErgebnisRow>& ranking)
+    {
+        const TurnierRow booked = booking_row();
+        std::vector<ClubpunkteRow> awards;
+        for (const ErgebnisRow& line : ranking)
+            for (const auto& [player, partner] :
+                 {std::pair(line.dbv_nr_s1, line.dbv_nr_s2), {line.dbv_nr_s2, line.dbv_nr_s1}})
+                awards.push_back({.turnier_id = booked.id,
+                                  .dbv_nr = player,
+                                  .cps = line.cps,
+                                  .platz = line.platz,
+                                  .prozent = std::max(line.prozent, lowest_recorded_percentage),
+                                  .partner_nr = partner,
+                                  .datum = booked.datum});
+
+        xbase::Table<ClubpunkteRow>& clubpunkte = group_.club().data().clubpunkte();
+        drop_stale_records(booked.id);
+        book_club_points(clubpunkte, awards, [](ClubpunkteRow& stored, const ClubpunkteRow& award) {
+            stored.cps = award.cps;
+            stored.platz = award.platz;
+            stored.prozent = award.prozent;
+            stored.partner_nr = award.partner_nr;
+        });
+        refresh_club_point_totals(clubpunkte, group_.spieler());
+    }
+
+    void store(std::vector<ErgebnisRow>& ranking)
+    {
+        if (turnier_.method() != Method::matchpoints)
+            for (ErgebnisRow& line : ranking)
+                line.prozent = no_percentage;
+        group_.ergebnis_p().replace_all(ranking);
+    }
+
+    GroupTables& group_;
+    TurnierRow turnier_;
+    std::vector<TurnierRow> tournament_;
+    std::vector<TeilnehmRow> entrants_;
+    std::vector<TableResult> results_;
+    std::unordered_map<int, std::size_t> result_of_record_;
+};
+
+} // namespace
+
+bool ranks_lines_apart(const TurnierRow& group)
+{
+    return group.t_form == Form::pairs && begins_with(group.movement, "Mitchell") && group.scram_nach == 0;
+}
+
+std::optional<std::vector<ErgebnisRow>> startscoren(GroupTables& group, Side line)
+{
+    auto ranking = ScoringRun(group).run(line);
+    group.club().data().sync();
+    return ranking;
+}
+
+} // namespace kovelmar

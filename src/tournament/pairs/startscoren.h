@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/tables/ergebnis.h"
+#include "engine/bridge.h"
+
+#include <optional>
+#include <vector>
+
+namespace kovelmar {
+
+class GroupTables;
+struct TurnierRow;
+
+/// Whether North-South and East-West have a ranking each, as in a Mitchell without scrambling.
+bool ranks_lines_apart(const TurnierRow& group);
+
+/// Scores every board of a pairs or individual group anew, with shared boards those of the whole session, replaces the
+/// group's ranking table and books the club points. `line` matters only where the lines are ranked apart.
+/// It may run at any time: rows that are still open count with the score 0.
+///
+/// Returns the ranking, which is on the disk by then. There is none for fewer than two tables, and none, as the
+/// director is then told, while no board has two results.
+std::optional<std::vector<ErgebnisRow>> startscoren(GroupTables& group, Side line = Side::north_south);
+
+} // namespace kovelmar
