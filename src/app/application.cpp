@@ -43,6 +43,8 @@ void Application::quit()
     t_init();
     for (uni_form* window : ostart_->findChildren<uni_form*>())
         window->release();
+    for (WindowSlot<>& window : help_windows_)
+        window.close();
     desk_.main_window = nullptr;
     ostart_.close();
     emit ended(EXIT_SUCCESS);

@@ -7,6 +7,7 @@
 
 #include <QObject>
 
+#include <list>
 #include <memory>
 
 class QSessionManager;
@@ -54,7 +55,9 @@ public:
 
     // Devices
 
-    // Settings and help
+    // Settings and help: settings_windows.cpp
+
+    void show_help(const QString& page) override;
 
 signals:
     /// The event loop is to be left.
@@ -99,6 +102,8 @@ private:
     // Devices
 
     // Settings and help
+
+    std::list<WindowSlot<>> help_windows_;
 };
 
 } // namespace kovelmar

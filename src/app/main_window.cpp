@@ -42,6 +42,8 @@ void MainWindow::connect_controls()
 {
     cmbexport_.set_action([this] { export_tournament(); });
     cmbimport_.set_action([this] { import_tournament(); });
+    quick_start_.set_action([this] { navigator().show_help("schnellstart.html"); });
+    help_.set_action([this] { navigator().show_help("index.html"); });
     quit_.set_action([this] { application_.quit(); });
     quit_.setShortcut(Qt::ALT | Qt::Key_B); // in every language
 

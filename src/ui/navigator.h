@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace kovelmar {
 
 class Group;
@@ -28,6 +30,9 @@ public:
     // Devices
 
     // Settings and help
+
+    /// Opens a further help window on a page of the folder "hilfe", such as "teilnehm.html".
+    virtual void show_help(const QString& page) = 0;
 
     // The whole program
 

@@ -45,13 +45,19 @@ bool printreport(uni_form& window, print::Report report, PrintTo destination)
     }
 }
 
+bool has_printer(uni_form& window)
+{
+    if (window.desk().printers->any_installed())
+        return true;
+    window.dialogs().tell("Wenn kein Drucker im System installiert ist, kann nicht gedruckt werden.");
+    return false;
+}
+
 bool print_pages(uni_form& window, const print::Pages& pages, PrintTo destination)
 {
-    Printers& printers = *window.desk().printers;
-    if (!printers.any_installed()) {
-        window.dialogs().tell("Wenn kein Drucker im System installiert ist, kann nicht gedruckt werden.");
+    if (!has_printer(window))
         return false;
-    }
+    Printers& printers = *window.desk().printers;
     QPrinter printer(QPrinter::HighResolution);
     if (destination == PrintTo::default_printer)
         printers.take_default(printer);

@@ -21,4 +21,7 @@ bool printreport(uni_form& window, print::Report report, PrintTo destination);
 /// The same for finished pages and one of the two printer destinations.
 bool print_pages(uni_form& window, const print::Pages& pages, PrintTo destination = PrintTo::printer);
 
+/// Whether any printer is installed. If not, the director has been told.
+bool has_printer(uni_form& window);
+
 } // namespace kovelmar
