@@ -5,6 +5,9 @@
 
 namespace kovelmar {
 
+/// Where a pair is booked for a round in which it plays at no table because of the rover pair.
+inline constexpr int rover_table = 99;
+
 /// One board at one table of a pairs or individual event, in the session's table "play_<id>".
 struct ResultRow : xbase::Row {
     int id = 0;      ///< Counts from 1 within the group.
@@ -44,6 +47,10 @@ struct ResultRow : xbase::Row {
 
     static inline const QString status_open = QStringLiteral("--");
     static inline const QString status_done = QStringLiteral("ok");
+
+    bool is_open() const { return status == status_open; }
+    int pair(Side side) const { return side == Side::north_south ? pairns : pairew; }
+    bool seats(int pair) const { return pairns == pair || pairew == pair; }
 
     /// The fields that the table has in an event of this form.
     static xbase::Schema schema_for(Form form);

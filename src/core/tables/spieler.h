@@ -4,6 +4,9 @@
 
 namespace kovelmar {
 
+/// What a player is to the club, with the numbers that `status` stores.
+enum class Membership { unknown = 0, first_member = 1, second_member = 2, guest = 3 };
+
 /// A player, in the table "spgr_<name>" of a player group.
 struct SpielerRow : xbase::Row {
     QString name;          ///< "Surname, given names"
@@ -11,7 +14,7 @@ struct SpielerRow : xbase::Row {
     QString anrede;        ///< "Frau" or "Herr".
     bool gewaehlt = false; ///< Is among the entrants of the open tournament.
     bool sammler = false;  ///< Collects club points.
-    int status = 0;        ///< 1 first member, 2 second member, 3 guest.
+    Membership status = Membership::unknown;
     int cps = 0;
     int tage = 0; ///< The number of his club-point records.
     int turniere = 0;

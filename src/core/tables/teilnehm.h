@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/bridge.h"
 #include "xbase/layout.h"
 
 namespace kovelmar {
@@ -26,6 +27,10 @@ struct TeilnehmRow : xbase::Row {
     int playtime = 0; ///< Seconds.
     int playrounds = 0;
     int idsort = 0; ///< The position in the list sent to the hub.
+
+    /// Whether all the names are there that an entrant of this form has.
+    bool is_complete(Form form) const { return !name1.isEmpty() && (form == Form::individual || !name2.isEmpty()); }
+    bool is_rover() const { return p_nummer == rover_pair; }
 
     bool operator==(const TeilnehmRow&) const = default;
     static const xbase::Layout<TeilnehmRow>& layout();

@@ -1,0 +1,60 @@
+#include "support/test_club.h"
+#include "tournament/tournament.h"
+#include "xbase/files.h"
+
+#include <gmock/gmock.h>
+
+namespace kovelmar::test {
+namespace {
+
+class OpenTournament : public testing::Test, protected TestClub {
+protected:
+    QString path_of(const QString& table) { return data().turniere() + table + ".dbf"; }
+};
+
+TEST_F(OpenTournament, ANewOneTakesTheNextIdAndTheClubsDefaults)
+{
+    data().turnier().append({.id = 57});
+    club().change_basics([](BasicsRow& basics) { basics.defturnier = static_cast<decltype(basics.defturnier)>(2); });
+
+    const auto tournament = Tournament::create(club());
+    const Group& group = tournament->first_group();
+    EXPECT_EQ(group.turnierid(), 58);
+    EXPECT_EQ(group.form(), Form::teams);
+    EXPECT_EQ(group.row().visi_from.daysTo(group.row().visi_until), 183);
+    ASSERT_EQ(group.entrants().size(), 60U);
+    EXPECT_EQ(group.entrants()[3].p_nummer, 2);
+}
+
+TEST_F(OpenTournament, AStartIsTakenBackOnlyWhereTheScoreTableIsGone)
+{
+    {
+        const auto tournament = Tournament::create(club());
+        tournament->first_group().change([](TurnierRow& row) { row.running = true; });
+        tournament->first_session().results();
+    }
+    EXPECT_EQ(Tournament::open(club(), 1)->first_group().state(), RunState::running);
+
+    xbase::delete_table(path_of("play_1"));
+    EXPECT_EQ(Tournament::open(club(), 1)->first_group().state(), RunState::not_running);
+
+    xbase::delete_table(path_of("tn_1"));
+    EXPECT_EQ(Tournament::open(club(), 1), nullptr);
+    EXPECT_THAT(dialogs.take_messages().join("").toStdString(), testing::HasSubstr("tn_1.dbf fehlt."));
+}
+
+TEST_F(OpenTournament, TablesFromBeforeThereWereGroupsBecomeGroupAs)
+{
+    Tournament::create(club());
+    const xbase::Schema older = TeilnehmRow::layout().schema().without({"gruppe", "avgcp"});
+    xbase::Table<TeilnehmRow>(xbase::TableFile::create(path_of("tn_1"), {older.fields}))
+        .append_all(std::vector<TeilnehmRow>{{.id = 1, .name1 = "Meier, Hans"}, {.id = 2}});
+    xbase::TableFile::create(path_of("res_1"), {older.fields});
+
+    const auto tournament = Tournament::open(club(), 1);
+    EXPECT_EQ(tournament->first_group().entrants().size(), 1U);
+    EXPECT_TRUE(xbase::table_exists(path_of("res_1a")));
+}
+
+} // namespace
+} // namespace kovelmar::test
