@@ -5,6 +5,8 @@
 #include "core/startup.h"
 #include "devices/bridgemate/bmpro.h"
 #include "platform/fonts.h"
+#include "tournament/tournament.h"
+#include "tournament/transfer/transfer.h"
 #include "ui/scale.h"
 
 #include <QApplication>
@@ -69,12 +71,20 @@ void Application::guard_session_end(QSessionManager& manager)
 
 ErrorChoice Application::show_error(const ErrorCase& error)
 {
-    return senderror(desk_, error).ask();
+    senderror::TournamentExport export_tournament;
+    if (tournament_) {
+        export_tournament = [this, key = tournament_->zumturnier()] {
+            return turnierexport(club_, {.zumturnier = key, .silent = true}).path;
+        };
+    }
+    return senderror(desk_, error, export_tournament).ask();
 }
 
 QStringList Application::describe_state() const
 {
     QStringList lines{QString("ff=%1").arg(desk_.ff)};
+    if (tournament_)
+        lines << QString("zumturnier=%1").arg(tournament_->zumturnier());
     if (const QWidget* window = QApplication::activeWindow())
         lines << "Fenster=" + window->objectName();
     if (const QWidget* control = QApplication::focusWidget())

@@ -36,6 +36,12 @@ public:
 
     // The open tournament: open_tournament.cpp
 
+    /// Null when none is open.
+    Tournament* tournament() const { return tournament_.get(); }
+    /// Opens a tournament from the list, unless a play window is open.
+    void get_turnier(const TurnierRow& key_row);
+    void continue_newest_tournament();
+    void create_tournament();
     void delete_tournament(int key);
     void t_init() override;
 
@@ -77,6 +83,9 @@ private:
 
     // The open tournament. Windows are declared after it, so that they end before it does.
 
+    void open_turnier(int key);
+
+    std::unique_ptr<Tournament> tournament_;
     WindowSlot<MainWindow> ostart_;
 
     // Setup

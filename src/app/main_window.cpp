@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/application.h"
+#include "tournament/tournament.h"
 #include "tournament/transfer/transfer.h"
 #include "ui/layout.h"
 #include "ui/look.h"
@@ -40,6 +41,8 @@ MainWindow::MainWindow(Application& application)
 
 void MainWindow::connect_controls()
 {
+    cmbfortsetzen_.set_action([this] { application_.continue_newest_tournament(); });
+    cmbneu_.set_action([this] { application_.create_tournament(); });
     cmbexport_.set_action([this] { export_tournament(); });
     cmbimport_.set_action([this] { import_tournament(); });
     quick_start_.set_action([this] { navigator().show_help("schnellstart.html"); });
@@ -49,6 +52,8 @@ void MainWindow::connect_controls()
 
     grid_turnier_.set_key(&TurnierRow::id);
     grid_turnier_.set_columns(columns());
+    grid_turnier_.on_click = grid_turnier_.on_enter = [this] { open_current_line(); };
+    grid_turnier_.on_double_click = [] {}; // its first click has opened the line
 }
 
 void MainWindow::arrange()
@@ -172,6 +177,12 @@ void MainWindow::show_last_tournament()
     grid_turnier_.go_to(grid_turnier_.row_count() - 1, 0); // away from "Löschen"
 }
 
+void MainWindow::open_current_line()
+{
+    if (const auto line = grid_turnier_.current())
+        application_.get_turnier(*line);
+}
+
 void MainWindow::set_entrants_window_open(bool open)
 {
     for (schaltflaeche* button : {&cmbimport_, &cmbbasics_, &cmbauswert_})
@@ -182,7 +193,8 @@ void MainWindow::set_entrants_window_open(bool open)
 void MainWindow::export_tournament()
 {
     const std::optional<TurnierRow> line = grid_turnier_.current();
-    turnierexport(club(), {.zumturnier = line ? line->id : 0});
+    const Tournament* open = application_.tournament();
+    turnierexport(club(), {.zumturnier = open ? open->zumturnier() : line ? line->id : 0});
 }
 
 void MainWindow::import_tournament()

@@ -19,7 +19,8 @@ QString player_group_or_standard(const DataFolder& data, const QString& spielert
 
 TablePtr<SpielerRow> open_player_group(DataFolder& data, const QString& spielertab)
 {
-    return data.open_or_create<SpielerRow>(data.datapath(), player_table_name(player_group_or_standard(data, spielertab)));
+    return data.open_or_create<SpielerRow>(data.datapath(),
+                                           player_table_name(player_group_or_standard(data, spielertab)));
 }
 
 TablePtr<PaarungRow> open_paarung(DataFolder& data)

@@ -69,7 +69,8 @@ Group& Group::leader()
 
 std::vector<TeilnehmRow> Group::entrants() const
 {
-    auto lines = session_.teilnehm().select([this](const TeilnehmRow& line) { return section_of(line.gruppe) == section_; });
+    auto lines =
+        session_.teilnehm().select([this](const TeilnehmRow& line) { return section_of(line.gruppe) == section_; });
     std::ranges::stable_sort(lines, {}, &TeilnehmRow::id);
     return lines;
 }

@@ -136,7 +136,8 @@ void Tournament::reload()
         const int section = section_of(row.gruppe);
         return row.zumturnier == zumturnier_ && section >= 1 && section <= max_groups;
     });
-    std::ranges::stable_sort(rows, {}, [](const TurnierRow& row) { return std::pair(row.id != row.zumturnier, section_of(row.gruppe)); });
+    std::ranges::stable_sort(
+        rows, {}, [](const TurnierRow& row) { return std::pair(row.id != row.zumturnier, section_of(row.gruppe)); });
     if (rows.empty() || rows.front().id != zumturnier_)
         throw FatalStop{"Der Durchgang fehlt in der Turnierdatei. Das Programm muss abgebrochen werden."};
 

@@ -4,6 +4,7 @@
 #include "core/tables/clubpunkte.h"
 #include "core/tables/deals.h"
 #include "core/tables/poscon.h"
+#include "core/tables/strafscore.h"
 #include "engine/comparison.h"
 
 #include <QDir>
@@ -164,6 +165,9 @@ void TournamentList::blank_records(const std::vector<TurnierRow>& rows)
     data.clubpunkte().blank_where(of_tournament(&ClubpunkteRow::turnier_id));
     data.deals().blank_where(of_tournament(&DealRow::turnierid));
     data.poscon().blank_where(of_tournament(&PosconRow::turnierid));
+    const auto strafscore = data.open_or_create<StrafscoreRow>(data.datapath(), "strafscore");
+    strafscore->blank_where(of_tournament(&StrafscoreRow::turnierid));
+    strafscore->sync();
 }
 
 } // namespace kovelmar

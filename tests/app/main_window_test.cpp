@@ -45,7 +45,9 @@ protected:
 
 TEST_F(StartWindow, ListsEachTournamentOnceByDateAndKeepsItsLineWhenSorted)
 {
+    EXPECT_EQ(focused(), "start.cmbneu");
     add_three_tournaments();
+    EXPECT_EQ(focused(), "start.cmbfortsetzen");
     EXPECT_THAT(grid_column(list, "Art"), ElementsAre("Individual", "Team", "Paar"));
     EXPECT_THAT(grid_column(list, "Tische"), ElementsAre("7", "6", "7"));
     screenshot("start");

@@ -1,6 +1,7 @@
 #include "core/tables/clubpunkte.h"
 #include "core/tables/deals.h"
 #include "core/tables/poscon.h"
+#include "core/tables/strafscore.h"
 #include "support/test_club.h"
 #include "tournament/tournament_list.h"
 
@@ -71,6 +72,7 @@ TEST_F(ListOfTournaments, AsksBeforeANewOneOnlyWhenAnotherOfTheseDaysLooksUnfini
 
 TEST_F(ListOfTournaments, DeletingTakesEverySessionAndGroupAndNothingElse)
 {
+    const auto strafscore = data().open_or_create<StrafscoreRow>(data().datapath(), "strafscore");
     const std::tuple<int, int, int, QString> rows[] = {
         {1, 1, 1, "A"}, {2, 1, 1, "B"}, {3, 1, 2, "A"}, {4, 1, 2, "B"}, {11, 11, 1, "A"}};
     for (const auto& [id, key, session, group] : rows) {
@@ -78,6 +80,7 @@ TEST_F(ListOfTournaments, DeletingTakesEverySessionAndGroupAndNothingElse)
         data().clubpunkte().append({.turnier_id = id});
         data().deals().append({.turnierid = id});
         data().poscon().append({.turnierid = id});
+        strafscore->append({.turnierid = id});
     }
     touch(data().turniere(), {"tn_1.dbf", "TN_1.CDX", "play_1.dbf", "res_1.dbf", "res_1b.dbf", "plnum_1.dbf",
                               "tn_3.dbf", "res_3a.dbf", "res_3b.fpt", "res_11a.dbf", "tn_11.dbf"});
@@ -93,7 +96,7 @@ TEST_F(ListOfTournaments, DeletingTakesEverySessionAndGroupAndNothingElse)
     EXPECT_THAT(QDir(data().dbs()).entryList({"bm_*"}), ElementsAre("bm_11.bws"));
     for (const auto& ids :
          {values(data().clubpunkte(), &ClubpunkteRow::turnier_id), values(data().deals(), &DealRow::turnierid),
-          values(data().poscon(), &PosconRow::turnierid)})
+          values(data().poscon(), &PosconRow::turnierid), values(*strafscore, &StrafscoreRow::turnierid)})
         EXPECT_THAT(ids, ElementsAre(0, 0, 0, 0, 11));
 
     list.repair_old_rows();
