@@ -1,6 +1,5 @@
 #include "platform/folders.h"
 
-
 namespace kovelmar::platform {
 
 QString common_data_folder()

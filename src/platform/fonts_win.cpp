@@ -1,6 +1,5 @@
-#include "platform/fonts.h"
-
 #include "platform/api_win.h"
+#include "platform/fonts.h"
 #include "platform/registry.h"
 
 #include <QDir>
@@ -16,7 +15,8 @@ bool install_font(const QString& name, const QString& path)
     SendNotifyMessageW(HWND_BROADCAST, WM_FONTCHANGE, 0, 0);
     // The machine's list of fonts takes an administrator; the user's own does not.
     return WriteProfileStringW(L"fonts", wide(name), wide(native_path)) ||
-           set_registry_value(R"(Software\Microsoft\Windows NT\CurrentVersion\Fonts)", name + " (TrueType)", native_path);
+           set_registry_value(R"(Software\Microsoft\Windows NT\CurrentVersion\Fonts)", name + " (TrueType)",
+                              native_path);
 }
 
 } // namespace kovelmar::platform

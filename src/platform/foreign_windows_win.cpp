@@ -1,6 +1,5 @@
-#include "platform/foreign_windows.h"
-
 #include "platform/api_win.h"
+#include "platform/foreign_windows.h"
 
 #include <system_error>
 
@@ -58,8 +57,8 @@ FindableWindow::FindableWindow(const QString& caption, const QString& class_name
     const WNDCLASSW window_class{
         .lpfnWndProc = answer, .hInstance = GetModuleHandleW(nullptr), .lpszClassName = wide(class_name)};
     RegisterClassW(&window_class);
-    native_->window = CreateWindowW(wide(class_name), wide(caption), WS_OVERLAPPEDWINDOW | WS_MINIMIZE | WS_VISIBLE, 0, 0,
-                                    0, 0, nullptr, nullptr, window_class.hInstance, nullptr);
+    native_->window = CreateWindowW(wide(class_name), wide(caption), WS_OVERLAPPEDWINDOW | WS_MINIMIZE | WS_VISIBLE, 0,
+                                    0, 0, 0, nullptr, nullptr, window_class.hInstance, nullptr);
     if (!native_->window)
         throw std::system_error(static_cast<int>(GetLastError()), std::system_category(), "CreateWindow");
     SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));

@@ -1,6 +1,5 @@
-#include "platform/helper_programs.h"
-
 #include "platform/folders.h"
+#include "platform/helper_programs.h"
 #include "platform/processes.h"
 
 #include <QStandardPaths>

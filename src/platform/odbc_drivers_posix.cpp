@@ -1,6 +1,5 @@
 #include "platform/odbc_drivers.h"
 
-
 namespace kovelmar::platform {
 
 bool uses_access()

@@ -1,6 +1,5 @@
-#include "platform/odbc_drivers.h"
-
 #include "platform/api_win.h"
+#include "platform/odbc_drivers.h"
 
 #include <QDir>
 #include <QLibrary>
@@ -12,7 +11,8 @@ namespace kovelmar::platform {
 namespace {
 
 // The first comes with Windows, but for 32-bit programs only; the second is the Access Database Engine's.
-constexpr const char* access_drivers[] = {"MICROSOFT ACCESS DRIVER (*.MDB)", "{Microsoft Access Driver (*.mdb, *.accdb)}"};
+constexpr const char* access_drivers[] = {"MICROSOFT ACCESS DRIVER (*.MDB)",
+                                          "{Microsoft Access Driver (*.mdb, *.accdb)}"};
 
 QString sqlite_driver()
 {
@@ -23,7 +23,8 @@ QString sqlite_driver()
 QString path_for_sqlite(const QString& file)
 {
     const QString native = QDir::toNativeSeparators(file);
-    const auto unix_name = reinterpret_cast<char* (*)(const wchar_t*)>(QLibrary::resolve("kernel32", "wine_get_unix_file_name"));
+    const auto unix_name =
+        reinterpret_cast<char* (*)(const wchar_t*)>(QLibrary::resolve("kernel32", "wine_get_unix_file_name"));
     char* name = unix_name ? unix_name(wide(native)) : nullptr;
     if (!name)
         return native;

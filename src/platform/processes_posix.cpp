@@ -1,6 +1,5 @@
-#include "platform/processes.h"
-
 #include "platform/file.h"
+#include "platform/processes.h"
 
 #include <QDir>
 #include <QFileInfo>

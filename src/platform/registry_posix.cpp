@@ -1,5 +1,4 @@
 #include "platform/registry.h"
-
 #include "platform/user_store_posix.h"
 
 #include <QStringList>

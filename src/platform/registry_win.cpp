@@ -1,6 +1,5 @@
-#include "platform/registry.h"
-
 #include "platform/api_win.h"
+#include "platform/registry.h"
 
 #include <vector>
 

@@ -1,5 +1,4 @@
 #include "platform/secrets.h"
-
 #include "platform/user_store_posix.h"
 
 #include <QDir>

@@ -1,6 +1,5 @@
-#include "platform/secrets.h"
-
 #include "platform/api_win.h"
+#include "platform/secrets.h"
 
 #include <QDir>
 

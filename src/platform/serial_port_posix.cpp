@@ -71,16 +71,22 @@ SerialPort::Opening SerialPort::open(const QString& name, const Settings& settin
 
     line_.reset(line.release());
     // Queued, so that a receiver may wait for further bytes: the port does not announce any from within its signal.
-    connect(line_.get(), &QSerialPort::readyRead, line_.get(), [this, line = line_.get()] {
-        if (line == line_.get())
-            take(line->readAll());
-    }, Qt::QueuedConnection);
-    connect(line_.get(), &QSerialPort::errorOccurred, line_.get(), [this, line = line_.get()](QSerialPort::SerialPortError error) {
-        if (error == QSerialPort::NoError || line != line_.get())
-            return;
-        input_ += line->readAll();
-        lose();
-    }, Qt::QueuedConnection);
+    connect(
+        line_.get(), &QSerialPort::readyRead, line_.get(),
+        [this, line = line_.get()] {
+            if (line == line_.get())
+                take(line->readAll());
+        },
+        Qt::QueuedConnection);
+    connect(
+        line_.get(), &QSerialPort::errorOccurred, line_.get(),
+        [this, line = line_.get()](QSerialPort::SerialPortError error) {
+            if (error == QSerialPort::NoError || line != line_.get())
+                return;
+            input_ += line->readAll();
+            lose();
+        },
+        Qt::QueuedConnection);
     return Opening::opened;
 }
 

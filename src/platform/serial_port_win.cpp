@@ -1,6 +1,5 @@
-#include "platform/serial_port.h"
-
 #include "platform/api_win.h"
+#include "platform/serial_port.h"
 
 #include <QTimer>
 
@@ -81,9 +80,9 @@ std::vector<SerialPortInfo> system_serial_ports()
         if (RegEnumValueW(map, index, device, &device_length, nullptr, nullptr, reinterpret_cast<BYTE*>(name),
                           &name_size) != ERROR_SUCCESS)
             break;
-        ports.push_back({.name = QString::fromWCharArray(name),
-                         .usb_serial_class =
-                             QString::fromWCharArray(device).startsWith(R"(\Device\USBSER)", Qt::CaseInsensitive)});
+        ports.push_back(
+            {.name = QString::fromWCharArray(name),
+             .usb_serial_class = QString::fromWCharArray(device).startsWith(R"(\Device\USBSER)", Qt::CaseInsensitive)});
         describe(ports.back());
     }
     RegCloseKey(map);
@@ -164,8 +163,8 @@ SerialPort::Opening SerialPort::open(const QString& name, const Settings& settin
 {
     close();
     const QString device = R"(\\.\)" + name;
-    OwnedHandle port = own(
-        CreateFileW(wide(device), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
+    OwnedHandle port = own(CreateFileW(wide(device), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                       FILE_FLAG_OVERLAPPED, nullptr));
     if (!port) {
         const DWORD error = GetLastError();
         return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? Opening::busy : Opening::failed;
@@ -175,15 +174,18 @@ SerialPort::Opening SerialPort::open(const QString& name, const Settings& settin
 
     line_.reset(new Line(std::move(port)));
     // Queued, so that a receiver may wait for further bytes: a timer does not fire from within its own signal.
-    connect(&line_->timer(), &QTimer::timeout, this, [this] {
-        if (!line_)
-            return;
-        const std::optional<QByteArray> bytes = line_->write() ? line_->read() : std::nullopt;
-        if (bytes)
-            take(*bytes);
-        else
-            lose();
-    }, Qt::QueuedConnection);
+    connect(
+        &line_->timer(), &QTimer::timeout, this,
+        [this] {
+            if (!line_)
+                return;
+            const std::optional<QByteArray> bytes = line_->write() ? line_->read() : std::nullopt;
+            if (bytes)
+                take(*bytes);
+            else
+                lose();
+        },
+        Qt::QueuedConnection);
     return Opening::opened;
 }
 

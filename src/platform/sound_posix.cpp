@@ -1,6 +1,5 @@
-#include "platform/sound.h"
-
 #include "platform/processes.h"
+#include "platform/sound.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>

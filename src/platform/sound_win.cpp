@@ -1,6 +1,5 @@
-#include "platform/sound.h"
-
 #include "platform/api_win.h"
+#include "platform/sound.h"
 
 #include <QDir>
 #include <QFileInfo>
