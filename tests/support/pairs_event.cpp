@@ -39,7 +39,7 @@ TurnierRow add_turnier_row(Club& club, const GroupPlan& plan)
 int add_player(GroupTables& group, const QString& name, int dbv_nr)
 {
     if (!group.spieler().find([&](const SpielerRow& player) { return player.dbv_nr == dbv_nr; }))
-        group.spieler().append({.name = name, .dbv_nr = dbv_nr, .sammler = true, .status = 1});
+        group.spieler().append({.name = name, .dbv_nr = dbv_nr, .sammler = true, .status = Membership::first_member});
     return dbv_nr;
 }
 

@@ -7,18 +7,13 @@
 #include "core/tables/strafscore.h"
 #include "core/tables/teilnehm.h"
 #include "core/tables/turnier.h"
+#include "tournament/sections.h"
 
 #include <functional>
 
 namespace kovelmar {
 
 class Club;
-
-/// The `section` of a group letter: A is 1. 0 for no letter.
-inline int section_of(const QString& gruppe)
-{
-    return gruppe.isEmpty() ? 0 : gruppe.front().toUpper().unicode() - 'A' + 1;
-}
 
 /// The tables of one pairs or individual group. Each is opened, or created, when it is first asked for, and stays
 /// open as long as this object lives. Whoever else opens it through the data folder shares it.
