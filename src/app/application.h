@@ -52,6 +52,8 @@ public:
     // Play: play_windows.cpp
 
     void show_play(Group& group) override;
+    bool is_play_open(const Group& group) const override;
+    void close_play(const Group& group) override;
 
     // Results: result_windows.cpp
 
@@ -60,6 +62,8 @@ public:
     // Movements and deals
 
     // Devices
+
+    std::vector<TableDevice*> table_devices() override { return {}; }
 
     // Settings and help: settings_windows.cpp
 

@@ -2,9 +2,12 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace kovelmar {
 
 class Group;
+class TableDevice;
 
 /// How the rooms open each other's windows. The application implements it, and owns the windows.
 class Navigator {
@@ -18,6 +21,9 @@ public:
 
     /// Opens the group's play window or brings it to the front. With shared boards that is the window of group A.
     virtual void show_play(Group& group) = 0;
+    /// These two mean the group's own window, also with shared boards.
+    virtual bool is_play_open(const Group& group) const = 0;
+    virtual void close_play(const Group& group) = 0;
 
     // Results
 
@@ -28,6 +34,9 @@ public:
     // Movements and deals
 
     // Devices
+
+    /// All that take part in the start of a group, whether switched on or not.
+    virtual std::vector<TableDevice*> table_devices() = 0;
 
     // Settings and help
 

@@ -1,0 +1,62 @@
+#include "tournament/field.h"
+
+#include "core/club.h"
+#include "tournament/session.h"
+
+#include <algorithm>
+
+namespace kovelmar {
+
+bool tableinput(const Club& club)
+{
+    return club.basics().bridgemate || club.basics().kvsmart;
+}
+
+bool is_complete(const TeilnehmRow& line, Form form)
+{
+    return !line.name1.isEmpty() && (form == Form::individual || !line.name2.isEmpty());
+}
+
+FieldSize field_size(const Group& group)
+{
+    const Form form = group.form();
+    const auto plays = [form](const TeilnehmRow& line) {
+        return is_complete(line, form) && line.p_nummer < rover_pair;
+    };
+
+    FieldSize size{.entrants = static_cast<int>(std::ranges::count_if(group.entrants(), plays))};
+    size.paarzahl = form == Form::individual ? size.entrants / 2 : size.entrants;
+    size.tischzahl = (size.paarzahl + 1) / 2;
+    size.library_size = form == Form::individual ? size.entrants : size.tischzahl;
+    return size;
+}
+
+bool lacks_numbers(const Group& group)
+{
+    return std::ranges::any_of(group.entrants(), [form = group.form()](const TeilnehmRow& line) {
+        return is_complete(line, form) && line.p_nummer == 0;
+    });
+}
+
+void change_entrants(Group& group, const std::function<void(TeilnehmRow&)>& edit)
+{
+    bool changed = false;
+    group.session().teilnehm().change_where(
+        [&](const TeilnehmRow& line) { return section_of(line.gruppe) == group.section(); },
+        [&](TeilnehmRow& line) {
+            const TeilnehmRow before = line;
+            edit(line);
+            changed = changed || line != before;
+        });
+    if (changed)
+        emit group.entrants_changed();
+}
+
+void unseat(TeilnehmRow& line)
+{
+    line.p_nummer = 0;
+    line.t_nummer = 0;
+    line.ns = false;
+}
+
+} // namespace kovelmar

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/movements/movement.h"
+
+#include <optional>
+
+namespace kovelmar {
+
+class Group;
+
+/// Generates `db_move` for the field as it is now. Returns what there is to say about tables that share boards; or
+/// nothing, after telling the director, when the library lacks the movement.
+std::optional<QString> build_movement(Group& group);
+
+/// Reads `db_move` of a started group back from its result rows, with all that has been changed in them since.
+void restore_movement(Group& group);
+
+/// `db_move`, which is first restored or generated if it is empty. It stays empty for teams, and while a group has no
+/// movement or fewer than two tables.
+const Movement& working_movement(Group& group);
+
+} // namespace kovelmar
