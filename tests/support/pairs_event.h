@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tournament/pairs/group_tables.h"
+#include "tournament/tournament.h"
 
 #include <functional>
 
@@ -14,9 +14,6 @@ struct GroupPlan {
     int runden = 5;
     int bpr = 2;
     Method method = Method::matchpoints;
-    int zumturnier = 0; ///< The tournament that the group joins; 0 makes a new one.
-    int durchgang = 1;
-    QString gruppe = "A";
     bool dbl_boards = false;
 };
 
@@ -26,17 +23,20 @@ constexpr int member_number(int p_nummer, int section = 1)
     return 10'000 * section + 10 * p_nummer;
 }
 
-/// Stores a running group with its entrants seated for round 1 and all result rows open:
+/// A new tournament whose group A is running, with its entrants seated for round 1 and all result rows open:
 ///
-///     GroupTables group = start_group(club(), {.entrants = 14, .movement = "Mitchell", .runden = 7});
-///     play_all_boards(group);
-///     startscoren(group);
+///     const auto tournament = start_tournament(club(), {.entrants = 14, .movement = "Mitchell", .runden = 7});
+///     play_all_boards(tournament->first_group());
+///     startscoren(tournament->first_group());
 ///
 /// Pair 3 of group A is "ErsterA3, Emil" with "ZweiteA3, Zita", and both are in the player list.
-GroupTables start_group(Club& club, const GroupPlan& plan = {});
+std::unique_ptr<Tournament> start_tournament(Club& club, const GroupPlan& plan = {});
+
+/// Adds a further running group. Group A of a new session begins that session.
+Group& start_group(Tournament& tournament, int durchgang, const QString& gruppe, const GroupPlan& plan = {});
 
 /// Enters the North-South score of every open row. By default the entrants finish in the order of their numbers
 /// where the movement is balanced, and all scores are legal.
-void play_all_boards(GroupTables& group, const std::function<int(const ResultRow&)>& score = {});
+void play_all_boards(Group& group, const std::function<int(const ResultRow&)>& score = {});
 
 } // namespace kovelmar::test

@@ -1,12 +1,14 @@
 #include "bench/club_history.h"
 
 #include "core/club.h"
+#include "core/player_groups.h"
 #include "core/tables/clubpunkte.h"
+#include "core/tables/spieler.h"
 #include "engine/scoring/club_points.h"
 #include "engine/scoring/contract.h"
 #include "tournament/pairs/gen_move.h"
-#include "tournament/pairs/group_tables.h"
 #include "tournament/pairs/makepaarround.h"
+#include "tournament/tournament.h"
 
 #include <algorithm>
 #include <numeric>
@@ -52,8 +54,8 @@ void add_players(DataFolder& data)
 {
     std::vector<SpielerRow> players;
     for (int dbv_nr = 1; dbv_nr <= members; ++dbv_nr)
-        players.push_back({.name = player_name(dbv_nr), .dbv_nr = dbv_nr, .sammler = true, .status = 1});
-    data.open_or_create<SpielerRow>(data.datapath(), "spgr_Standard", xbase::Access::exclusive)->append_all(players);
+        players.push_back({.name = player_name(dbv_nr), .dbv_nr = dbv_nr, .sammler = true});
+    open_player_group(data, "Standard")->append_all(players);
 }
 
 void add_records(const TurnierRow& turnier, std::mt19937& random, std::vector<ClubpunkteRow>& records)
@@ -133,19 +135,22 @@ void add_ten_years(Club& club)
 
 int add_played_group(Club& club, int tables, Method method)
 {
-    const int id = club.data().turnier().file().record_count() + 1;
-    TurnierRow turnier = finished_tournament(id, club.clock().today(), tables);
-    turnier.wertung = static_cast<int>(method);
-    // However large the field, all tables play the same 26 boards.
-    turnier.barometer = true;
-    club.data().turnier().append(turnier);
+    const auto tournament = Tournament::create(club);
+    const int id = tournament->zumturnier();
+    Group& group = tournament->first_group();
+    group.change([&](TurnierRow& row) {
+        row = finished_tournament(id, row.datum, tables);
+        row.wertung = static_cast<int>(method);
+        // However large the field, all tables play the same 26 boards.
+        row.barometer = true;
+    });
 
     std::mt19937 random(id);
-    const Movement db_move = gen_move(club, turnier, tables).value().db_move;
-    GroupTables group(club, id);
-    group.teilnehm().append_all(entrants_of(db_move, random));
-    makepaarround(group, db_move);
-    group.results().change_where([](const ResultRow&) { return true; }, [&](ResultRow& row) { enter_result(row, random); });
+    group.db_move = gen_move(club, group.row(), tables).value().db_move;
+    group.session().teilnehm().replace_all(entrants_of(group.db_move, random));
+    makepaarround(group);
+    group.session().results().change_where([](const ResultRow&) { return true; },
+                                           [&](ResultRow& row) { enter_result(row, random); });
     club.data().sync();
     return id;
 }

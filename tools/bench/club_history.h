@@ -18,7 +18,7 @@ inline constexpr int members = 400;
 void add_ten_years(Club& club);
 
 /// Adds a finished, one-winner pairs tournament of that many tables, at least 13, with a result on each of 26 boards at
-/// every table. Returns its `id`; `startscoren` makes a scored group of it.
+/// every table. Returns its key for `Tournament::open`; `startscoren` makes a scored group of it.
 int add_played_group(Club& club, int tables, Method method = Method::matchpoints);
 
 } // namespace kovelmar::bench

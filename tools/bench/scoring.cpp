@@ -2,23 +2,24 @@
 #include "bench/club_history.h"
 #include "platform/file.h"
 #include "scratch/scratch_club.h"
-#include "tournament/pairs/group_tables.h"
 #include "tournament/pairs/startscoren.h"
+#include "tournament/tournament.h"
 
 #include <algorithm>
 
 namespace kovelmar::bench {
 namespace {
 
+void open_and_score(Club& club, int zumturnier)
+{
+    startscoren(Tournament::open(club, zumturnier)->first_group()).value();
+}
+
 /// The first scoring run of a new group, which has most to write. The group's own tables are opened within it.
 Job scoring(Club& club, int tables, Method method)
 {
     const auto turnierid = std::make_shared<int>();
-    return {.work =
-                [&club, turnierid] {
-                    GroupTables group(club, *turnierid);
-                    startscoren(group).value();
-                },
+    return {.work = [=, &club] { open_and_score(club, *turnierid); },
             .prepare = [=, &club] { *turnierid = add_played_group(club, tables, method); }};
 }
 
@@ -79,8 +80,7 @@ std::vector<Twin> observe_run(Club& club, int tables, const QTemporaryDir& copie
                          "strafscore.dbf", "spgr_Standard.dbf", "clubpunkte.dbf", "clubpunkte.cdx"})
         twins.emplace_back(club.data().datapath() + name.replace('#', QString::number(id)),
                            copies.filePath(QString::number(twins.size())));
-    GroupTables group(club, id);
-    startscoren(group).value();
+    open_and_score(club, id);
     std::ranges::for_each(twins, &Twin::note_changes);
     return twins;
 }

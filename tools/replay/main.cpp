@@ -6,9 +6,9 @@
 #include "engine/scoring/field_scoring.h"
 #include "replay/event_file.h"
 #include "scratch/scratch_club.h"
-#include "tournament/pairs/group_tables.h"
 #include "tournament/pairs/result_seats.h"
 #include "tournament/pairs/startscoren.h"
+#include "tournament/tournament.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -20,20 +20,14 @@
 namespace kovelmar::replay {
 namespace {
 
-constexpr int turnierid = 1;
-
 /// The file does not tell the rounds, so each board is one.
-TurnierRow turnier_row(const Event& event)
+void describe(const Event& event, TurnierRow& row)
 {
-    return {.id = turnierid,
-            .zumturnier = turnierid,
-            .durchgang = 1,
-            .gruppe = "A",
-            .t_form = event.form,
-            .movement = event.two_winners ? "Mitchell" : "A",
-            .bpr = 1,
-            .wertung = static_cast<int>(event.method),
-            .cp_faktor = 1};
+    row.t_form = event.form;
+    row.movement = event.two_winners ? "Mitchell" : "A";
+    row.scram_nach = 0;
+    row.bpr = 1;
+    row.wertung = static_cast<int>(event.method);
 }
 
 std::vector<TeilnehmRow> entrant_rows(const Event& event)
@@ -82,11 +76,12 @@ std::vector<ResultRow> result_rows(const Event& event)
     return rows;
 }
 
-void print_ranking(GroupTables& group, Side line)
+void print_ranking(Group& group, Side line)
 {
     if (!startscoren(group, line))
         throw std::runtime_error("the event has too few results for a ranking");
-    for (const ErgebnisRow& row : group.ergebnis_p().rows())
+    const std::vector<ErgebnisRow> ranking = stored_ranking(group).value();
+    for (const ErgebnisRow& row : ranking)
         std::printf("%d\t%d\t%s\t%s\n", row.paarnr, row.platz, qPrintable(format_number_with_point(row.prozent, 1)),
                     qPrintable(format_number_with_point(row.punkte, 2)));
 }
@@ -99,10 +94,11 @@ void replay(const QString& path)
     const Event event = parse_event(QTextStream(&file).readAll());
 
     tools::ScratchClub scratch;
-    scratch.data().turnier().append(turnier_row(event));
-    GroupTables group(scratch.club(), turnierid);
-    group.teilnehm().append_all(entrant_rows(event));
-    group.results().append_all(result_rows(event));
+    const auto tournament = Tournament::create(scratch.club());
+    Group& group = tournament->first_group();
+    group.change([&](TurnierRow& row) { describe(event, row); });
+    group.session().teilnehm().replace_all(entrant_rows(event));
+    group.session().results().append_all(result_rows(event));
 
     print_ranking(group, Side::north_south);
     if (event.two_winners)

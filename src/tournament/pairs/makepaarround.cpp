@@ -4,8 +4,8 @@
 #include "engine/comparison.h"
 #include "engine/scoring/contract.h"
 #include "engine/scoring/field_scoring.h"
-#include "tournament/pairs/group_tables.h"
 #include "tournament/pairs/result_seats.h"
+#include "tournament/tournament.h"
 
 #include <algorithm>
 
@@ -18,14 +18,14 @@ struct MissingPlayer {
     Seat seat;
 };
 
-std::optional<MissingPlayer> find_missing_player(GroupTables& group, const Movement& db_move)
+std::optional<MissingPlayer> find_missing_player(const Group& group)
 {
-    const auto placeholder = group.teilnehm().find([&](const TeilnehmRow& entrant) {
-        return section_of(entrant.gruppe) == group.section() && begins_with(entrant.name1, "Fehlt ");
-    });
-    if (!placeholder)
+    const std::vector<TeilnehmRow> entrants = group.entrants();
+    const auto placeholder =
+        std::ranges::find_if(entrants, [](const TeilnehmRow& entrant) { return begins_with(entrant.name1, "Fehlt "); });
+    if (placeholder == entrants.end())
         return std::nullopt;
-    for (const MovementRow& move : db_move)
+    for (const MovementRow& move : group.db_move)
         for (const Seat seat : all_seats)
             if (move.runde == 1 && move.player(seat) == placeholder->p_nummer)
                 return MissingPlayer{placeholder->p_nummer, seat};
@@ -55,11 +55,11 @@ void reserve_first_round(Form form, ResultRow& row)
     }
 }
 
-std::vector<ResultRow> build_rows(GroupTables& group, const TurnierRow& turnier, const Movement& db_move)
+std::vector<ResultRow> build_rows(const Group& group, const TurnierRow& turnier)
 {
-    const auto missing = turnier.t_form == Form::individual ? find_missing_player(group, db_move) : std::nullopt;
+    const auto missing = turnier.t_form == Form::individual ? find_missing_player(group) : std::nullopt;
     std::vector<ResultRow> rows;
-    for (const MovementRow& move : db_move) {
+    for (const MovementRow& move : group.db_move) {
         ResultRow row{.section = group.section(),
                       .table = move.tischnr,
                       .round = move.runde,
@@ -85,9 +85,9 @@ std::vector<ResultRow> build_rows(GroupTables& group, const TurnierRow& turnier,
 }
 
 /// A table that serves no other group is cut to the size needed.
-bool starts_afresh(GroupTables& group, const TurnierRow& turnier, std::size_t rows_needed)
+bool starts_afresh(const Group& group, const TurnierRow& turnier, std::size_t rows_needed)
 {
-    const auto rows = group.results().rows();
+    const auto rows = group.session().results().rows();
     return !turnier.dbl_boards && rows.size() != rows_needed && std::ranges::all_of(rows, [&](const ResultRow& row) {
         return row.section == 0 || row.section == group.section();
     });
@@ -105,12 +105,13 @@ void fill_free_rows_then_append(xbase::Table<ResultRow>& results, std::span<cons
 
 } // namespace
 
-void makepaarround(GroupTables& group, const Movement& db_move)
+void makepaarround(Group& group)
 {
-    const TurnierRow turnier = group.change_row([](TurnierRow& row) { row.firstboard = std::max(row.firstboard, 1); });
-    const std::vector<ResultRow> rows = build_rows(group, turnier, db_move);
+    group.change([](TurnierRow& row) { row.firstboard = std::max(row.firstboard, 1); });
+    const TurnierRow turnier = group.row();
+    const std::vector<ResultRow> rows = build_rows(group, turnier);
 
-    xbase::Table<ResultRow>& results = group.results();
+    xbase::Table<ResultRow>& results = group.session().results();
     results.upgrade(ResultRow::schema_for(turnier.t_form));
     if (starts_afresh(group, turnier, rows.size())) {
         results.replace_all(rows);
@@ -119,6 +120,7 @@ void makepaarround(GroupTables& group, const Movement& db_move)
         fill_free_rows_then_append(results, rows);
     }
     group.club().data().sync();
+    emit group.leader().results_changed();
 }
 
 } // namespace kovelmar

@@ -1,12 +1,13 @@
 #include "tournament/pairs/startscoren.h"
 
 #include "core/club.h"
+#include "core/tables/strafscore.h"
 #include "engine/comparison.h"
 #include "engine/scoring/board_scoring.h"
 #include "engine/scoring/ranking.h"
 #include "tournament/club_point_records.h"
-#include "tournament/pairs/group_tables.h"
 #include "tournament/pairs/result_seats.h"
+#include "tournament/tournament.h"
 
 #include <algorithm>
 #include <set>
@@ -70,7 +71,12 @@ ErgebnisRow ranking_row(const RankedContestant& line, const TeilnehmRow& entrant
 /// One run over a field: a group, or with shared boards all groups of its session.
 class ScoringRun {
 public:
-    explicit ScoringRun(GroupTables& group) : group_(group), turnier_(group.row()) {}
+    explicit ScoringRun(Group& group) : group_(group), field_(group.field()), turnier_(group.row())
+    {
+        for (const Group* member : group.session().groups())
+            if (field_.contains(member->section()))
+                turnierids_.insert(member->turnierid());
+    }
 
     std::optional<std::vector<ErgebnisRow>> run(Side line)
     {
@@ -94,43 +100,34 @@ public:
     }
 
 private:
-    bool is_in_field(int section) const { return turnier_.dbl_boards ? section > 0 : section == group_.section(); }
-
-    /// Whether the `turnier` row with this id is one of the groups being scored.
-    bool is_scored(int turnierid) const
-    {
-        return std::ranges::any_of(tournament_, [&](const TurnierRow& row) {
-            return row.id == turnierid && row.durchgang == turnier_.durchgang && is_in_field(section_of(row.gruppe));
-        });
-    }
-
-    /// The row under which the field's club points are booked.
-    TurnierRow booking_row() const { return turnier_.dbl_boards ? session_head(tournament_, turnier_) : turnier_; }
-
     int tables() const
     {
         if (!turnier_.dbl_boards)
             return tables_of(turnier_);
         int tables = 0;
-        for (const TurnierRow& row : tournament_)
-            tables += tables_of(row);
+        for (const Group* group : group_.tournament().groups())
+            tables += tables_of(group->row());
         return tables;
+    }
+
+    void change_row(const std::function<void(TurnierRow&)>& edit)
+    {
+        group_.change(edit);
+        turnier_ = group_.row();
     }
 
     void count_field()
     {
-        entrants_ = group_.teilnehm().select(
-            [this](const TeilnehmRow& row) { return row.p_nummer > 0 && is_in_field(section_of(row.gruppe)); });
-        const auto own = static_cast<int>(std::ranges::count(entrants_, turnier_.gruppe, &TeilnehmRow::gruppe));
-        turnier_ = group_.change_row(
-            [own](TurnierRow& row) { row.teilnehmer = row.t_form == Form::individual ? own : 2 * own; });
-        tournament_ = group_.tournament_rows();
+        entrants_ = group_.session().teilnehm().select(
+            [this](const TeilnehmRow& row) { return row.p_nummer > 0 && field_.contains(section_of(row.gruppe)); });
+        const auto own = static_cast<int>(std::ranges::count(entrants_, group_.gruppe(), &TeilnehmRow::gruppe));
+        change_row([own](TurnierRow& row) { row.teilnehmer = row.t_form == Form::individual ? own : 2 * own; });
     }
 
     void load_results()
     {
-        for (const ResultRow& row : group_.results().rows()) {
-            if (row.board > 0 && is_in_field(row.section)) {
+        for (const ResultRow& row : group_.field_results()) {
+            if (row.board > 0) {
                 result_of_record_[row.recno] = results_.size();
                 results_.push_back(table_result(row, turnier_.t_form));
             }
@@ -140,16 +137,16 @@ private:
     /// All sessions are scored on the same top, so that their points can be added up.
     void settle_top(int top)
     {
-        for (const TurnierRow& other : tournament_)
-            if (other.id != turnier_.id && is_in_field(section_of(other.gruppe)))
-                top = std::max(top, other.maxmps);
-        turnier_ = group_.change_row([top](TurnierRow& row) { row.maxmps = top; });
+        for (const Group* other : group_.tournament().groups())
+            if (other != &group_ && field_.contains(other->section()))
+                top = std::max(top, other->row().maxmps);
+        change_row([top](TurnierRow& row) { row.maxmps = top; });
     }
 
     void score_boards(int maxrounds0)
     {
         const ScoringNotes notes = scoren(results_, {turnier_.method(), maxrounds0, turnier_.maxmps});
-        group_.results().change_where(
+        group_.session().results().change_where(
             [this](const ResultRow& row) { return result_of_record_.contains(row.recno); },
             [this](ResultRow& row) { take_scores(row, results_[result_of_record_.at(row.recno)], turnier_.t_form); });
         if (notes.average_of_entrant_zero)
@@ -160,12 +157,13 @@ private:
     std::vector<StrafscoreRow> settle_penalties()
     {
         std::vector<StrafscoreRow> penalties;
-        group_.strafscore().change_where([this](const StrafscoreRow& row) { return is_scored(row.turnierid); },
-                                         [&](StrafscoreRow& row) {
-                                             if (row.mps == 0)
-                                                 row.mps = row.prozent / 100 * turnier_.maxmps;
-                                             penalties.push_back(row);
-                                         });
+        group_.tournament().strafscore().change_where(
+            [this](const StrafscoreRow& row) { return turnierids_.contains(row.turnierid); },
+            [&](StrafscoreRow& row) {
+                if (row.mps == 0)
+                    row.mps = row.prozent / 100 * turnier_.maxmps;
+                penalties.push_back(row);
+            });
         return penalties;
     }
 
@@ -189,7 +187,7 @@ private:
                                  .bpr = std::max(turnier_.bpr, 1),
                                  .tables = tables(),
                                  .pairs = turnier_.dbl_boards ? 2 * tables() : turnier_.teilnehmer / 2,
-                                 .cp_faktor = booking_row().cp_faktor};
+                                 .cp_faktor = group_.leader().row().cp_faktor};
         std::vector<ErgebnisRow> ranking;
         for (const RankedContestant& ranked : rank_field(results_, contestants(settle_penalties()), rules))
             ranking.push_back(ranking_row(ranked, entrants_[ranked.contestant], turnier_.t_form));
@@ -203,13 +201,15 @@ private:
         for (const TeilnehmRow& entrant : entrants_)
             members.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
         group_.club().data().clubpunkte().remove_where([&](const ClubpunkteRow& record) {
-            return record.turnier_id == booking_id ? !members.contains(record.dbv_nr) : is_scored(record.turnier_id);
+            return record.turnier_id == booking_id ? !members.contains(record.dbv_nr)
+                                                   : turnierids_.contains(record.turnier_id);
         });
     }
 
+    /// With shared boards all players are booked under group A.
     void record_club_points(const std::vector<ErgebnisRow>& ranking)
     {
-        const TurnierRow booked = booking_row();
+        const TurnierRow booked = group_.leader().row();
         std::vector<ClubpunkteRow> awards;
         for (const ErgebnisRow& line : ranking)
             for (const auto& [player, partner] :
@@ -230,7 +230,7 @@ private:
             stored.prozent = award.prozent;
             stored.partner_nr = award.partner_nr;
         });
-        refresh_club_point_totals(clubpunkte, group_.spieler());
+        refresh_club_point_totals(clubpunkte, group_.tournament().spieler());
     }
 
     void store(std::vector<ErgebnisRow>& ranking)
@@ -238,12 +238,16 @@ private:
         if (turnier_.method() != Method::matchpoints)
             for (ErgebnisRow& line : ranking)
                 line.prozent = no_percentage;
-        group_.ergebnis_p().replace_all(ranking);
+        DataFolder& data = group_.club().data();
+        const auto ergebnis_p = data.open_or_create<ErgebnisRow>(data.turniere(), group_.dbres());
+        ergebnis_p->replace_all(ranking);
+        data.sync();
     }
 
-    GroupTables& group_;
+    Group& group_;
+    Sections field_;
+    std::set<int> turnierids_; ///< Of the field's groups.
     TurnierRow turnier_;
-    std::vector<TurnierRow> tournament_;
     std::vector<TeilnehmRow> entrants_;
     std::vector<TableResult> results_;
     std::unordered_map<int, std::size_t> result_of_record_;
@@ -256,11 +260,20 @@ bool ranks_lines_apart(const TurnierRow& group)
     return group.t_form == Form::pairs && begins_with(group.movement, "Mitchell") && group.scram_nach == 0;
 }
 
-std::optional<std::vector<ErgebnisRow>> startscoren(GroupTables& group, Side line)
+std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line)
 {
     auto ranking = ScoringRun(group).run(line);
-    group.club().data().sync();
+    if (ranking)
+        emit group.leader().results_changed();
     return ranking;
+}
+
+std::optional<std::vector<ErgebnisRow>> stored_ranking(const Group& group)
+{
+    DataFolder& data = group.club().data();
+    if (!DataFolder::has_table(data.turniere(), group.dbres()))
+        return std::nullopt;
+    return data.open_dat<ErgebnisRow>(data.turniere(), group.dbres())->rows().to_vector();
 }
 
 } // namespace kovelmar

@@ -8,7 +8,7 @@
 
 namespace kovelmar {
 
-class GroupTables;
+class Group;
 struct TurnierRow;
 
 /// Whether North-South and East-West have a ranking each, as in a Mitchell without scrambling.
@@ -20,6 +20,9 @@ bool ranks_lines_apart(const TurnierRow& group);
 ///
 /// Returns the ranking, which is on the disk by then. There is none for fewer than two tables, and none, as the
 /// director is then told, while no board has two results.
-std::optional<std::vector<ErgebnisRow>> startscoren(GroupTables& group, Side line = Side::north_south);
+std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line = Side::north_south);
+
+/// The ranking that the group's last run has left; nothing before its first.
+std::optional<std::vector<ErgebnisRow>> stored_ranking(const Group& group);
 
 } // namespace kovelmar

@@ -1,4 +1,6 @@
 #include "core/tables/clubpunkte.h"
+#include "core/tables/spieler.h"
+#include "core/tables/strafscore.h"
 #include "support/pairs_event.h"
 #include "support/test_club.h"
 #include "tournament/pairs/startscoren.h"
@@ -16,17 +18,21 @@ using ::testing::SizeIs;
 
 class ScoringAGroup : public ::testing::Test, public TestClub {
 protected:
-    GroupTables played(const GroupPlan& plan = {})
+    Group& started(const GroupPlan& plan = {})
     {
-        GroupTables group = start_group(club(), plan);
-        play_all_boards(group);
-        return group;
+        tournament = start_tournament(club(), plan);
+        return tournament->first_group();
+    }
+
+    Group& played(const GroupPlan& plan = {})
+    {
+        play_all_boards(started(plan));
+        return tournament->first_group();
     }
 
     /// Every table makes the same score, so every entrant has exactly 50 %.
-    GroupTables drawn(const GroupPlan& plan = {})
+    static Group& drawn(Group& group)
     {
-        GroupTables group = start_group(club(), plan);
         play_all_boards(group, [](const ResultRow&) { return 110; });
         return group;
     }
@@ -36,30 +42,34 @@ protected:
         return data().clubpunkte().select([&](const ClubpunkteRow& row) { return row.dbv_nr == dbv_nr; });
     }
 
+    std::unique_ptr<Tournament> tournament;
     const GroupPlan mitchell{.entrants = 14, .movement = "Mitchell", .runden = 7};
 };
 
 TEST_F(ScoringAGroup, StoresScoresRankingAndClubPoints)
 {
     {
-        GroupTables group = played();
-        group.change_row([](TurnierRow& row) { row.teilnehmer = 99; });
+        Group& group = played();
+        group.change([](TurnierRow& row) { row.teilnehmer = 99; });
         data().clubpunkte().append({.turnier_id = 77, .dbv_nr = member_number(1), .cps = 100});
-        group.spieler().append({.name = "Gast, Gerd", .dbv_nr = 5, .cps = 9, .tage = 9});
+        tournament->spieler().append({.name = "Gast, Gerd", .dbv_nr = 5, .cps = 9, .tage = 9});
         startscoren(group);
         startscoren(group);
     }
+    tournament.reset();
     ASSERT_TRUE(start());
-    GroupTables group(club(), 1);
+    tournament = Tournament::open(club(), 1);
+    const Group& group = tournament->first_group();
 
     EXPECT_EQ(std::pair(group.row().teilnehmer, group.row().maxmps), std::pair(12, 4));
-    for (const ResultRow& row : group.results().rows())
+    for (const ResultRow& row : group.session().results().rows())
         EXPECT_EQ(row.mps_ns + row.mps_ew, 4);
-    const auto ranking = group.ergebnis_p().rows();
+    const auto ranking = stored_ranking(group).value();
     ASSERT_EQ(ranking.size(), 6U);
     const ErgebnisRow& winner = ranking.front();
     EXPECT_EQ(winner.paar, "ErsterA1, Emil - ZweiteA1, Zita");
-    EXPECT_EQ(std::tuple(winner.platz, winner.paarnr, winner.zahl, winner.runden, winner.cps), std::tuple(1, 1, 10, 5, 7));
+    EXPECT_EQ(std::tuple(winner.platz, winner.paarnr, winner.zahl, winner.runden, winner.cps),
+              std::tuple(1, 1, 10, 5, 7));
     EXPECT_DOUBLE_EQ(winner.prozent, winner.punkte / 40 * 100);
 
     const std::vector<ClubpunkteRow> records = records_of(member_number(1) + 1);
@@ -67,7 +77,8 @@ TEST_F(ScoringAGroup, StoresScoresRankingAndClubPoints)
     EXPECT_EQ(std::tuple(records[0].cps, records[0].platz, records[0].prozent, records[0].partner_nr, records[0].datum),
               std::tuple(7, 1, winner.prozent, member_number(1), group.row().datum));
     const auto totals = [&](int dbv_nr) {
-        const SpielerRow player = group.spieler().find([&](const SpielerRow& row) { return row.dbv_nr == dbv_nr; }).value();
+        const SpielerRow player =
+            tournament->spieler().find([&](const SpielerRow& row) { return row.dbv_nr == dbv_nr; }).value();
         return std::pair(player.cps, player.tage);
     };
     EXPECT_EQ(totals(member_number(1)), std::pair(107, 2));
@@ -76,31 +87,31 @@ TEST_F(ScoringAGroup, StoresScoresRankingAndClubPoints)
 
 TEST_F(ScoringAGroup, NeedsTwoTablesAndSomethingToCompare)
 {
-    GroupTables group = played();
-    group.results().change_where([](const ResultRow& row) { return row.table > 1; },
-                                 [](ResultRow& row) { row.scoregrupp = 0; });
+    Group& group = played();
+    group.session().results().change_where([](const ResultRow& row) { return row.table > 1; },
+                                           [](ResultRow& row) { row.scoregrupp = 0; });
     EXPECT_FALSE(startscoren(group));
     EXPECT_THAT(dialogs.take_messages(),
                 ElementsAre("Die Boards wurden alle höchstens einmal gespielt. Es kann nichts verglichen werden."));
 
-    group.teilnehm().blank_where([](const TeilnehmRow& row) { return row.p_nummer > 2; });
+    group.session().teilnehm().blank_where([](const TeilnehmRow& row) { return row.p_nummer > 2; });
     EXPECT_FALSE(startscoren(group));
     EXPECT_THAT(dialogs.take_messages(), IsEmpty());
 }
 
 TEST_F(ScoringAGroup, ImpsShowNoPercentageButRecordOne)
 {
-    GroupTables group = played({.method = Method::cross_imps});
+    Group& group = played({.method = Method::cross_imps});
     EXPECT_THAT(startscoren(group).value(), Each(Field(&ErgebnisRow::prozent, -1)));
     EXPECT_GT(records_of(member_number(1)).at(0).prozent, 0);
 }
 
 TEST_F(ScoringAGroup, EachLineOfAMitchellKeepsItsRecordsButAFormerEntrantLosesHis)
 {
-    GroupTables group = played(mitchell);
+    Group& group = played(mitchell);
     EXPECT_THAT(startscoren(group, Side::east_west).value(), Each(Field(&ErgebnisRow::paarnr, ::testing::Gt(100))));
     EXPECT_THAT(startscoren(group).value(), SizeIs(7));
-    group.teilnehm().change(1, [](TeilnehmRow& row) { row.dbv_nr_s1 = 4711; });
+    group.session().teilnehm().change(1, [](TeilnehmRow& row) { row.dbv_nr_s1 = 4711; });
     startscoren(group);
 
     EXPECT_THAT(data().clubpunkte().rows(), SizeIs(28));
@@ -108,38 +119,38 @@ TEST_F(ScoringAGroup, EachLineOfAMitchellKeepsItsRecordsButAFormerEntrantLosesHi
     EXPECT_THAT(records_of(member_number(1) + 1), ElementsAre(Field(&ClubpunkteRow::partner_nr, 4711)));
     EXPECT_THAT(records_of(member_number(101)), SizeIs(1));
 
-    group.change_row([](TurnierRow& row) { row.scram_nach = 6; });
+    group.change([](TurnierRow& row) { row.scram_nach = 6; });
     EXPECT_THAT(startscoren(group).value(), SizeIs(14));
 }
 
 TEST_F(ScoringAGroup, ALaterSessionIsScoredOnTheHigherTop)
 {
-    GroupTables first = played(mitchell);
+    Group& first = played(mitchell);
     startscoren(first);
-    GroupTables second = drawn({.zumturnier = 1, .durchgang = 2});
+    Group& second = drawn(start_group(*tournament, 2, "A"));
     EXPECT_THAT(startscoren(second).value(), Each(Field(&ErgebnisRow::punkte, 60)));
     EXPECT_EQ(second.row().maxmps, 12);
 }
 
 TEST_F(ScoringAGroup, APenaltyEnteredBeforeTheFirstRunGetsItsPoints)
 {
-    GroupTables group = drawn();
-    group.strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 2, .prozent = 25});
-    group.strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 2, .prozent = 10, .mps = 2});
+    Group& group = drawn(started());
+    tournament->strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 2, .prozent = 25});
+    tournament->strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 2, .prozent = 10, .mps = 2});
     const ErgebnisRow last = startscoren(group).value().back();
     EXPECT_EQ(std::tuple(last.paarnr, last.platz, last.punkte), std::tuple(2, 6, 17.0));
-    EXPECT_EQ(group.strafscore().get(1).mps, 1);
+    EXPECT_EQ(tournament->strafscore().get(1).mps, 1);
 }
 
 TEST_F(ScoringAGroup, SharedBoardsMakeOneFieldOfTheSession)
 {
-    drawn({.dbl_boards = true});
-    GroupTables a = drawn({.zumturnier = 1, .durchgang = 2, .dbl_boards = true});
-    GroupTables b = drawn({.zumturnier = 1, .durchgang = 2, .gruppe = "B", .dbl_boards = true});
-    a.strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 1, .mps = 9});
-    a.strafscore().append({.turnierid = b.row().id, .gruppe = "B", .p_nummer = 4, .mps = 3});
+    drawn(started({.dbl_boards = true}));
+    Group& a = drawn(start_group(*tournament, 2, "A", {.dbl_boards = true}));
+    Group& b = drawn(start_group(*tournament, 2, "B", {.dbl_boards = true}));
+    tournament->strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 1, .mps = 9});
+    tournament->strafscore().append({.turnierid = b.row().id, .gruppe = "B", .p_nummer = 4, .mps = 3});
 
-    for (GroupTables* group : {&b, &a}) {
+    for (Group* group : {&b, &a}) {
         const std::vector<ErgebnisRow> ranking = startscoren(*group).value();
         ASSERT_THAT(ranking, SizeIs(12));
         EXPECT_EQ(std::tuple(ranking.back().gruppe, ranking.back().paarnr, ranking.back().platz, ranking.back().punkte),
@@ -151,8 +162,8 @@ TEST_F(ScoringAGroup, SharedBoardsMakeOneFieldOfTheSession)
 
 TEST_F(ScoringAGroup, AnIndividualRanksEachSeatForItself)
 {
-    GroupTables group = drawn({.form = Form::individual, .entrants = 12, .movement = "IA", .runden = 11});
-    const ResultRow adjusted = group.results().change(1, [](ResultRow& row) {
+    Group& group = drawn(started({.form = Form::individual, .entrants = 12, .movement = "IA", .runden = 11}));
+    const ResultRow adjusted = group.session().results().change(1, [](ResultRow& row) {
         row.rem_ns = row.rem_ew = row.rem_w = "50";
         row.rem_s = "+";
     });
@@ -160,8 +171,9 @@ TEST_F(ScoringAGroup, AnIndividualRanksEachSeatForItself)
 
     ASSERT_THAT(ranking, SizeIs(12));
     EXPECT_EQ(ranking[0].paar, QString("ErsterA%1, Emil").arg(adjusted.s));
-    EXPECT_EQ(std::tuple(ranking[0].punkte, ranking[0].cps, ranking[1].platz, ranking[11].platz), std::tuple(44.4, 10, 2, 2));
-    EXPECT_EQ(group.results().get(1).rem_s, "60+");
+    EXPECT_EQ(std::tuple(ranking[0].punkte, ranking[0].cps, ranking[1].platz, ranking[11].platz),
+              std::tuple(44.4, 10, 2, 2));
+    EXPECT_EQ(group.session().results().get(1).rem_s, "60+");
 }
 
 } // namespace
