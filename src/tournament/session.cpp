@@ -1,6 +1,9 @@
 #include "tournament/session.h"
 
 #include "core/club.h"
+#include "core/tables/team_all.h"
+#include "core/tables/teammove.h"
+#include "engine/comparison.h"
 #include "tournament/tournament.h"
 #include "xbase/files.h"
 
@@ -68,7 +71,7 @@ xbase::Table<TeilnehmRow>& Session::teilnehm()
 
 bool Session::has_score_table() const
 {
-    return results_ || DataFolder::has_table(data().turniere(), score_table_name(db_id_));
+    return results_ || team_all_ || DataFolder::has_table(data().turniere(), score_table_name(db_id_));
 }
 
 xbase::Table<ResultRow>& Session::results()
@@ -92,9 +95,46 @@ std::vector<ResultRow> Session::results_of(Sections sections)
     return results().select([sections](const ResultRow& row) { return sections.contains(row.section); });
 }
 
+xbase::Table<TeamScoreRow>& Session::team_all()
+{
+    if (!team_all_) {
+        const QString name = score_table_name(db_id_);
+        if (!has_score_table())
+            xbase::Table<TeamScoreRow>::create(data().turniere() + name + ".dbf");
+        const auto table = data().open_dat<TeamScoreRow>(data().turniere(), name);
+        table->upgrade([](TeamScoreRow& row) {
+            row.id = row.recno;
+            row.section = 1;
+            row.rueckru = row.sandkasten ? row.runde + 1 : row.runde;
+        });
+        team_all_ = table;
+    }
+    return *team_all_;
+}
+
+xbase::Table<TeamStandingRow>& Session::teammove()
+{
+    if (!teammove_) {
+        const QString name = ranking_table_name(db_id_, "A");
+        const xbase::Schema without_rounds = TeamStandingRow::schema(0);
+        if (!DataFolder::has_table(data().turniere(), name))
+            xbase::TableFile::create(data().turniere() + name + ".dbf", TeamStandingRow::schema(1));
+        const auto table = data().open_dat<TeamStandingRow>(data().turniere(), name, xbase::Access::exclusive);
+        table->file().upgrade(without_rounds, [](int, const xbase::Field& field) {
+            return same_text(field.name, u"section") ? QVariant(1) : QVariant();
+        });
+        teammove_ = table;
+    }
+    return *teammove_;
+}
+
 void Session::discard_score_table()
 {
     results_.reset();
+    team_all_.reset();
+    teammove_.reset();
+    if (tournament_.form() == Form::teams)
+        xbase::delete_table(data().turniere() + ranking_table_name(db_id_, "A") + ".dbf");
     xbase::delete_table(data().turniere() + score_table_name(db_id_) + ".dbf");
 }
 

@@ -5,6 +5,9 @@
 
 namespace kovelmar {
 
+struct TeamScoreRow;
+struct TeamStandingRow;
+
 /// The names of a session's tables in "turniere".
 QString entrants_table_name(int db_id);
 QString score_table_name(int db_id);
@@ -41,7 +44,11 @@ public:
     xbase::Table<ResultRow>& results();
     /// Rows in the table's order. Creates nothing, and has none in a team event.
     std::vector<ResultRow> results_of(Sections sections);
-    /// Closes and deletes the score table.
+    /// The score table of a team event, created if need be.
+    xbase::Table<TeamScoreRow>& team_all();
+    /// The standings of a team event, created if need be. Each group's start adds the fields of its rounds.
+    xbase::Table<TeamStandingRow>& teammove();
+    /// Closes and deletes the score table, and with it a team event's standings.
     void discard_score_table();
 
 private:
@@ -56,6 +63,8 @@ private:
     std::vector<std::unique_ptr<Group>> groups_;
     TablePtr<TeilnehmRow> teilnehm_;
     TablePtr<ResultRow> results_;
+    TablePtr<TeamScoreRow> team_all_;
+    TablePtr<TeamStandingRow> teammove_;
 };
 
 } // namespace kovelmar

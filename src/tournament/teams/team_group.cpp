@@ -1,5 +1,7 @@
 #include "tournament/teams/team_group.h"
 
+#include "tournament/session.h"
+
 #include <algorithm>
 
 namespace kovelmar {
@@ -14,6 +16,18 @@ std::vector<TeamStandingRow> TeamGroup::standings() const
     auto rows = teammove.select([&](const TeamStandingRow& row) { return row.section == section; });
     std::ranges::sort(rows, ranks_above, standing_of);
     return rows;
+}
+
+TeamGroup team_group(Group& group)
+{
+    Session& session = group.session();
+    return {group.club(), group.row(), group.section(), session.team_all(), session.teammove()};
+}
+
+bool has_matches(Group& group)
+{
+    const auto is_own = [&](const TeamScoreRow& row) { return row.section == group.section(); };
+    return group.session().has_score_table() && group.session().team_all().find(is_own);
 }
 
 TeamMatch match_of(const TeamScoreRow& row)

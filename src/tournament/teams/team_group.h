@@ -12,6 +12,7 @@
 namespace kovelmar {
 
 class Club;
+class Group;
 
 /// What a summary row holds as the contract of a half that is complete.
 inline const QString half_complete = QStringLiteral("ok");
@@ -36,6 +37,12 @@ struct TeamGroup {
             [&](const TeamStandingRow& row) { return row.section == section && row.team_nr == team_nr; }, edit);
     }
 };
+
+/// Creates the session's team tables where they are missing: ask `has_matches` first if that matters.
+TeamGroup team_group(Group& group);
+
+/// Whether the group has been started and not thrown away since. Creates nothing.
+bool has_matches(Group& group);
 
 /// The match that a row belongs to.
 TeamMatch match_of(const TeamScoreRow& row);
