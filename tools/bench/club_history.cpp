@@ -54,7 +54,8 @@ void add_players(DataFolder& data)
 {
     std::vector<SpielerRow> players;
     for (int dbv_nr = 1; dbv_nr <= members; ++dbv_nr)
-        players.push_back({.name = player_name(dbv_nr), .dbv_nr = dbv_nr, .sammler = true});
+        players.push_back(
+            {.name = player_name(dbv_nr), .dbv_nr = dbv_nr, .sammler = true, .status = Membership::first_member});
     open_player_group(data, "Standard")->append_all(players);
 }
 

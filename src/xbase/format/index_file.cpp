@@ -8,8 +8,10 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <map>
+#include <numeric>
 #include <span>
 #include <string_view>
 
@@ -195,6 +197,24 @@ void describe_tree(char* at, quint32 root, int key_size, char options, const Tag
     std::ranges::copy(expression, at + tree::expression);
 }
 
+/// A stable radix sort, last byte first, because every append to a large table sorts all its keys anew.
+void sort_by_key(std::vector<Entry>& entries, int key_size)
+{
+    std::vector<Entry> sorted(entries.size());
+    for (int place = key_size - 1; place >= 0; --place) {
+        const auto byte_of = [place](const Entry& entry) { return static_cast<unsigned char>(entry.key[place]); };
+        if (std::ranges::is_sorted(entries, {}, byte_of))
+            continue;
+        std::array<std::size_t, 256> next{};
+        for (const Entry& entry : entries)
+            ++next[byte_of(entry)];
+        std::exclusive_scan(next.begin(), next.end(), next.begin(), std::size_t{0});
+        for (const Entry& entry : entries)
+            sorted[next[byte_of(entry)]++] = entry;
+        entries.swap(sorted);
+    }
+}
+
 /// Returns the position of the tag's description.
 quint32 append_tag(QByteArray& file, const Tag& tag, const Header& header, QByteArrayView records)
 {
@@ -206,7 +226,7 @@ quint32 append_tag(QByteArray& file, const Tag& tag, const Header& header, QByte
     std::vector<Entry> entries(keys.size() / key_size);
     for (quint32 index = 0; index < entries.size(); ++index)
         entries[index] = {std::string_view(keys.data() + qsizetype{index} * key_size, key_size), index + 1};
-    std::ranges::stable_sort(entries, {}, &Entry::key);
+    sort_by_key(entries, key_size);
 
     const auto position = static_cast<quint32>(file.size());
     file.append(tree::size, '\0');
