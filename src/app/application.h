@@ -67,6 +67,7 @@ public:
 
     // Settings and help: settings_windows.cpp
 
+    void show_settings();
     void show_help(const QString& page) override;
 
 signals:
@@ -116,6 +117,12 @@ private:
 
     // Settings and help
 
+    void show_settings_page_two();
+    void show_settings_page_three();
+
+    WindowSlot<> obasics_;
+    WindowSlot<> obasics2_;
+    WindowSlot<> obasics3_;
     std::list<WindowSlot<>> help_windows_;
 };
 

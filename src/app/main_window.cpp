@@ -45,6 +45,7 @@ void MainWindow::connect_controls()
     cmbneu_.set_action([this] { application_.create_tournament(); });
     cmbexport_.set_action([this] { export_tournament(); });
     cmbimport_.set_action([this] { import_tournament(); });
+    cmbbasics_.set_action([this] { application_.show_settings(); });
     quick_start_.set_action([this] { navigator().show_help("schnellstart.html"); });
     help_.set_action([this] { navigator().show_help("index.html"); });
     quit_.set_action([this] { application_.quit(); });

@@ -125,7 +125,11 @@ QString WindowDialogs::prompt(const QString& title, const QString& question)
 
 std::optional<QString> WindowDialogs::choose_file_to_open(const FileRequest& request)
 {
-    return unless_empty(QFileDialog::getOpenFileName(front_window(), request.title, request.proposal, request.filter));
+    QFileDialog dialog(front_window(), request.title, request.proposal, request.filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.button.isEmpty())
+        dialog.setLabelText(QFileDialog::Accept, request.button);
+    return unless_empty(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
 std::optional<QString> WindowDialogs::choose_file_to_save(const FileRequest& request)
