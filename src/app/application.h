@@ -58,6 +58,8 @@ public:
     // Results: result_windows.cpp
 
     bool show_result(Group& group) override;
+    /// Closes the open tournament, and returns when the director is done with "Auswertungen".
+    void show_evaluations();
 
     // Movements and deals
 

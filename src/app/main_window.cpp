@@ -44,6 +44,7 @@ void MainWindow::connect_controls()
     cmbfortsetzen_.set_action([this] { application_.continue_newest_tournament(); });
     cmbneu_.set_action([this] { application_.create_tournament(); });
     cmbexport_.set_action([this] { export_tournament(); });
+    cmbauswert_.set_action([this] { application_.show_evaluations(); });
     cmbimport_.set_action([this] { import_tournament(); });
     cmbbasics_.set_action([this] { application_.show_settings(); });
     quick_start_.set_action([this] { navigator().show_help("schnellstart.html"); });

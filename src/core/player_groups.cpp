@@ -3,7 +3,18 @@
 #include "core/tables/paarung.h"
 #include "core/tables/spieler.h"
 
+#include <QDir>
+
 namespace kovelmar {
+
+QStringList a_spielergruppe(const DataFolder& data)
+{
+    const QString prefix = player_table_name({});
+    QStringList names;
+    for (const QFileInfo& file : QDir(data.datapath()).entryInfoList({prefix + "*.dbf"}, QDir::Files))
+        names << file.completeBaseName().mid(prefix.size());
+    return names;
+}
 
 bool has_player_group(const DataFolder& data, const QString& spielertab)
 {

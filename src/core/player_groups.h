@@ -15,6 +15,9 @@ inline QString player_table_name(const QString& spielertab)
     return "spgr_" + spielertab;
 }
 
+/// The names of the data folder's player groups, spelled as their files are.
+QStringList a_spielergruppe(const DataFolder& data);
+
 /// Whether the data folder has that group. A name that could lead out of the folder names none.
 bool has_player_group(const DataFolder& data, const QString& spielertab);
 

@@ -94,7 +94,8 @@ private:
                 .editable = reading(column.editable),
                 .press = changing(column.press),
                 .checked = reading(column.checked),
-                .header_click = column.header_click};
+                .header_click = column.header_click,
+                .header_colour = column.header_colour};
     }
 
     std::vector<Row> rows_;

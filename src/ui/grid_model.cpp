@@ -97,6 +97,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return column.header;
     case Qt::ToolTipRole:
         return column.tip;
+    case Qt::ForegroundRole:
+        return column.header_colour.isValid() ? column.header_colour : QVariant();
     case Qt::TextAlignmentRole:
         return (column.align | Qt::AlignVCenter).toInt();
     default:

@@ -36,6 +36,7 @@ struct GridColumn {
     std::function<bool(const Row&)> checked;
 
     std::function<void()> header_click;
+    QColor header_colour; ///< of its text
 
     bool is_button() const { return press && !checked; }
 };

@@ -1,0 +1,177 @@
+#include "results/year/federation_form.h"
+
+#include "core/club.h"
+#include "core/formats.h"
+#include "engine/comparison.h"
+#include "platform/file.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace kovelmar::results {
+namespace {
+
+using Cells = std::vector<platform::SpreadsheetCell>;
+
+constexpr int first_player_row = 9;
+constexpr std::size_t most_players = 192;
+constexpr int tournaments_per_sheet = 10;
+
+QString code_of(const TurnierRow& tournament)
+{
+    const bool two_winners = begins_with(tournament.movement, "M") && tournament.scram_nach == 0;
+    const char* letter = tournament.t_form == Form::teams ? "T" : two_winners ? "M" : "H";
+    return QString("%1%2_%3").arg(letter).arg(tournament.runden).arg(tournament.id);
+}
+
+QString field_of(const TurnierRow& tournament)
+{
+    const QString group = tournament.gruppe + QString::number((tournament.teilnehmer + 2) / 4);
+    return tournament.durchgang > 1 ? QString("%1 D%2").arg(group).arg(tournament.durchgang) : group;
+}
+
+/// "3./4." for two entrants who share the third place. The two winners of a Mitchell differ in their percentages.
+std::variant<QString, double> place_of(const ClubpunkteRow& record, const std::vector<ClubpunkteRow>& all, Form form)
+{
+    const auto level = std::ranges::count_if(all, [&](const ClubpunkteRow& other) {
+        return other.platz == record.platz && other.prozent == record.prozent;
+    });
+    const int per_place = 2 * std::max(static_cast<int>(form), 1);
+    if (level <= per_place)
+        return static_cast<double>(record.platz);
+    QStringList places;
+    for (int i = 0; i < level / per_place; ++i)
+        places << QString("%1.").arg(record.platz + i);
+    return places.join('/');
+}
+
+void add_summary(Cells& cells, const Club& club, const ClubPointList& list)
+{
+    const QString sheet = "Abrechnung";
+    cells.insert(cells.end(), {{sheet, 1, 3, club.basics().club.trimmed()},
+                               {sheet, 2, 3, static_cast<double>(club.basics().clubnummer)},
+                               {sheet, 3, 3, format_date(club.clock().today())},
+                               {sheet, 4, 3, format_date(list.period.mindatum)},
+                               {sheet, 5, 3, format_date(list.period.maxdatum)}});
+    for (int row = first_player_row; const ClubPointLine& line : list.db_cps) {
+        const qsizetype comma = line.name.indexOf(',');
+        cells.insert(cells.end(), {{sheet, row, 2, static_cast<double>(line.dbv_nr)},
+                                   {sheet, row, 3, line.name.left(std::max<qsizetype>(comma, 0)).trimmed()},
+                                   {sheet, row, 4, line.name.mid(comma + 1).trimmed()},
+                                   {sheet, row, 5, static_cast<double>(line.summe)}});
+        ++row;
+    }
+}
+
+void add_tournament(Cells& cells, const ClubPointList& list, int position)
+{
+    const TurnierRow& tournament = list.cu_ids[position];
+    const QString sheet = QString("Liste %1").arg(position / tournaments_per_sheet + 1);
+    const int column = 5 + 2 * (position % tournaments_per_sheet);
+    cells.insert(cells.end(), {{sheet, 4, column, format_date(tournament.datum)},
+                               {sheet, 5, column, code_of(tournament)},
+                               {sheet, 6, column, field_of(tournament)},
+                               {sheet, 7, column, format_number(tournament.cp_faktor) + "-fach"}});
+
+    std::vector<ClubpunkteRow> records;
+    std::ranges::copy_if(list.records, std::back_inserter(records),
+                         [&](const ClubpunkteRow& record) { return record.turnier_id == tournament.id; });
+    for (int row = first_player_row; const ClubPointLine& line : list.db_cps) {
+        const auto record = std::ranges::find(records, line.dbv_nr, &ClubpunkteRow::dbv_nr);
+        if (record != records.end() && record->cps > 0) {
+            cells.push_back({sheet, row, column, place_of(*record, records, tournament.t_form)});
+            cells.push_back({sheet, row, column + 1, static_cast<double>(record->cps)});
+        }
+        ++row;
+    }
+}
+
+std::optional<QString> find_template(Club& club)
+{
+    const QString folder = club.data().datapath();
+    const QString path = platform::path_ignoring_case(folder + "dbvcp.xls");
+    if (QFile::exists(path))
+        return path;
+
+    club.dialogs().tell("Die Excel-Tabelle 'CP_Verwaltung_Vorlage' des DBV muss unter dem Namen 'dbvcp.xls'\n"
+                        "in das Verzeichnis '" +
+                        QDir::toNativeSeparators(folder) + "' kopiert werden.");
+    const auto chosen = club.dialogs().choose_file_to_open({.title = "Öffnen", .filter = "XLS (*.xls *.XLS)"});
+    if (!chosen || !chosen->contains("CP_Verwaltung", Qt::CaseInsensitive))
+        return std::nullopt;
+    platform::write_file_atomically(path, platform::read_file(*chosen));
+    return path;
+}
+
+std::optional<QString> ask_for_target(Club& club, const Period& period)
+{
+    const QString name = QString("dbvcp_%1-%2.XLS").arg(format_date(period.mindatum), format_date(period.maxdatum));
+    const auto chosen = club.dialogs().choose_file_to_save(
+        {.title = "CP-Datei:", .proposal = club.data().datapath() + name, .filter = "XLS (*.xls *.XLS)"});
+    if (!chosen)
+        return std::nullopt;
+    const QFileInfo file(*chosen);
+    return file.dir().filePath(file.fileName().toLower());
+}
+
+std::optional<QString> complaint(const platform::SpreadsheetResult& result)
+{
+    using enum platform::SpreadsheetOutcome;
+    switch (result.outcome) {
+    case saved:
+        return std::nullopt;
+    case no_application:
+        return "Das Tabellenprogramm (Excel oder LibreOffice) lässt sich nicht starten.";
+    case template_unreadable:
+        return "Die Vorlage 'dbvcp.xls' lässt sich nicht öffnen.";
+    case sheet_missing:
+        return QString("In der Vorlage 'dbvcp.xls' fehlt das Blatt '%1'.").arg(result.missing_sheet);
+    case not_saved:
+        break;
+    }
+    return "Die CP-Datei lässt sich nicht speichern.";
+}
+
+} // namespace
+
+Cells federation_form_cells(const Club& club, const ClubPointList& list)
+{
+    Cells cells;
+    add_summary(cells, club, list);
+    for (int position = 0; position < std::ssize(list.cu_ids); ++position)
+        add_tournament(cells, list, position);
+    return cells;
+}
+
+void fillexcel(Club& club, const ClubPointList& list)
+{
+    Dialogs& dialogs = club.dialogs();
+    if (list.db_cps.size() > most_players) {
+        dialogs.tell(
+            QString("Das Formular fasst höchstens %1 Spieler, die Liste hat %2. Bitte wählen Sie einen kürzeren "
+                    "Zeitraum oder 'Nur CP-Sammler'.")
+                .arg(most_players)
+                .arg(list.db_cps.size()),
+            Icon::warning);
+        return;
+    }
+    const std::optional<QString> form = find_template(club);
+    const std::optional<QString> target = form ? ask_for_target(club, list.period) : std::nullopt;
+    if (!target)
+        return;
+    if (QFileInfo(*target) == QFileInfo(*form)) {
+        dialogs.tell("Die Vorlage 'dbvcp.xls' darf nicht überschrieben werden.", Icon::warning);
+        return;
+    }
+
+    const platform::SpreadsheetResult result = [&] {
+        const ProgressNotice progress(dialogs, "Das Formular wird ausgefüllt …");
+        return platform::fill_spreadsheet(*form, federation_form_cells(club, list), *target);
+    }();
+    if (const std::optional<QString> text = complaint(result))
+        dialogs.tell(*text, Icon::warning);
+}
+
+} // namespace kovelmar::results

@@ -1,0 +1,80 @@
+#include "tournament/year/club_point_list.h"
+
+#include "core/club.h"
+
+#include <algorithm>
+#include <set>
+
+namespace kovelmar {
+namespace {
+
+constexpr std::size_t most_tournaments = 250;
+
+std::vector<TurnierRow> finished_in(const DataFolder& data, const Period& period)
+{
+    auto rows = data.turnier().select([&](const TurnierRow& row) {
+        return row.id > 0 && !row.end_zeit.isEmpty() && row.datum >= period.mindatum && row.datum <= period.maxdatum;
+    });
+    std::ranges::stable_sort(rows, {}, &TurnierRow::datum);
+    return rows;
+}
+
+std::vector<ClubpunkteRow> records_of(const DataFolder& data, const std::vector<TurnierRow>& tournaments)
+{
+    std::set<int> ids;
+    for (const TurnierRow& row : tournaments)
+        ids.insert(row.id);
+    return data.clubpunkte().select(
+        [&](const ClubpunkteRow& record) { return record.dbv_nr > 0 && ids.contains(record.turnier_id); });
+}
+
+std::vector<ClubPointLine> lines_of(const std::vector<SpielerRow>& players, const std::vector<ClubpunkteRow>& records)
+{
+    std::map<int, ClubPointLine> by_member;
+    for (const ClubpunkteRow& record : records) {
+        ClubPointLine& line = by_member[record.dbv_nr];
+        line.dbv_nr = record.dbv_nr;
+        line.summe += record.cps;
+        ++line.zahl;
+        line.cps_in[record.turnier_id] = record.cps;
+    }
+
+    std::vector<ClubPointLine> lines;
+    for (const SpielerRow& player : players) {
+        // Taking the line out lists a number once, even where two players carry it.
+        if (auto member = by_member.extract(player.dbv_nr)) {
+            member.mapped().name = player.name;
+            lines.push_back(std::move(member.mapped()));
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+QString ClubPointLine::column_text(int turnier_id) const
+{
+    const auto played = cps_in.find(turnier_id);
+    return played == cps_in.end() ? " - " : QString::number(played->second).leftJustified(3);
+}
+
+std::optional<ClubPointList> makeliste(Club& club, const Period& period, const PlayerChoice& players)
+{
+    ClubPointList list{.period = period, .cu_ids = finished_in(club.data(), period)};
+    if (list.cu_ids.size() > most_tournaments) {
+        club.dialogs().tell(
+            "Der gewählte Zeitraum ist zu groß. Es können maximal 250 Turniere in einer Tabelle angezeigt werden");
+        return std::nullopt;
+    }
+    if (list.cu_ids.empty()) {
+        club.dialogs().tell("Es gibt keine Turniere in diesem Zeitraum");
+        return std::nullopt;
+    }
+
+    const ProgressNotice progress(club.dialogs(), "Die Clubpunkt-Liste wird erstellt …");
+    list.records = records_of(club.data(), list.cu_ids);
+    list.db_cps = lines_of(makeallsp(club.data(), players), list.records);
+    return list;
+}
+
+} // namespace kovelmar

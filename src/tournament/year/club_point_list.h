@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/tables/clubpunkte.h"
+#include "core/tables/turnier.h"
+#include "tournament/year/player_list.h"
+
+#include <map>
+#include <optional>
+
+namespace kovelmar {
+
+class Club;
+
+/// Both days belong to it.
+struct Period {
+    QDate mindatum;
+    QDate maxdatum;
+};
+
+/// What one member has earned in a period.
+struct ClubPointLine {
+    QString name;
+    int dbv_nr = 0;
+    int summe = 0;
+    int zahl = 0;                ///< Tournaments played, with or without points.
+    std::map<int, int> cps_in{}; ///< By the id of each of those tournaments.
+
+    double avgcps() const { return static_cast<double>(summe) / zahl; }
+    /// Three characters: the points in that tournament, or a dash where he did not play.
+    QString column_text(int turnier_id) const;
+};
+
+struct ClubPointList {
+    Period period;
+    std::vector<TurnierRow> cu_ids;     ///< By date. Each group of each session counts as a tournament.
+    std::vector<ClubPointLine> db_cps;  ///< By name.
+    std::vector<ClubpunkteRow> records; ///< Of these tournaments, whoever they belong to.
+};
+
+/// The club points of the tournaments that were finished in `period`. Nothing, after telling the director, when there
+/// are no such tournaments or too many.
+std::optional<ClubPointList> makeliste(Club& club, const Period& period, const PlayerChoice& players);
+
+} // namespace kovelmar
