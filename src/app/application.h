@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/club.h"
+#include "play/common/play_room.h"
+#include "tournament/deals/deal_analyst.h"
 #include "ui/desk.h"
 #include "ui/navigator.h"
 #include "ui/window_slot.h"
@@ -87,6 +89,7 @@ private:
 
     Club& club_;
     Desk desk_;
+    DealAnalyst analyst_{club_};
 
     // The open tournament. Windows are declared after it, so that they end before it does.
 
@@ -107,6 +110,7 @@ private:
     bool has_play_window() const;
     void close_play_windows();
 
+    play::PlayRoom play_room_{analyst_};
     std::map<int, WindowSlot<>> ospiel_; ///< by section
 
     // Results

@@ -85,6 +85,19 @@ signals:
     /// The director has changed this row, which the devices should learn.
     void result_keyed(const kovelmar::ResultRow& row);
 
+    /// A table has logged on or sent its first word. The pairs play window then starts its timer and its clock.
+    void table_reported();
+    /// All numbers have come in from the tables.
+    void pair_numbers_known();
+    /// The round clock has been given this many seconds, which the hub should learn.
+    void round_time_set(int restzeit);
+    /// A round of pairs or individuals has all its results.
+    void round_completed(int round);
+    /// After that, the round that is played next.
+    void round_begun(int round);
+    /// The director has ended play: what was open from this round on will not be played.
+    void rounds_dropped(int from_round);
+
     void play_started();
     void sit_out_known(int aussetzpaar);
     void play_ended();

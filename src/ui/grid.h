@@ -89,6 +89,7 @@ private:
                 .tip = column.tip,
                 .background = reading(column.background),
                 .foreground = reading(column.foreground),
+                .align_by_row = reading(column.align_by_row),
                 .input = column.input,
                 .store = changing(column.store),
                 .editable = reading(column.editable),

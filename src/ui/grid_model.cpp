@@ -75,7 +75,7 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
     case Qt::DisplayRole:
         return column.text ? column.text(cell.row()) : QString();
     case Qt::TextAlignmentRole:
-        return (column.align | Qt::AlignVCenter).toInt();
+        return ((column.align_by_row ? column.align_by_row(cell.row()) : column.align) | Qt::AlignVCenter).toInt();
     case Qt::BackgroundRole:
         return colour_of(column.background, cell.row());
     case Qt::ForegroundRole:

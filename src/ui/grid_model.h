@@ -23,6 +23,7 @@ struct GridColumn {
     /// An invalid colour is the normal one.
     std::function<QColor(const Row&)> background;
     std::function<QColor(const Row&)> foreground;
+    std::function<Qt::Alignment(const Row&)> align_by_row; ///< in place of `align`
 
     Input input;
     /// Makes the column editable. Gets what was typed, and refreshes the grid once it is stored. After false the

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "play/common/clock_panel.h"
+#include "play/common/play_room.h"
+#include "ui/hints.h"
+#include "ui/navigation.h"
+#include "ui/poll_timer.h"
+
+namespace kovelmar {
+class Group;
+} // namespace kovelmar
+
+namespace kovelmar::play {
+
+/// What the play windows of pairs and of teams have in common: the group, the round clock and the result timer.
+/// The clock counts while the timer runs and "Pause" is off.
+class PlayWindow : public uni_form {
+public:
+    Group& group() const { return group_; }
+
+    bool is_timer_running() const { return timergetres_.is_running(); }
+    /// Puts the next tick off, while the director types names in another window.
+    void slowtimer();
+
+    /// For "Scores" when the window is open already.
+    virtual void come_forward();
+
+protected:
+    PlayWindow(Desk& desk, PlayRoom& room, Group& group, const QString& name, int clock_digits);
+
+    /// The second's work once the clock has been drawn. Left out while the busy flag is set; it does not hold the flag.
+    virtual void tick() = 0;
+
+    /// Also to be called after "Pause" has changed.
+    void set_timer_running(bool running);
+    /// The double-dummy step of a tick.
+    void analyse_next_deal();
+    bool has_ended() const;
+
+    void unload() override;
+
+    PlayRoom& room_;
+    Group& group_;
+    const bool tableinput_;
+    ClockPanel clock_panel_;
+    navigation contnavi_;
+    schaltflaeche cmbhelp_;
+    hints hints1_{*this};
+
+private:
+    void on_timer();
+    void take_last_position();
+
+    PollTimer timergetres_;
+};
+
+} // namespace kovelmar::play
