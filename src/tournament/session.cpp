@@ -132,8 +132,9 @@ void Session::discard_score_table()
 {
     results_.reset();
     team_all_.reset();
+    const bool has_standings = teammove_ || tournament_.form() == Form::teams;
     teammove_.reset();
-    if (tournament_.form() == Form::teams)
+    if (has_standings)
         xbase::delete_table(data().turniere() + ranking_table_name(db_id_, "A") + ".dbf");
     xbase::delete_table(data().turniere() + score_table_name(db_id_) + ".dbf");
 }

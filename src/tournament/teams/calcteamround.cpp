@@ -1,7 +1,5 @@
 #include "tournament/teams/calcteamround.h"
 
-#include "core/club.h"
-#include "core/formats.h"
 #include "engine/comparison.h"
 #include "engine/teams/victory_points.h"
 #include "tournament/teams/team_group.h"
@@ -25,8 +23,7 @@ std::pair<int, int> imps_of_boards(const TeamGroup& group, const TeamScoreRow& s
 {
     std::pair<int, int> totals;
     for (const TeamScoreRow& row : group.team_all.rows()) {
-        if (row.section == group.section && !row.is_summary() && row.runde == summary.runde &&
-            row.home_ns == summary.home_ns) {
+        if (!row.is_summary() && is_same_match(row, summary)) {
             totals.first += row.imps_h;
             totals.second += row.imps_v;
         }
@@ -58,12 +55,11 @@ void score_summary(const TeamGroup& group, const TeamScoreRow& summary, MatchTot
         row.imps_v = score.imps_v;
         row.spielp_h = score.spielp_h;
         row.spielp_v = score.spielp_v;
-        row.contract_h = row.contract_v = half_complete;
     });
 }
 
 /// The ties are broken only in the result window; during play the higher team number comes first.
-void renumber_places(const TeamGroup& group)
+void store_standings(const TeamGroup& group)
 {
     group.teammove.change_where([&](const TeamStandingRow& row) { return row.section == group.section; },
                                 [](TeamStandingRow& row) {
@@ -73,6 +69,8 @@ void renumber_places(const TeamGroup& group)
     int place = 0;
     for (const TeamStandingRow& team : group.standings())
         group.teammove.change(team, [&](TeamStandingRow& row) { row.platz = ++place; });
+    group.teammove.sync();
+    group.team_all.sync();
 }
 
 bool is_complete(const TeamScoreRow& summary)
@@ -85,19 +83,18 @@ bool is_complete(const TeamScoreRow& summary)
 bool calcteamround(const TeamGroup& group, int round, TeamCouple teams, MatchTotals totals)
 {
     const std::optional<TeamScoreRow> summary = find_summary(group, round, teams);
-    if (summary)
+    if (summary) {
         score_summary(group, *summary, totals);
-    renumber_places(group);
-    group.teammove.sync();
-    group.team_all.sync();
+        group.team_all.change(*summary, [](TeamScoreRow& row) { row.contract_h = row.contract_v = half_complete; });
+    }
+    store_standings(group);
+    return summary && summary->runde >= group.turnier.runden && std::ranges::all_of(group.summaries(), is_complete);
+}
 
-    if (!summary || summary->runde < group.turnier.runden || !std::ranges::all_of(group.summaries(), is_complete))
-        return false;
-    auto& turnier = group.club.data().turnier();
-    turnier.change(group.turnier,
-                   [&](TurnierRow& row) { row.end_zeit = format_time_with_seconds(group.club.clock().now().time()); });
-    turnier.sync();
-    return true;
+void score_match_so_far(const TeamGroup& group, const TeamScoreRow& summary)
+{
+    score_summary(group, summary, MatchTotals::from_boards);
+    store_standings(group);
 }
 
 } // namespace kovelmar

@@ -118,7 +118,8 @@ bool make_swiss_round(const TeamGroup& group, int round, const TeamStrengths& se
     const SwissRound paired = pair_swiss_round(group, round, seeding);
     Matches matches = paired.sandbox;
     matches.insert(matches.end(), paired.matches.begin(), paired.matches.end());
-    store_matches(group, matches, round);
+    if (paired.is_paired)
+        store_matches(group, matches, round);
 
     for (int conflict = 0; conflict < paired.sandbox_conflicts; ++conflict)
         group.club.dialogs().tell("Sandkasten nicht konfliktfrei möglich", Icon::warning);

@@ -14,7 +14,7 @@ struct TeamGroup;
 enum class TeamRoundOutcome {
     made,    ///< The round is ready to be played, and to be loaded into the terminals.
     existed, ///< It had its matches already; nothing has changed.
-    failed,  ///< There are no matches, apart from those of a sandbox.
+    failed,  ///< Nothing has been written.
 };
 
 /// Writes the matches of one Swiss round, or the whole schedule of a round robin, into `team_all` and the opponents

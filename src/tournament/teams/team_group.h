@@ -5,6 +5,7 @@
 #include "core/tables/turnier.h"
 #include "engine/teams/match.h"
 #include "engine/teams/tie_break.h"
+#include "tournament/teams/halves.h"
 #include "xbase/table.h"
 
 #include <vector>
@@ -13,9 +14,6 @@ namespace kovelmar {
 
 class Club;
 class Group;
-
-/// What a summary row holds as the contract of a half that is complete.
-inline const QString half_complete = QStringLiteral("ok");
 
 /// One group of a team event with the two tables of its session. A view to be made where it is needed.
 struct TeamGroup {

@@ -53,18 +53,17 @@ QString names_of(const TeamNames& teammembers, int team)
 
 QString shortname(const QString& name)
 {
-    const QString surname = name.section(u',', 0, 0).trimmed();
-    // The closing blank lets a title at the very end be found, and keeps "von" apart from "Vonderau".
-    const QString rest = ' ' + name.section(u',', 1).trimmed() + ' ';
+    QString surname = name.section(u',', 0, 0).trimmed();
+    if (surname.endsWith(" von"))
+        return shortname(surname.chopped(4) + ", von " + name.section(u',', 1));
 
-    QString prefix;
-    if (rest.contains(" von ", Qt::CaseInsensitive))
-        prefix += "von ";
-    if (rest.contains("Prof. "))
-        prefix += "Prof. ";
-    if (rest.contains("Dr. ", Qt::CaseInsensitive))
-        prefix += "Dr. ";
-    return prefix + surname;
+    // Between blanks, so that a title at the very end is found and "Vonderau" is not taken for one.
+    const QString given_names = ' ' + name.section(u',', 1) + ' ';
+    for (const QString title : {"Dr. ", "Prof. "}) {
+        if (given_names.contains(title, Qt::CaseInsensitive))
+            surname.prepend(title);
+    }
+    return given_names.contains(" von ", Qt::CaseInsensitive) ? "von " + surname : surname;
 }
 
 } // namespace kovelmar

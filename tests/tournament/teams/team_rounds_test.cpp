@@ -97,9 +97,7 @@ TEST_F(TeamRounds, ASwissOfSevenPlaysFourRoundsWithTwoSandboxes)
     EXPECT_EQ(describe(matches(group, 3)).left(16), "7:1 r3+4 1-8, 3:");
     EXPECT_FALSE(play_round(group, 3));
     ASSERT_EQ(maketeamround(group, 4), made);
-    EXPECT_EQ(stored_row(group).end_zeit, "");
     EXPECT_TRUE(play_round(group, 4));
-    EXPECT_EQ(stored_row(group).end_zeit, club.clock.now().toString("HH:mm:ss"));
 
     for (const TeamStandingRow& row : group.standings()) {
         const std::set<int> met{0, row.round(1).gegner, row.round(2).gegner, row.round(3).gegner, row.round(4).gegner};
