@@ -63,7 +63,9 @@ public:
     /// Closes the open tournament, and returns when the director is done with "Auswertungen".
     void show_evaluations();
 
-    // Movements and deals
+    // Movements and deals: movement_windows.cpp
+
+    void show_movement(Group& group, const MovementId& id, std::function<void()> take) override;
 
     // Devices
 

@@ -38,6 +38,14 @@ bool lacks_numbers(const Group& group)
     });
 }
 
+std::optional<TeilnehmRow> rover_line(const Group& group)
+{
+    const std::vector<TeilnehmRow> lines = group.entrants();
+    if (std::ranges::count(lines, rover_pair, &TeilnehmRow::p_nummer) != 1)
+        return std::nullopt;
+    return *std::ranges::find(lines, rover_pair, &TeilnehmRow::p_nummer);
+}
+
 void change_entrants(Group& group, const std::function<void(TeilnehmRow&)>& edit)
 {
     bool changed = false;

@@ -23,6 +23,9 @@ FieldSize field_size(const Group& group);
 /// Whether some complete line of the group has no number yet.
 bool lacks_numbers(const Group& group);
 
+/// The line of the rover pair, provided that there is exactly one.
+std::optional<TeilnehmRow> rover_line(const Group& group);
+
 /// Stores what `edit` changes in the group's lines, and emits `entrants_changed` if it changed any.
 void change_entrants(Group& group, const std::function<void(TeilnehmRow&)>& edit);
 

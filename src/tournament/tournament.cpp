@@ -6,6 +6,7 @@
 #include "core/tables/paarung.h"
 #include "core/tables/spieler.h"
 #include "core/tables/strafscore.h"
+#include "tournament/pairs/gen_move.h"
 #include "xbase/files.h"
 
 #include <QDir>
@@ -16,7 +17,6 @@ namespace kovelmar {
 namespace {
 
 constexpr int days_on_the_web = 183;
-constexpr int scramble_not_set = -1;
 
 TurnierRow new_key_row(Club& club)
 {

@@ -2,28 +2,37 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace kovelmar {
 
 class Group;
 class TableDevice;
+struct MovementId;
+
+/// The part of the `Navigator` that the start of a group needs.
+class PlayWindows {
+public:
+    /// Opens the group's play window or brings it to the front. With shared boards that is the window of group A.
+    virtual void show_play(Group& group) = 0;
+    /// These two mean the group's own window, also with shared boards.
+    virtual bool is_play_open(const Group& group) const = 0;
+    virtual void close_play(const Group& group) = 0;
+
+protected:
+    ~PlayWindows() = default;
+};
 
 /// How the rooms open each other's windows. The application implements it, and owns the windows.
-class Navigator {
+class Navigator : public PlayWindows {
 public:
     // Setup
 
     /// Brings the entrants window to the front and switches it to this group.
     virtual void show_entrants(Group& group) = 0;
 
-    // Play
-
-    /// Opens the group's play window or brings it to the front. With shared boards that is the window of group A.
-    virtual void show_play(Group& group) = 0;
-    /// These two mean the group's own window, also with shared boards.
-    virtual bool is_play_open(const Group& group) const = 0;
-    virtual void close_play(const Group& group) = 0;
+    // Play: see `PlayWindows`
 
     // Results
 
@@ -32,6 +41,10 @@ public:
     virtual bool show_result(Group& group) = 0;
 
     // Movements and deals
+
+    /// Opens the movement editor for viewing; the type "M" is the group's Mitchell. With `take`, the editor offers to
+    /// use the movement, and calls it for that.
+    virtual void show_movement(Group& group, const MovementId& id, std::function<void()> take) = 0;
 
     // Devices
 

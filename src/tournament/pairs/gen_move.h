@@ -11,6 +11,9 @@ namespace kovelmar {
 class Club;
 struct TurnierRow;
 
+/// What `scram_nach` holds until a scramble round has been proposed.
+inline constexpr int scramble_not_set = -1;
+
 /// Where a pair of the entrant list starts; 0 for what is not known yet.
 struct StartingSeat {
     int p_nummer = 0;

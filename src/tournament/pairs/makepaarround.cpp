@@ -21,8 +21,8 @@ struct MissingPlayer {
 std::optional<MissingPlayer> find_missing_player(const Group& group)
 {
     const std::vector<TeilnehmRow> entrants = group.entrants();
-    const auto placeholder =
-        std::ranges::find_if(entrants, [](const TeilnehmRow& entrant) { return begins_with(entrant.name1, "Fehlt "); });
+    const auto placeholder = std::ranges::find_if(
+        entrants, [](const TeilnehmRow& entrant) { return begins_with(entrant.name1 + ' ', "Fehlt "); });
     if (placeholder == entrants.end())
         return std::nullopt;
     for (const MovementRow& move : group.db_move)

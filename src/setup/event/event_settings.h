@@ -1,0 +1,20 @@
+#pragma once
+
+namespace kovelmar {
+class Group;
+}
+
+/// The numbers that the director sets before a start. Each is stored at once; one that cannot be played is corrected,
+/// with a message.
+namespace kovelmar::setup {
+
+/// Gives a group that has not started the club's rounds and boards for its form, where it has none.
+void take_default_rounds(Group& group);
+
+/// Also works the movement offer out anew.
+void set_rounds(Group& group, int runden);
+void set_boards_per_round(Group& group, int bpr);
+void set_skip_round(Group& group, int hamm_nach);
+void set_scramble_round(Group& group, int scram_nach);
+
+} // namespace kovelmar::setup

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/controls.h"
+
+namespace kovelmar {
+class Group;
+class TableDevice;
+} // namespace kovelmar
+
+namespace kovelmar::setup {
+
+/// The buttons of the entrants window that start, resume and restart the shown group.
+class StartPanel : public QWidget {
+public:
+    /// `group` tells which group the window shows just now.
+    StartPanel(uni_form& form, std::function<Group&()> group);
+
+    /// Gives the buttons the captions and the state that fit the group and its play window.
+    void refresh();
+
+    /// What the start button does once play has ended.
+    Action show_result;
+    /// Run before each attempt to start or resume, and after one that has succeeded.
+    Action before_start;
+    Action after_start;
+
+    schaltflaeche cmbrover;
+
+private:
+    void press_start();
+    void press_restart();
+    TableDevice* server_to_restart() const;
+    void refresh_rover_button();
+
+    uni_form& form_;
+    std::function<Group&()> group_;
+
+    schaltflaeche cmbstart_{form_, "cmbstart", "Starten", [this] { press_start(); }};
+    schaltflaeche cmbneustart_{form_, "cmbneustart", "Neustart Gruppe A", [this] { press_restart(); }};
+};
+
+} // namespace kovelmar::setup

@@ -1,0 +1,314 @@
+#include "core/tables/paarung.h"
+#include "devices/table_device.h"
+#include "setup/new_group.h"
+#include "setup/start/group_start.h"
+#include "setup/start/restart.h"
+#include "support/pairs_event.h"
+#include "tournament/pairs/group_movement.h"
+#include "tournament/pairs/sit_out.h"
+#include "tournament/pairs/testpnummern.h"
+#include "ui/navigator.h"
+
+#include <set>
+
+namespace kovelmar::test {
+namespace {
+
+using namespace setup;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class OpenPlayWindows final : public PlayWindows {
+public:
+    void show_play(Group& group) override { sections.insert(group.leader().section()); }
+    bool is_play_open(const Group& group) const override { return sections.contains(group.section()); }
+    void close_play(const Group& group) override { sections.erase(group.section()); }
+
+    std::set<int> sections;
+};
+
+/// Notes the steps that it is taken through.
+class Witness final : public TableDevice {
+public:
+    bool look_for_server(Group&) override { return note("server"); }
+    bool connect_for_start(Group&) override { return note("connect"); }
+    void load_group(Group& group) override { note(QString("load %1").arg(group.results().size())); }
+    bool resume_group(Group&) override { return note("resume"); }
+    bool describe_event(Group&) override { return note("describe"); }
+    void seat_players(Group&) override { note("seat"); }
+    void forget_group(Group&, bool others_run) override { note(others_run ? "forget own" : "forget all"); }
+
+    QString take_steps() { return std::exchange(steps_, {}).join(", "); }
+    QString refuses;
+
+private:
+    bool note(const QString& step)
+    {
+        steps_ << step;
+        return step != refuses;
+    }
+
+    QStringList steps_;
+};
+
+class Start : public NewGroup {
+protected:
+    Start()
+    {
+        club().change_basics([](BasicsRow& basics) { basics.p_runden = basics.p_bpr = 1; });
+    }
+
+    void howell(int pairs, int runden)
+    {
+        enter(pairs, runden);
+        choose_movement(group(), "A");
+    }
+
+    bool press() { return GroupStart(group(), windows, {&device}).run(); }
+
+    bool press_and_confirm()
+    {
+        dialogs.expect_question("mit folgenden Werten starten?", Answer::yes);
+        return press();
+    }
+
+    void restart(Group& restarted, Answer answer = Answer::yes)
+    {
+        dialogs.expect_question("Ergebnisse der Gruppe " + restarted.gruppe() + " in diesem Durchgang", answer);
+        restart_group(restarted, windows, {&device});
+    }
+
+    /// The pairs that have rows which are done although nobody has played.
+    std::set<int> sitting_out()
+    {
+        std::set<int> pairs;
+        for (const ResultRow& row : group().results()) {
+            if (row.status == ResultRow::status_done || row.scoregrupp == 0 || row.rem_ns + row.rem_ew != "")
+                pairs.insert(row.rem_ns == "=" ? row.pairew : row.pairns);
+        }
+        return pairs;
+    }
+
+    OpenPlayWindows windows;
+    Witness device;
+};
+
+TEST_F(Start, AFaultyFieldIsRefusedBeforeAnythingIsAsked)
+{
+    const auto with_row = [this](auto edit) { return [this, edit] { group().change(edit); }; };
+    const auto with_lines = [this](auto edit) { return [this, edit] { change_entrants(group(), edit); }; };
+    const auto seated_north_south = [&](int marked) {
+        return with_lines([marked](TeilnehmRow& each) {
+            each.p_nummer = 0;
+            each.t_nummer = each.id;
+            each.ns = each.id <= marked;
+        });
+    };
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {with_lines([](TeilnehmRow& each) { each.name2.clear(); }), "Ohne Teilnehmer kein Turnier."},
+        {[this] { enter(2, 9); }, "nur mit mindestens 2 Tischen"},
+        {with_row([](TurnierRow& row) { row.bpr = 21; }), "Boards pro Runde ist ungültig"},
+        {with_row([](TurnierRow& row) { row.runden = 33; }), "Runden ist ungültig"},
+        {with_row([](TurnierRow& row) { row.runden = 32; }), "kein Movement für diese Kombination"},
+        {with_row([](TurnierRow& row) { row.movement.clear(); }), "Bitte wählen Sie ein Movement aus."},
+        {with_lines([](TeilnehmRow& each) { each.t_nummer = each.id > 6 ? 3 : 0; }), "Am Tisch 3 wurde mehr als 1"},
+        {with_lines([](TeilnehmRow& each) { each.p_nummer *= each.id > 2; }), "noch 2 Teilnehmer ohne Tisch-"},
+        {seated_north_south(6), "zu viele Markierungen"},
+        {seated_north_south(4), "Es fehlen noch Markierungen"},
+    };
+    for (const auto& [spoil, message] : cases) {
+        howell(10, 9);
+        spoil();
+        EXPECT_FALSE(press()) << message;
+        EXPECT_THAT(messages(), HasText(message));
+        EXPECT_EQ(group().state(), RunState::not_running);
+    }
+    EXPECT_THAT(dialogs.tips, ElementsAre(Tip::entrants_without_numbers));
+}
+
+TEST_F(Start, NumbersAndTablesCompleteEachOther)
+{
+    howell(10, 9);
+    change_line(4, [](TeilnehmRow& stranger) { stranger.p_nummer = 12; });
+    EXPECT_FALSE(press_and_confirm());
+    EXPECT_THAT(messages(), HasText("das Paar mit der laufenden Nummer 4 hat eine Paarnummer"));
+    EXPECT_EQ(group().state(), RunState::not_running);
+
+    change_line(4, [](TeilnehmRow& stranger) { stranger.p_nummer = 4; });
+    change_line(10, [](TeilnehmRow& seated) {
+        seated.p_nummer = 0;
+        seated.t_nummer = 1;
+        seated.ns = true;
+        seated.geld1 = 4.5;
+    });
+    ASSERT_TRUE(press_and_confirm());
+    EXPECT_EQ(line(10).p_nummer, 10);
+    EXPECT_EQ(line(group().db_move.front().ew).t_nummer, 1);
+    EXPECT_EQ(group().row().tischgeld, 4.5);
+    EXPECT_NE(group().row().start_zeit, "");
+}
+
+TEST_F(Start, FewBoardsAndTheSummaryEachNeedAYes)
+{
+    club().change_basics([](BasicsRow& basics) { basics.p_runden = 15; });
+    enter(16, 7);
+    choose_movement(group(), "Mitchell");
+
+    dialogs.expect_question("dass nur 14 Boards", Answer::no);
+    EXPECT_FALSE(press());
+    dialogs.expect_question("dass nur 14 Boards", Answer::yes);
+    dialogs.expect_question("Paarturnier\nRunden: 7\nBoards pro Runde: 2\nMovementyp: Mitchell\n"
+                            "Scrambeln nach Runde 4\nSpringen nach Runde 4\n",
+                            Answer::no);
+    EXPECT_FALSE(press());
+    EXPECT_FALSE(group().session().has_score_table());
+}
+
+TEST_F(Start, AStartRefusedLateIsTakenUpAgainAndFindsTheSitOutPair)
+{
+    howell(5, 5);
+    // Only at the sit-out table does a double number get past the count of pairs at each table.
+    const Movement movement = working_movement(group());
+    change_line(movement[1].ew, [&](TeilnehmRow& twin) { twin.p_nummer = movement[0].ew; });
+    EXPECT_FALSE(press_and_confirm());
+    EXPECT_THAT(messages(), HasText("1 doppelte Paarnummer(n) in der Gruppe A"));
+    EXPECT_THAT(windows.sections, IsEmpty());
+    EXPECT_FALSE(press());
+    EXPECT_THAT(messages(), HasText("Es fehlen aber noch Paarnummern"));
+
+    change_entrants(group(), [](TeilnehmRow& each) {
+        unseat(each);
+        each.p_nummer = each.id <= 5 ? each.id : 0;
+    });
+    EXPECT_TRUE(press());
+    EXPECT_EQ(group().aussetzpaar(), 6);
+    EXPECT_NE(group().row().start_zeit, "");
+}
+
+TEST_F(Start, DevicesAreTakenThroughTheirStepsAndMayRefuse)
+{
+    club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    howell(6, 5);
+    change_entrants(group(), unseat);
+    device.refuses = "connect";
+    EXPECT_FALSE(press());
+    EXPECT_EQ(device.take_steps(), "server, connect");
+
+    device.refuses.clear();
+    ASSERT_TRUE(press_and_confirm());
+    EXPECT_EQ(device.take_steps(), "server, connect, load 30, describe, seat");
+    EXPECT_TRUE(group().wait_for_paare);
+
+    dialogs.take_messages();
+    EXPECT_FALSE(press());
+    EXPECT_THAT(messages(), HasText("ist für die Gruppe A schon geöffnet."));
+    device.take_steps();
+
+    const Movement built = std::exchange(group().db_move, {});
+    windows.sections.clear();
+    EXPECT_TRUE(press());
+    EXPECT_EQ(device.take_steps(), "server, connect, resume, describe, seat");
+    EXPECT_EQ(group().db_move, built);
+}
+
+TEST_F(Start, SettingsThatContradictEachOtherAreRefused)
+{
+    howell(6, 5);
+    club().change_basics([](BasicsRow& basics) { basics.bridgemate = basics.kvsmart = basics.pairdevice = true; });
+    EXPECT_FALSE(press());
+    EXPECT_THAT(messages(), HasText("macht keinen Sinn"));
+
+    club().change_basics([](BasicsRow& basics) { basics.kvsmart = false; });
+    start_group(*tournament, 1, "B").change([](TurnierRow& row) { row.firstboard = 17; });
+    group().change([](TurnierRow& row) { row.dbl_boards = true; });
+    EXPECT_FALSE(press());
+    EXPECT_THAT(messages(), HasText("Nummer des ersten Boards für alle Gruppen gleich"));
+    EXPECT_FALSE(club().basics().pairdevice);
+}
+
+TEST_F(Start, OnlyNewAndRealPartnershipsAreRemembered)
+{
+    howell(6, 5);
+    tournament->paarung().append({.name1 = line(1).name2, .name2 = line(1).name1, .spielertab = "Standard"});
+    change_line(2, [](TeilnehmRow& late) { late.name1 = "Nachzügler"; });
+    change_line(6, [](TeilnehmRow& nobody) { nobody.name1 = "Aussetzpaar"; });
+    ASSERT_TRUE(press_and_confirm());
+
+    EXPECT_EQ(group().aussetzpaar(), 6);
+    EXPECT_EQ(tournament->paarung().rows().size(), 4u);
+}
+
+TEST_F(Start, NumbersFromTheTablesAreCheckedAndPutAMistakenSitOutRight)
+{
+    club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    howell(9, 9);
+    change_entrants(group(), unseat);
+    ASSERT_TRUE(press_and_confirm());
+    set_sit_out_pair(group(), 3);
+    EXPECT_THAT(sitting_out(), ElementsAre(3));
+
+    const auto number = [this](std::vector<int> numbers) {
+        change_entrants(group(), [&](TeilnehmRow& each) { each.p_nummer = each.id <= 9 ? numbers[each.id - 1] : 0; });
+    };
+    number({1, 2, 3, 4, 4, 7, 7, 8, 9});
+    EXPECT_FALSE(testpnummern(group()));
+    EXPECT_THAT(messages(), HasText("2 doppelte Paarnummer(n). Beide wurden auf 0 gesetzt.\n"
+                                    "Bitte in der Teilnehmerliste korrigieren. 4"));
+    EXPECT_EQ(std::tuple(line(4).p_nummer, line(5).p_nummer, line(6).p_nummer), std::tuple(0, 0, 7));
+
+    number({1, 2, 3, 4, 5, 6, 7, 8, 9});
+    for (const int id : {1, 2})
+        change_line(id, [](TeilnehmRow& alone) { alone.t_nummer = alone.id; });
+    EXPECT_FALSE(testpnummern(group()));
+    EXPECT_THAT(messages(), HasText("An mehreren Tischen sitzt nur ein Paar."));
+
+    change_line(2, [](TeilnehmRow& joined) { joined.t_nummer = 0; });
+    EXPECT_TRUE(testpnummern(group()));
+    EXPECT_THAT(messages(), HasText("ein anderes Aussetzpaar"));
+    EXPECT_THAT(sitting_out(), ElementsAre(10));
+}
+
+TEST_F(Start, TheSitOutGoesToTheGroupThatWasChecked)
+{
+    howell(6, 5);
+    ASSERT_TRUE(press_and_confirm());
+    Group& second = start_group(*tournament, 1, "B");
+    second.session().teilnehm().change(second.entrants().at(5), unseat);
+    second.change([](TurnierRow& row) { row.teilnehmer = 10; });
+
+    EXPECT_TRUE(testpnummern(second));
+    EXPECT_EQ(std::pair(group().aussetzpaar(), second.aussetzpaar()), std::pair(0, 6));
+    EXPECT_THAT(sitting_out(), IsEmpty());
+}
+
+TEST_F(Start, ARestartKeepsTheEntrantsAndAllOfTheOtherGroup)
+{
+    howell(5, 5);
+    ASSERT_TRUE(press_and_confirm());
+    change_line(6, [](TeilnehmRow& rover) {
+        rover.name1 = "Roverpaar";
+        rover.p_nummer = rover_pair;
+    });
+    Group& second = start_group(*tournament, 1, "B");
+    group().wait_for_paare = second.wait_for_paare = true;
+    device.take_steps();
+
+    restart(group(), Answer::no);
+    EXPECT_EQ(group().results().size(), 30u);
+
+    restart(group());
+    EXPECT_THAT(group().results(), IsEmpty());
+    EXPECT_THAT(windows.sections, IsEmpty());
+    EXPECT_EQ(std::tuple(group().state(), group().aussetzpaar(), group().row().start_zeit, group().row().movement),
+              std::tuple(RunState::not_running, 0, "", "A"));
+    EXPECT_EQ(std::tuple(line(5).p_nummer, line(6).name1, line(6).p_nummer), std::tuple(5, "Roverpaar", 0));
+    EXPECT_EQ(std::tuple(second.results().size(), second.wait_for_paare, group().wait_for_paare),
+              std::tuple(30u, true, false));
+
+    restart(second);
+    EXPECT_EQ(device.take_steps(), "forget own, forget all");
+    EXPECT_TRUE(press_and_confirm());
+}
+
+} // namespace
+} // namespace kovelmar::test
