@@ -1,5 +1,6 @@
 #include "settings/page_one.h"
 
+#include "core/player_groups.h"
 #include "platform/processes.h"
 #include "ui/layout.h"
 #include "ui/navigator.h"
@@ -168,7 +169,7 @@ schaltflaeche* PageOne::group_button(const QString& name, const Caption& caption
 
 void PageOne::show_player_groups()
 {
-    spielertab_.set_groups(groups_.names(), club().basics().spielertab);
+    spielertab_.set_groups(a_spielergruppe(club().data()), club().basics().spielertab);
 }
 
 void PageOne::store_domain()

@@ -58,15 +58,6 @@ PlayerGroupKeeper::PlayerGroupKeeper(Club& club, GroupInUse group_in_use)
         open_player_group(club_.data(), chosen());
 }
 
-QStringList PlayerGroupKeeper::names() const
-{
-    const QString prefix = player_table_name({});
-    QStringList names;
-    for (const QFileInfo& table : QDir(club_.data().datapath()).entryInfoList({prefix + "*.dbf"}, QDir::Files))
-        names << table.completeBaseName().sliced(prefix.size());
-    return names;
-}
-
 void PlayerGroupKeeper::create()
 {
     const QString name =

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QStringList>
+#include <QString>
 
 #include <functional>
 
@@ -19,8 +19,6 @@ class PlayerGroupKeeper {
 public:
     /// A new club gets its group "Standard" here, unless a tournament came first.
     PlayerGroupKeeper(Club& club, GroupInUse group_in_use);
-
-    QStringList names() const;
 
     void create();
     void remove();

@@ -14,21 +14,25 @@ SettingsPage::SettingsPage(Desk& desk, const QString& name) : uni_form(desk, nam
 
 void SettingsPage::set_page(QLayout* content)
 {
+    constexpr int design_width = 800;
     constexpr QSize window_frame(16, 40);
     set_content(content);
     const QSize needed = sizeHint();
     const QSize room = usable_screen() - window_frame;
     if (needed.boundedTo(room) != needed)
         rescale(ff() * needed.scaled(room, Qt::KeepAspectRatio).width() / needed.width());
-    resize(sizeHint());
+    resize(sizeHint().expandedTo({std::min(px(design_width), room.width()), 0}));
 }
 
 template <typename Control, typename... Arguments>
-Control& SettingsPage::make(const QString& name, std::function<void(Control&)> hook, const Arguments&... arguments)
+Control& SettingsPage::make(const QString& name, const std::function<void(Control&)>& hook,
+                            const Arguments&... arguments)
 {
-    const auto self = std::make_shared<Control*>();
-    *self = new Control(*this, name, arguments..., [self, hook = std::move(hook)] { hook(**self); });
-    return **self;
+    const auto control = [this, position = controls_.size()]() -> Control& {
+        return static_cast<Control&>(*controls_[position]);
+    };
+    controls_.push_back(std::make_unique<Control>(*this, name, arguments..., [control, hook] { hook(control()); }));
+    return control();
 }
 
 textfeld& SettingsPage::text_box(const QString& name, Field<QString> field, std::optional<int> length)

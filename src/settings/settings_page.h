@@ -4,12 +4,13 @@
 #include "ui/controls.h"
 #include "ui/textfeld.h"
 
+#include <memory>
 #include <optional>
 
 namespace kovelmar::settings {
 
 /// A page of "Grundeinstellungen". Its controls are bound to fields of `basics` and store every change at once. They
-/// belong to the page and bear the name of their field.
+/// belong to the page, and bear the name of their field unless they have one of their own.
 class SettingsPage : public uni_form {
 protected:
     template <typename Value>
@@ -20,7 +21,7 @@ protected:
     /// `set_content`, at a smaller scale where the page would not fit the screen.
     void set_page(QLayout* content);
 
-    /// Takes as many characters as the field holds, unless `length` allows fewer.
+    /// Takes `length` characters, or else as many as the field `name` holds.
     textfeld& text_box(const QString& name, Field<QString> field, std::optional<int> length = {});
     /// A text box that shows dots.
     textfeld& secret_box(const QString& name, Field<QString> field, std::optional<int> length = {});
@@ -50,9 +51,11 @@ protected:
 private:
     /// Makes a control whose hook gets the control itself.
     template <typename Control, typename... Arguments>
-    Control& make(const QString& name, std::function<void(Control&)> hook, const Arguments&... arguments);
+    Control& make(const QString& name, const std::function<void(Control&)>& hook, const Arguments&... arguments);
 
     std::vector<Action> displays_;
+    /// Not left to Qt, which would send them their last events when the page is half destroyed.
+    std::vector<std::unique_ptr<QWidget>> controls_;
 };
 
 } // namespace kovelmar::settings

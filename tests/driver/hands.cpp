@@ -49,7 +49,8 @@ QWidget& within_reach(const QString& path)
     QWidget& target = widget(path);
     if (!target.isVisible() || !target.isEnabled())
         fail(path + " is hidden or disabled");
-    if (const QWidget* modal = QApplication::activeModalWidget(); modal && modal != target.window())
+    const QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != target.window() && modal != target.window()->parentWidget()) // its own windows stay usable
         fail(path + " is blocked by the window " + modal->objectName());
     target.activateWindow();
     settle();
