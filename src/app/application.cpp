@@ -3,7 +3,7 @@
 #include "app/main_window.h"
 #include "app/senderror.h"
 #include "core/startup.h"
-#include "devices/bridgemate/bmpro.h"
+#include "devices/bridgemate/link.h"
 #include "platform/fonts.h"
 #include "tournament/tournament.h"
 #include "tournament/transfer/transfer.h"
@@ -15,7 +15,8 @@
 
 namespace kovelmar {
 
-Application::Application(Club& club) : club_(club), desk_{.club = club, .navigator = *this}
+Application::Application(Club& club)
+    : club_(club), desk_{.club = club, .navigator = *this}, bridgemate_link_(std::make_unique<bridgemate::Link>(club))
 {
     club_.errors().senderror = [this](const ErrorCase& error) { return show_error(error); };
     club_.errors().describe_state = [this] { return describe_state(); };
@@ -74,7 +75,9 @@ ErrorChoice Application::show_error(const ErrorCase& error)
     senderror::TournamentExport export_tournament;
     if (tournament_) {
         export_tournament = [this, key = tournament_->zumturnier()] {
-            return turnierexport(club_, {.zumturnier = key, .silent = true}).path;
+            return turnierexport(club_,
+                                 {.zumturnier = key, .silent = true, .with_bws = bridgemate_link_->is_connected()})
+                .path;
         };
     }
     return senderror(desk_, error, export_tournament).ask();

@@ -69,7 +69,8 @@ public:
 
     // Devices
 
-    std::vector<TableDevice*> table_devices() override { return {}; }
+    std::vector<TableDevice*> table_devices() override;
+    bridgemate::Link& bridgemate_link() override { return *bridgemate_link_; }
 
     // Settings and help: settings_windows.cpp
 
@@ -92,6 +93,7 @@ private:
     Club& club_;
     Desk desk_;
     DealAnalyst analyst_{club_};
+    std::unique_ptr<bridgemate::Link> bridgemate_link_; ///< Outlives the windows, which use it.
 
     // The open tournament. Windows are declared after it, so that they end before it does.
 

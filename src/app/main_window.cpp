@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include "app/application.h"
+#include "devices/bridgemate/link.h"
 #include "tournament/tournament.h"
 #include "tournament/transfer/transfer.h"
 #include "ui/layout.h"
@@ -196,7 +197,10 @@ void MainWindow::export_tournament()
 {
     const std::optional<TurnierRow> line = grid_turnier_.current();
     const Tournament* open = application_.tournament();
-    turnierexport(club(), {.zumturnier = open ? open->zumturnier() : line ? line->id : 0});
+    turnierexport(club(), {.zumturnier = open   ? open->zumturnier()
+                                         : line ? line->id
+                                                : 0,
+                           .with_bws = application_.bridgemate_link().is_connected()});
 }
 
 void MainWindow::import_tournament()

@@ -1,6 +1,6 @@
 #include "app/application.h"
 #include "app/main_window.h"
-#include "devices/bridgemate/bmpro.h"
+#include "devices/bridgemate/link.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_list.h"
 
@@ -47,6 +47,7 @@ void Application::t_init()
     oteilnehm_.close();
     close_play_windows();
     oergebnis_.close();
+    bridgemate_link_->close_tournament();
     tournament_.reset();
 }
 
@@ -55,8 +56,10 @@ void Application::open_turnier(int key)
     t_init();
     tournament_ = Tournament::open(club_, key);
     ostart_->show_tournament(key);
-    if (tournament_)
-        open_entrants_window();
+    if (!tournament_)
+        return;
+    bridgemate_link_->open_session(tournament_->first_session());
+    open_entrants_window();
 }
 
 } // namespace kovelmar

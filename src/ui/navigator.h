@@ -24,6 +24,10 @@ protected:
     ~PlayWindows() = default;
 };
 
+namespace bridgemate {
+class Link;
+}
+
 /// How the rooms open each other's windows. The application implements it, and owns the windows.
 class Navigator : public PlayWindows {
 public:
@@ -50,6 +54,7 @@ public:
 
     /// All that take part in the start of a group, whether switched on or not.
     virtual std::vector<TableDevice*> table_devices() = 0;
+    virtual bridgemate::Link& bridgemate_link() = 0;
 
     // Settings and help
 

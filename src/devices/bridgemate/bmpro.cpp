@@ -1,16 +1,23 @@
 #include "devices/bridgemate/bmpro.h"
 
 #include "core/club.h"
-#include "platform/file.h"
+#include "devices/bridgemate/schema.h"
 #include "platform/foreign_windows.h"
 #include "platform/odbc.h"
 #include "platform/processes.h"
 #include "platform/waiting.h"
+#include "tournament/deals/deal_store.h"
+#include "tournament/tournament.h"
 
-#include <QFile>
+#include <QDir>
 
 namespace kovelmar::bridgemate {
 namespace {
+
+std::optional<platform::WindowHandle> bmpro_window()
+{
+    return platform::getwinhandleapi("Bridgemate", "Thunder");
+}
 
 void switch_bridgemates_off(Club& club, const QString& why)
 {
@@ -25,10 +32,38 @@ bool bmpro_runs()
     return platform::progruns("BMPro.exe") != 0;
 }
 
+void launch_bmpro(Group& group, Server server)
+{
+    Club& club = group.club();
+    const int zumturnier = group.tournament().zumturnier();
+    const QString file = QDir::toNativeSeparators(database_path(club.data(), group.session().db_id()));
+
+    QStringList switches{"/f:[" + file + ']', "/r", "/m"};
+    if (server == Server::reset || club.basics().lastzt != zumturnier)
+        switches << "/s";
+    if (!DealStore(club.data(), group.leader().turnierid()).empty())
+        switches << QString("/h:[%1]").arg(group.section());
+
+    club.change_basics([&](BasicsRow& basics) { basics.lastzt = zumturnier; });
+    platform::launch({.program = "bmpro.exe",
+                      .arguments = switches,
+                      .folder = club.basics().bmpropath.trimmed(),
+                      .show = platform::ShowMode::minimised,
+                      .windows_parameters = switches.join(' ')});
+}
+
+void nudge_bmpro()
+{
+    if (const auto window = bmpro_window()) {
+        platform::post_message(*window, platform::WindowMessage::restore);
+        platform::post_message(*window, platform::WindowMessage::minimise);
+    }
+}
+
 void end_bmpro()
 {
     using namespace std::chrono_literals;
-    const auto window = platform::getwinhandleapi("Bridgemate", "Thunder");
+    const auto window = bmpro_window();
     if (window && platform::post_message(*window, platform::WindowMessage::quit))
         platform::wait_until([] { return !bmpro_runs(); }, 5s, 100ms);
 }
@@ -56,7 +91,8 @@ void test_database_driver(Club& club)
 {
     if (!club.basics().bridgemate)
         return;
-    const QString model = platform::path_ignoring_case(club.data().dbs() + "default.bws");
+    provide_template(club.data());
+    const QString model = template_path(club.data());
     if (!QFile::exists(model))
         switch_bridgemates_off(club, "Datei dbs\\default.bws fehlt");
     if (!platform::OdbcConnection::open(model))

@@ -2,12 +2,23 @@
 
 namespace kovelmar {
 class Club;
-}
+class Group;
+} // namespace kovelmar
 
-/// Ending the Bridgemate control program.
+/// Launching and ending the Bridgemate control program.
 namespace kovelmar::bridgemate {
 
+/// What a launch does to the data in the terminals' server.
+enum class Server { keep, reset };
+
 bool bmpro_runs();
+
+/// Launches the control program on the database of the group's session. The server is always reset when it holds
+/// another tournament. A launch that fails shows only in the tables, which stay red.
+void launch_bmpro(Group& group, Server server);
+
+/// Makes the control program take up changed rows at once.
+void nudge_bmpro();
 
 /// Asks the control program to quit, and waits up to five seconds for that.
 void end_bmpro();

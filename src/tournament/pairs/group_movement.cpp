@@ -66,4 +66,11 @@ const Movement& working_movement(Group& group)
     return group.db_move;
 }
 
+std::optional<MovementRow> first_round_at(const Movement& movement, int table)
+{
+    const auto found = std::ranges::find_if(
+        movement, [table](const MovementRow& row) { return row.runde == 1 && row.tischnr == table; });
+    return found == movement.end() ? std::nullopt : std::optional(*found);
+}
+
 } // namespace kovelmar

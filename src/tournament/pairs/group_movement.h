@@ -19,4 +19,7 @@ void restore_movement(Group& group);
 /// movement or fewer than two tables.
 const Movement& working_movement(Group& group);
 
+/// Who sits at this table in round 1; nothing for a table that the movement lacks.
+std::optional<MovementRow> first_round_at(const Movement& movement, int table);
+
 } // namespace kovelmar

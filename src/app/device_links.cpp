@@ -1,0 +1,11 @@
+#include "app/application.h"
+#include "devices/bridgemate/link.h"
+
+namespace kovelmar {
+
+std::vector<TableDevice*> Application::table_devices()
+{
+    return {bridgemate_link_.get()};
+}
+
+} // namespace kovelmar

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "devices/bridgemate/bmpro.h"
+#include "devices/bridgemate/players.h"
+#include "devices/bridgemate/section.h"
+#include "devices/table_device.h"
+
+#include <QObject>
+#include <QPointer>
+
+namespace kovelmar {
+class Club;
+class Group;
+class Session;
+} // namespace kovelmar
+
+namespace kovelmar::bridgemate {
+
+/// The program's one link to the Bridgemates: the connection to a session's database, and the control program.
+///
+/// Each call does nothing for a group whose session is not connected, so a caller need not ask first. While it is
+/// connected, the link follows the groups' signals by itself: it passes on the sit-out pair and keyed results.
+class Link final : public QObject, public TableDevice {
+    Q_OBJECT
+
+public:
+    explicit Link(Club& club);
+    ~Link() override;
+
+    Club& club() const { return club_; }
+    Database& con_hand() { return con_hand_; }
+
+    bool is_connected() const { return con_hand_.is_open(); }
+    /// Whether the connection is to this group's session.
+    bool serves(const Group& group) const;
+    /// The group's rows in the database, if the link serves it.
+    std::optional<Section> section(const Group& group);
+
+    // The connection
+
+    /// For a session that is opened: connects if it was started with Bridgemates, and otherwise disconnects.
+    void open_session(Session& session);
+    /// For a tournament that is closed: disconnects, and ends the control program where its folder is known.
+    void close_tournament();
+    void close();
+
+    // Starting and restarting a group
+
+    bool look_for_server(Group& group) override;
+    /// `init_db`, the movement and the launch, for a pairs or individual group.
+    void load_group(Group& group) override;
+    /// Connects again and sees that the control program runs.
+    bool resume_group(Group& group) override;
+    void seat_players(Group& group) override;
+
+    /// From a start until the first result.
+    bool offers_server_restart(const Group& group) const override;
+    /// Asks whether the server is to keep its data, and launches the control program anew.
+    void restart_server() override;
+    /// The session's file goes with the group, unless others run.
+    void forget_group(Group& group, bool others_run) override;
+
+    /// Connects to the session's database, which is made if need be, and fills the group's section with all but its
+    /// movement. False, after a message, when that fails.
+    bool init_db(Group& group);
+    /// Launches the control program. One that runs is told instead to send the group's movement again.
+    void startbmpro(Group& group, Server server);
+
+    // Changes during play
+
+    /// For a name that was entered in the line `id` of a running group.
+    void addplayer(Group& group, int id, Player player);
+    /// For a line of a running group whose number was changed by hand.
+    void send_entrant(Group& group, const TeilnehmRow& line);
+    /// In an individual, the players of the leader's field take their seats for this round.
+    void send_round_names(Group& leader, int round);
+    /// The leader's field plays no round from this one on.
+    void end_play_before(Group& leader, int round);
+    /// For a deal that the director has deleted.
+    void forget_deal(Group& leader, int board);
+
+    /// Whether the hands are keyed at the tables, so that the play windows must fetch them with `savedeal`.
+    bool takes_keyed_hands() const { return enterhandrecord_; }
+
+signals:
+    /// `is_connected` or `offers_server_restart` may have changed.
+    void state_changed();
+    void launched();
+    /// Terminals of this group are ready for play, so its play window should look for results. The table panel says
+    /// this at each of its polls.
+    void tables_ready(kovelmar::Group& group);
+    /// The group has stopped waiting for its players' numbers.
+    void numbers_complete(kovelmar::Group& group);
+
+private:
+    bool connect_to(Session& session);
+    bool prepare_file(Session& session);
+    void follow(Session& session);
+    bool reconnect(Session& session);
+    void relaunch_if_ended(Group& group);
+    void set_just_started(Group* group);
+    std::vector<std::pair<Group*, Section>> field_of(Group& leader);
+
+    Club& club_;
+    Database con_hand_;
+    int db_id_ = 0;       ///< Of the connected session.
+    QString aktaccessdb_; ///< The file that `init_db` has connected to.
+    bool enterhandrecord_ = false;
+    QPointer<Group> just_started_;      ///< Until the first result arrives.
+    std::unique_ptr<QObject> listener_; ///< Receives the signals of the connected session's groups.
+};
+
+} // namespace kovelmar::bridgemate

@@ -1,0 +1,123 @@
+#include "devices/bridgemate/number_poll.h"
+
+#include "core/club.h"
+#include "core/formats.h"
+#include "devices/bridgemate/link.h"
+#include "engine/scoring/contract.h"
+#include "tournament/field.h"
+#include "tournament/pairs/group_movement.h"
+#include "tournament/pairs/testpnummern.h"
+#include "tournament/tournament.h"
+
+#include <algorithm>
+#include <set>
+
+namespace kovelmar::bridgemate {
+namespace {
+
+QString log_name(const Tournament& tournament)
+{
+    return QString("plnum_%1").arg(tournament.zumturnier());
+}
+
+/// Table by table, and there North, South, East, West.
+std::vector<KeyedNumber> read_keyed_numbers(Database& database)
+{
+    const auto rows = database.select(
+        "SELECT [Section], [Table], [Direction], [Number] FROM [PlayerNumbers] WHERE [Number] > '0' AND " +
+        not_processed);
+    std::vector<KeyedNumber> numbers;
+    for (const QVariantList& row : rows.value_or(Database::Rows())) {
+        if (const auto seat = parse_seat(row[2].toString().trimmed()))
+            numbers.push_back({row[0].toInt(), row[1].toInt(), *seat, leading_integer(row[3].toString())});
+    }
+    std::ranges::sort(numbers, {}, [](const KeyedNumber& keyed) {
+        return std::tuple(keyed.section, keyed.table, side_of(keyed.seat), keyed.seat);
+    });
+    return numbers;
+}
+
+/// False, after a message, when a line names a table that the movement lacks.
+bool number_typed_tables(Group& group)
+{
+    bool table_missing = false;
+    change_entrants(group, [&](TeilnehmRow& line) {
+        if (line.name1.isEmpty() || line.t_nummer <= 0 || line.p_nummer != 0)
+            return;
+        if (const auto table = first_round_at(group.db_move, line.t_nummer))
+            line.p_nummer = line.ns ? table->ns : table->ew;
+        else
+            table_missing = true;
+    });
+    if (table_missing)
+        group.club().dialogs().tell("Movementfehler, Tisch fehlt.");
+    return !table_missing;
+}
+
+} // namespace
+
+TablePtr<PlayerNumberRow> number_log(Tournament& tournament)
+{
+    DataFolder& data = tournament.club().data();
+    if (!DataFolder::has_table(data.turniere(), log_name(tournament)))
+        return nullptr;
+    return data.open_dat<PlayerNumberRow>(data.turniere(), log_name(tournament));
+}
+
+SeatingNews NumberPoll::poll(Session& session)
+{
+    SeatingNews news;
+    take_keyed_numbers(session, news);
+    for (Group* group : session.groups()) {
+        if (news.stopped)
+            break;
+        if (group->state() != RunState::running || working_movement(*group).empty())
+            continue;
+        news.stopped = group->form() == Form::pairs && !number_typed_tables(*group);
+        if (!news.stopped && group->wait_for_paare && !lacks_numbers(*group))
+            complete(*group);
+    }
+    return news;
+}
+
+void NumberPoll::take_keyed_numbers(Session& session, SeatingNews& news)
+{
+    if (!link_.serves(session.first_group()))
+        return;
+    std::vector<KeyedNumber> numbers = read_keyed_numbers(link_.con_hand());
+    if (numbers.empty())
+        return;
+    DataFolder& data = link_.club().data();
+    if (!cu_pnlist_)
+        cu_pnlist_ = data.open_or_create<PlayerNumberRow>(data.turniere(), log_name(session.tournament()));
+
+    std::set<Group*> changed;
+    for (const KeyedNumber& keyed : numbers) {
+        Group* group = session.group(keyed.section);
+        if (!group || keyed.handled || news.stopped)
+            continue;
+        FreeSeating({link_.con_hand(), keyed.section}, *group, *cu_pnlist_, numbers, news).take(keyed);
+        changed.insert(group);
+    }
+    for (Group* group : changed)
+        emit group->entrants_changed();
+}
+
+void NumberPoll::complete(Group& group)
+{
+    std::vector<TeilnehmRow>& refused = refused_[group.turnierid()];
+    if (refused == group.entrants())
+        return;
+    if (!testpnummern(group)) {
+        refused = group.entrants();
+        return;
+    }
+    refused.clear();
+    group.wait_for_paare = false;
+    // Numbers that came from phones are news to the terminals.
+    if (const auto section = link_.section(group); section && link_.club().basics().kvsmart)
+        seat_entrants(*section, group);
+    emit link_.numbers_complete(group);
+}
+
+} // namespace kovelmar::bridgemate

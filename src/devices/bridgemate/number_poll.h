@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/data_folder.h"
+#include "devices/bridgemate/keyed_number.h"
+
+namespace kovelmar {
+class Session;
+class Tournament;
+} // namespace kovelmar
+
+namespace kovelmar::bridgemate {
+
+class Link;
+
+/// The log of all numbers keyed in the tournament; null until the first one.
+TablePtr<PlayerNumberRow> number_log(Tournament& tournament);
+
+/// Lets the groups of a session that were started without their numbers get them from the tables.
+class NumberPoll {
+public:
+    explicit NumberPoll(Link& link) : link_(link) {}
+
+    /// Seats those who have keyed a number and those whose table the director has typed. A waiting group whose
+    /// numbers are then complete and sound stops waiting.
+    SeatingNews poll(Session& session);
+
+private:
+    void take_keyed_numbers(Session& session, SeatingNews& news);
+    void complete(Group& group);
+
+    Link& link_;
+    TablePtr<PlayerNumberRow> cu_pnlist_;
+    /// By `turnierid`, the entrants that failed their checks. They are not checked again until they change.
+    std::map<int, std::vector<TeilnehmRow>> refused_;
+};
+
+} // namespace kovelmar::bridgemate

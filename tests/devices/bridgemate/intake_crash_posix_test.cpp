@@ -1,0 +1,78 @@
+#include "devices/bridgemate/intake.h"
+#include "fixture.h"
+#include "platform/file.h"
+
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int exit_killed = 9;
+
+/// Set in a child process only.
+int writes_until_kill = -1;
+
+ssize_t write_or_die(int descriptor, const void* bytes, size_t size, off_t offset)
+{
+    if (writes_until_kill >= 0 && writes_until_kill-- == 0)
+        _exit(exit_killed);
+    return syscall(SYS_pwrite64, descriptor, bytes, size, offset);
+}
+
+} // namespace
+
+// These take the place of the C library's functions in this test program: the tables use the one, SQLite the other.
+
+extern "C" ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
+{
+    return write_or_die(descriptor, bytes, size, offset);
+}
+
+extern "C" ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
+{
+    return write_or_die(descriptor, bytes, size, offset);
+}
+
+namespace kovelmar::test {
+namespace {
+
+TEST_F(BridgemateTest, KilledAtAnyWriteTheIntakeEndsWithTheSameResults)
+{
+    begin({.entrants = 4, .runden = 3});
+    terminals->play_round(1);
+    const tools::BoardPlace corrected = terminals->boards_of_round(1).front();
+    terminals->key_result(corrected, {.remarks = "Result erased"});
+    terminals->key_result(corrected, {.remarks = "60%-40%"});
+    terminals.reset();
+    link.close();
+
+    const QByteArray database = platform::read_file(file());
+    const std::vector<ResultRow> open_rows = group().results();
+    const auto take = [&] {
+        Database connection;
+        return connection.open(file()) && Intake(connection, group()).take_results({});
+    };
+    ASSERT_TRUE(take());
+    const std::vector<ResultRow> expected = group().results();
+    ASSERT_NE(expected, open_rows);
+
+    int kills = 0;
+    for (int status = -1; status != 0; ++kills) {
+        platform::write_file_atomically(file(), database);
+        group().session().results().replace_all(open_rows);
+        const pid_t child = fork();
+        if (child == 0) {
+            writes_until_kill = kills;
+            _exit(take() ? 0 : 1);
+        }
+        waitpid(child, &status, 0);
+        ASSERT_THAT(WEXITSTATUS(status), testing::AnyOf(0, exit_killed));
+        ASSERT_TRUE(take());
+        ASSERT_EQ(group().results(), expected) << "killed at write " << kills;
+    }
+    EXPECT_GT(kills, 4);
+}
+
+} // namespace
+} // namespace kovelmar::test
