@@ -1,12 +1,11 @@
 #include "setup/start/restart.h"
 
 #include "core/club.h"
-#include "core/tables/team_all.h"
-#include "core/tables/teammove.h"
 #include "devices/table_device.h"
 #include "setup/event/movement_offer.h"
 #include "tournament/field.h"
 #include "tournament/session.h"
+#include "tournament/teams/team_start.h"
 #include "ui/navigator.h"
 
 #include <algorithm>
@@ -39,16 +38,11 @@ void release_rover_pair(Group& group)
 
 void free_results(Group& group)
 {
-    const auto is_own = [&](const auto& row) { return row.section == group.section(); };
-    const auto set_free = [](auto& row) { row.section = 0; };
-    Session& session = group.session();
-    if (!session.has_score_table())
-        return;
     if (group.form() == Form::teams) {
-        session.team_all().change_where(is_own, set_free);
-        session.teammove().change_where(is_own, set_free);
-    } else {
-        session.results().change_where(is_own, set_free);
+        detach_team_rows(group);
+    } else if (group.session().has_score_table()) {
+        group.session().results().change_where([&](const ResultRow& row) { return row.section == group.section(); },
+                                               [](ResultRow& row) { row.section = 0; });
     }
 }
 
