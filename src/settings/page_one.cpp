@@ -1,6 +1,7 @@
 #include "settings/page_one.h"
 
 #include "core/player_groups.h"
+#include "devices/bridgemate/link.h"
 #include "platform/processes.h"
 #include "ui/layout.h"
 #include "ui/navigator.h"
@@ -181,7 +182,7 @@ void PageOne::switch_bridgemates()
 {
     const BasicsRow& basics = club().basics();
     if (!basics.bridgemate) {
-        emit bridgemates_switched_off();
+        navigator().bridgemate_link().close();
     } else if (!basics.bmpropath.isEmpty() && !holds_bmpro(basics.bmpropath)) {
         store(&BasicsRow::bridgemate, false);
         dialogs().tell(

@@ -14,7 +14,6 @@ public:
     PageOne(Desk& desk, GroupInUse group_in_use, Action show_page_two);
 
 signals:
-    void bridgemates_switched_off();
     /// `key` is the option's name in the news for the score server.
     void phone_option_changed(const QString& key, bool on);
 

@@ -1,5 +1,6 @@
 #include "core/round_time.h"
 #include "core/tables/turnier.h"
+#include "devices/bridgemate/link.h"
 #include "driver/evening.h"
 #include "platform/file.h"
 #include "settings/page_one.h"
@@ -60,13 +61,14 @@ TEST_F(SettingsPages, BridgematesNeedAFolderWithTheControlProgramOrNone)
     const QString folder = datapath() + "Bridgemate Pro";
     QDir().mkpath(folder);
     go_to_page(1);
-    const QSignalSpy switched_off(&control<settings::PageOne>("basics"), &settings::PageOne::bridgemates_switched_off);
+    bridgemate::Link& link = application().bridgemate_link();
+    ASSERT_TRUE(link.con_hand().create(data().dbs() + "bm_1.bws"));
 
     click("basics.bridgemate");
     dialogs.expect_question("sollten Sie unbedingt das Verzeichnis angeben", Answer::cancel);
     click("basics.cmbfertig");
     click("basics.bridgemate");
-    EXPECT_EQ(switched_off.size(), 1);
+    EXPECT_FALSE(link.is_connected());
 
     dialogs.expect_file(folder);
     click("basics.cmbbmpropath");
