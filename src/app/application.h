@@ -67,6 +67,8 @@ public:
 
     void show_movement(Group& group, const MovementId& id, std::function<void()> take) override;
 
+    void show_extras(Group& group) override;
+
     // Devices
 
     std::vector<TableDevice*> table_devices() override;

@@ -50,6 +50,9 @@ public:
     /// use the movement, and calls it for that.
     virtual void show_movement(Group& group, const MovementId& id, std::function<void()> take) = 0;
 
+    /// "Weitere Turnierdaten"; returns when the dialog is closed.
+    virtual void show_extras(Group& group) = 0;
+
     // Devices
 
     /// All that take part in the start of a group, whether switched on or not.

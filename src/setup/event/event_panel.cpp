@@ -46,8 +46,8 @@ bool is_shifted_character(const QKeyEvent& key)
 } // namespace
 
 EventPanel::EventPanel(uni_form& form, std::function<Group&()> group)
-    : QWidget(&form), cmbextras(form, "cmbextras", "Extras"), form_(form), group_(std::move(group)),
-      txtrunden_(form, "txtrunden", two_digits, storing(txtrunden_, set_rounds)),
+    : QWidget(&form), cmbextras(form, "cmbextras", "Extras", [this] { form_.navigator().show_extras(group_()); }),
+      form_(form), group_(std::move(group)), txtrunden_(form, "txtrunden", two_digits, storing(txtrunden_, set_rounds)),
       boardsprorunde_(form, "boardsprorunde", two_digits, storing(boardsprorunde_, set_boards_per_round)),
       commovement_(form, "commovement", {}, [this] { choose_movement(group_(), commovement_.currentText()); }),
       cmbshowmove_(form, "cmbshowmove", {}, [this] { showposmove(commovement_.currentText()); }),
