@@ -2,6 +2,7 @@
 
 #include "core/club.h"
 #include "play/common/play_room.h"
+#include "results/common/result_room.h"
 #include "tournament/deals/deal_analyst.h"
 #include "ui/desk.h"
 #include "ui/navigator.h"
@@ -60,6 +61,8 @@ public:
     // Results: result_windows.cpp
 
     bool show_result(Group& group) override;
+    void close_result() override;
+    void export_tournament() override;
     /// Closes the open tournament, and returns when the director is done with "Auswertungen".
     void show_evaluations();
 
@@ -121,6 +124,9 @@ private:
 
     // Results
 
+    bool show_pairs_result(Group& group);
+
+    results::ResultRoom result_room_{analyst_};
     WindowSlot<> oergebnis_;
 
     // Movements and deals

@@ -24,6 +24,9 @@ public:
     /// The shutdown guard. The first attempt to end the program without "Beenden" gets a message and true.
     bool myShutDown();
 
+    /// The open tournament, or else the current line's.
+    void export_tournament();
+
 protected:
     bool may_close() override;
     bool event(QEvent* event) override;
@@ -34,7 +37,6 @@ private:
     void run_opening_steps();
     void refresh();
     void open_current_line();
-    void export_tournament();
     void import_tournament();
     void setsize();
 

@@ -87,8 +87,9 @@ std::vector<ResultRow> Group::field_results() const
 
 QString Group::dbres() const
 {
-    // All groups of a team event share one table of standings.
-    return ranking_table_name(session_.db_id(), form() == Form::teams ? "A" : gruppe());
+    // The groups of a team event share one table of standings, and groups on shared boards one ranking.
+    const TurnierRow now = row();
+    return ranking_table_name(session_.db_id(), now.t_form == Form::teams || now.dbl_boards ? "A" : gruppe());
 }
 
 void Group::end_play()

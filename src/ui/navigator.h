@@ -43,6 +43,10 @@ public:
     /// Scores a group of pairs or individuals and opens its result window afresh; for teams it opens the result window
     /// or brings it to the front. False when there was nothing to rank.
     virtual bool show_result(Group& group) = 0;
+    /// Closes the result window, if one is open, because what it shows no longer holds.
+    virtual void close_result() = 0;
+    /// Writes the open tournament's transfer file and offers to save a copy.
+    virtual void export_tournament() = 0;
 
     // Movements and deals
 

@@ -34,8 +34,15 @@ QString uni_form::translated(const Caption& caption) const
 
 void uni_form::act(const Action& action)
 {
-    if (action)
-        club().attempt(Action(action)); // a copy, since an action may replace itself
+    if (!action)
+        return;
+    // A window that is closed while its action waits for an answer must outlive that action.
+    const bool deletes_on_close = testAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    club().attempt(Action(action)); // a copy, since an action may replace itself
+    setAttribute(Qt::WA_DeleteOnClose, deletes_on_close);
+    if (deletes_on_close && closed_)
+        deleteLater();
 }
 
 void uni_form::on_key(const QKeySequence& key, Action action)

@@ -6,6 +6,7 @@
 #include "engine/scoring/board_scoring.h"
 #include "engine/scoring/ranking.h"
 #include "tournament/club_point_records.h"
+#include "tournament/entrant_index.h"
 #include "tournament/pairs/result_seats.h"
 #include "tournament/tournament.h"
 
@@ -56,7 +57,7 @@ ErgebnisRow ranking_row(const RankedContestant& line, const TeilnehmRow& entrant
     const bool is_pair = form != Form::individual;
     return {.platz = line.platz,
             .paarnr = entrant.p_nummer,
-            .paar = is_pair ? entrant.name1.trimmed() + " - " + entrant.name2 : entrant.name1.trimmed(),
+            .paar = EntrantIndex::ranking_text(entrant, form),
             .prozent = line.prozent,
             .punkte = line.punkte,
             .runden = line.runden,

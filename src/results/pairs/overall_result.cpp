@@ -1,0 +1,143 @@
+#include "results/pairs/overall_result.h"
+
+#include "core/club.h"
+#include "core/tables/spieler.h"
+#include "engine/comparison.h"
+#include "engine/rounding.h"
+#include "engine/scoring/club_points.h"
+#include "tournament/club_point_records.h"
+#include "tournament/entrant_index.h"
+#include "tournament/pairs/startscoren.h"
+#include "tournament/tournament.h"
+
+#include <algorithm>
+
+namespace kovelmar::results {
+namespace {
+
+/// The one entrant that a ranking line stands for, whose names may have been edited since it was ranked.
+const TeilnehmRow* entrant_of(const ErgebnisRow& line, const std::vector<TeilnehmRow>& entrants, Form form)
+{
+    const QString paar = line.paar.trimmed();
+    const std::function<bool(const TeilnehmRow&)> tests[]{
+        [&](const TeilnehmRow& entrant) { return EntrantIndex::ranking_text(entrant, form).trimmed() == paar; },
+        [&](const TeilnehmRow& entrant) {
+            return (line.dbv_nr_s1 > 0 && entrant.dbv_nr_s1 == line.dbv_nr_s1) ||
+                   (line.dbv_nr_s2 > 0 && entrant.dbv_nr_s2 == line.dbv_nr_s2);
+        },
+        [&](const TeilnehmRow& entrant) { return begins_with(EntrantIndex::ranking_text(entrant, form), paar); }};
+    for (const auto& test : tests) {
+        if (const auto found = std::ranges::find_if(entrants, test); found != entrants.end())
+            return &*found;
+    }
+    return nullptr;
+}
+
+/// Adds the group's own lines of a ranking, which on shared boards holds the other groups' too.
+void add_group(Ranking& totals, const Group& group, const Ranking& ranking)
+{
+    const Form form = group.form();
+    const std::vector<TeilnehmRow> entrants = group.entrants();
+    for (const ErgebnisRow& line : ranking) {
+        const TeilnehmRow* entrant = line.gruppe == group.gruppe() ? entrant_of(line, entrants, form) : nullptr;
+        if (!entrant)
+            continue;
+        const auto known = std::ranges::find(totals, line.paar, &ErgebnisRow::paar);
+        ErgebnisRow& total = known != totals.end() ? *known : totals.emplace_back(ErgebnisRow{.paar = line.paar});
+        total.punkte += line.punkte;
+        total.runden += line.runden;
+        total.zahl += line.zahl;
+        if (entrant->dbv_nr_s1 > 0)
+            total.dbv_nr_s1 = entrant->dbv_nr_s1;
+        if (entrant->dbv_nr_s2 > 0 && form != Form::individual)
+            total.dbv_nr_s2 = entrant->dbv_nr_s2;
+    }
+}
+
+std::optional<Ranking> add_sessions(Group& group, OverallField field)
+{
+    const std::vector<Group*> added =
+        field == OverallField::all_groups ? group.session().groups() : std::vector{&group};
+    Ranking totals;
+    int position = 0;
+    for (const Session* session : group.tournament().sessions()) {
+        ++position;
+        for (const Group* wanted : added) {
+            const Group* played = session->group(wanted->section());
+            const std::optional<Ranking> ranking = played ? stored_ranking(*played) : std::nullopt;
+            if (!ranking) {
+                group.club().dialogs().tell(
+                    QString("Das Ergebnis für Durchgang %1 Gruppe %2 fehlt noch.").arg(position).arg(wanted->gruppe()));
+                return std::nullopt;
+            }
+            add_group(totals, *played, *ranking);
+        }
+    }
+    return totals;
+}
+
+void rank(Ranking& totals, int maxmps)
+{
+    std::erase_if(totals, [](const ErgebnisRow& total) { return total.zahl <= 0; });
+    for (ErgebnisRow& total : totals)
+        total.prozent = maxmps > 0 ? rounded(rounded(total.punkte, 1) / maxmps / total.zahl * 100, 1) : 0;
+    std::ranges::stable_sort(totals, std::greater{}, &ErgebnisRow::prozent);
+}
+
+std::vector<int> club_point_list(const TurnierRow& turnier, int lines)
+{
+    if (turnier.t_form == Form::individual)
+        return cpsli(ClubPointScale::individual, (lines + 3) / 4);
+    return cpsli(ranks_lines_apart(turnier) ? ClubPointScale::mitchell : ClubPointScale::pairs, (lines + 1) / 2);
+}
+
+void award_places(Ranking& totals, const TurnierRow& turnier)
+{
+    const std::vector<int> list = club_point_list(turnier, static_cast<int>(totals.size()));
+    for (const Tie& tie : ties_of(totals, [](const ErgebnisRow& total) { return fixed_point(total.prozent, 1); })) {
+        for (const int line : tie.lines()) {
+            totals[line].platz = tie.place;
+            totals[line].cps = static_cast<int>(rounded(points_of(tie, list) * turnier.cp_faktor / tie.size));
+        }
+    }
+}
+
+void book(const Ranking& totals, Group& group)
+{
+    Club& club = group.club();
+    std::vector<ClubpunkteRow> awards;
+    for (const ErgebnisRow& total : totals) {
+        if (total.cps <= 0)
+            continue;
+        for (const int member : {total.dbv_nr_s1, total.dbv_nr_s2})
+            awards.push_back({.turnier_id = group.turnierid(),
+                              .dbv_nr = member,
+                              .cps = total.cps,
+                              .platz = total.platz,
+                              .prozent = total.prozent,
+                              .datum = club.clock().now().date()});
+    }
+    book_club_points(club.data().clubpunkte(), awards,
+                     [](ClubpunkteRow& stored, const ClubpunkteRow& award) { stored.cps = award.cps; });
+    refresh_club_point_totals(club.data().clubpunkte(), group.tournament().spieler());
+}
+
+} // namespace
+
+std::optional<Ranking> rank_overall(Group& group, OverallField field)
+{
+    std::optional<Ranking> totals = add_sessions(group, field);
+    if (!totals)
+        return std::nullopt;
+    rank(*totals, group.row().maxmps);
+    award_places(*totals, group.leader().row());
+
+    DataFolder& data = group.club().data();
+    const auto ges_ergeb = data.create<ErgebnisRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));
+    ges_ergeb->replace_all(*totals);
+    book(*totals, group.leader());
+    data.sync();
+    return totals;
+}
+
+} // namespace kovelmar::results

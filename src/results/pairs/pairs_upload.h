@@ -1,0 +1,15 @@
+#pragma once
+
+#include "results/pairs/shown_result.h"
+
+namespace kovelmar {
+class Group;
+}
+
+namespace kovelmar::results {
+
+/// Writes the upload file of a pairs or individual group, for its session or for the overall result if that is shown.
+/// False when the director declines because results are missing, or has been told why there is no file to use.
+bool write_pairs_upload(Group& group, const ShownResult& shown);
+
+} // namespace kovelmar::results

@@ -1,0 +1,57 @@
+#include "driver/result_evening.h"
+
+#include "platform/file.h"
+#include "xbase/codepage.h"
+
+#include <QDesktopServices>
+
+namespace kovelmar::test {
+
+Browser::Browser()
+{
+    QDesktopServices::setUrlHandler("file", this, "open");
+}
+
+Browser::~Browser()
+{
+    QDesktopServices::unsetUrlHandler("file");
+}
+
+Group& ResultEvening::open_started(const GroupPlan& plan)
+{
+    start_tournament(club(), plan);
+    application().continue_newest_tournament();
+    settle();
+    return application().tournament()->first_group();
+}
+
+Group& ResultEvening::open_played(const GroupPlan& plan)
+{
+    Group& group = open_started(plan);
+    play_all_boards(group);
+    return group;
+}
+
+void ResultEvening::show_result(Group& group)
+{
+    ASSERT_TRUE(application().show_result(group));
+    focus("ergebnis_p");
+}
+
+void ResultEvening::use(const WebServer& server)
+{
+    club().change_basics([account = server.account()](BasicsRow& basics) {
+        basics.domain = account.domain;
+        basics.uploadname = account.uploadname;
+        basics.uploadpw = account.uploadpw;
+    });
+}
+
+QStringList ResultEvening::lines_of(const QString& name) const
+{
+    QStringList lines = xbase::from_windows_1252(platform::read_file(datapath() + name)).split("\r\n");
+    EXPECT_EQ(lines.takeLast(), "") << "the last line has no end";
+    return lines;
+}
+
+} // namespace kovelmar::test

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "driver/evening.h"
+#include "driver/paper_tray.h"
+#include "support/pairs_event.h"
+#include "support/web_server.h"
+
+#include <QUrl>
+
+namespace kovelmar::test {
+
+/// Takes the place of the web browser for as long as it lives.
+class Browser : public QObject {
+    Q_OBJECT
+
+public:
+    Browser();
+    ~Browser() override;
+
+    QStringList opened; ///< paths
+
+public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+/// An evening whose results leave the program: on paper, as files and to a web server.
+class ResultEvening : public Evening {
+protected:
+    /// Starts a tournament, has the program open it, and returns its group A.
+    Group& open_started(const GroupPlan& plan = {});
+    /// The same with every board played.
+    Group& open_played(const GroupPlan& plan = {});
+
+    void show_result(Group& group);
+
+    /// Puts the server's account into the settings.
+    void use(const WebServer& server);
+
+    /// A file of the data folder in Windows-1252, cut at CR LF.
+    QStringList lines_of(const QString& name) const;
+
+    PaperTray& tray = PaperTray::put_on(desk());
+    Browser browser;
+};
+
+} // namespace kovelmar::test
