@@ -104,6 +104,10 @@ void Link::follow(Session& session)
             if (row.status == ResultRow::status_done)
                 modifyscore(con_hand_, row);
         });
+        connect(group, &Group::round_begun, listener_.get(),
+                [this, group](int round) { send_round_names(*group, round); });
+        connect(group, &Group::rounds_dropped, listener_.get(),
+                [this, group](int round) { end_play_before(*group, round); });
         connect(group, &Group::results_arrived, listener_.get(), [this] { set_just_started(nullptr); });
     }
 }

@@ -19,7 +19,8 @@ namespace kovelmar::bridgemate {
 /// The program's one link to the Bridgemates: the connection to a session's database, and the control program.
 ///
 /// Each call does nothing for a group whose session is not connected, so a caller need not ask first. While it is
-/// connected, the link follows the groups' signals by itself: it passes on the sit-out pair and keyed results.
+/// connected, the link follows the groups' signals by itself: it passes on the sit-out pair, keyed results,
+/// the players of an individual's next round and an early end of play.
 class Link final : public QObject, public TableDevice {
     Q_OBJECT
 
@@ -72,10 +73,6 @@ public:
     void addplayer(Group& group, int id, Player player);
     /// For a line of a running group whose number was changed by hand.
     void send_entrant(Group& group, const TeilnehmRow& line);
-    /// In an individual, the players of the leader's field take their seats for this round.
-    void send_round_names(Group& leader, int round);
-    /// The leader's field plays no round from this one on.
-    void end_play_before(Group& leader, int round);
     /// For a deal that the director has deleted.
     void forget_deal(Group& leader, int board);
 
@@ -86,11 +83,6 @@ signals:
     /// `is_connected` or `offers_server_restart` may have changed.
     void state_changed();
     void launched();
-    /// Terminals of this group are ready for play, so its play window should look for results. The table panel says
-    /// this at each of its polls.
-    void tables_ready(kovelmar::Group& group);
-    /// The group has stopped waiting for its players' numbers.
-    void numbers_complete(kovelmar::Group& group);
 
 private:
     bool connect_to(Session& session);
@@ -99,6 +91,8 @@ private:
     bool reconnect(Session& session);
     void relaunch_if_ended(Group& group);
     void set_just_started(Group* group);
+    void send_round_names(Group& leader, int round);
+    void end_play_before(Group& leader, int round);
     std::vector<std::pair<Group*, Section>> field_of(Group& leader);
 
     Club& club_;

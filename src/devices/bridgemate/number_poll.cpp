@@ -20,6 +20,12 @@ QString log_name(const Tournament& tournament)
     return QString("plnum_%1").arg(tournament.zumturnier());
 }
 
+TablePtr<PlayerNumberRow> open_log(const Tournament& tournament)
+{
+    DataFolder& data = tournament.club().data();
+    return data.open_or_create<PlayerNumberRow>(data.turniere(), log_name(tournament));
+}
+
 /// Table by table, and there North, South, East, West.
 std::vector<KeyedNumber> read_keyed_numbers(Database& database)
 {
@@ -56,12 +62,14 @@ bool number_typed_tables(Group& group)
 
 } // namespace
 
-TablePtr<PlayerNumberRow> number_log(Tournament& tournament)
+bool has_number_log(const Tournament& tournament)
 {
-    DataFolder& data = tournament.club().data();
-    if (!DataFolder::has_table(data.turniere(), log_name(tournament)))
-        return nullptr;
-    return data.open_dat<PlayerNumberRow>(data.turniere(), log_name(tournament));
+    return DataFolder::has_table(tournament.club().data().turniere(), log_name(tournament));
+}
+
+std::vector<PlayerNumberRow> number_log(const Tournament& tournament)
+{
+    return has_number_log(tournament) ? open_log(tournament)->rows().to_vector() : std::vector<PlayerNumberRow>();
 }
 
 SeatingNews NumberPoll::poll(Session& session)
@@ -87,18 +95,17 @@ void NumberPoll::take_keyed_numbers(Session& session, SeatingNews& news)
     std::vector<KeyedNumber> numbers = read_keyed_numbers(link_.con_hand());
     if (numbers.empty())
         return;
-    DataFolder& data = link_.club().data();
-    if (!cu_pnlist_)
-        cu_pnlist_ = data.open_or_create<PlayerNumberRow>(data.turniere(), log_name(session.tournament()));
 
+    const auto cu_pnlist = open_log(session.tournament());
     std::set<Group*> changed;
     for (const KeyedNumber& keyed : numbers) {
         Group* group = session.group(keyed.section);
         if (!group || keyed.handled || news.stopped)
             continue;
-        FreeSeating({link_.con_hand(), keyed.section}, *group, *cu_pnlist_, numbers, news).take(keyed);
+        FreeSeating({link_.con_hand(), keyed.section}, *group, *cu_pnlist, numbers, news).take(keyed);
         changed.insert(group);
     }
+    cu_pnlist->sync();
     for (Group* group : changed)
         emit group->entrants_changed();
 }
@@ -117,7 +124,11 @@ void NumberPoll::complete(Group& group)
     // Numbers that came from phones are news to the terminals.
     if (const auto section = link_.section(group); section && link_.club().basics().kvsmart)
         seat_entrants(*section, group);
-    emit link_.numbers_complete(group);
+    const auto waits_too = [&](const Group* other) {
+        return other->wait_for_paare && group.field().contains(other->section());
+    };
+    if (std::ranges::none_of(group.session().groups(), waits_too))
+        emit group.leader().pair_numbers_known();
 }
 
 } // namespace kovelmar::bridgemate

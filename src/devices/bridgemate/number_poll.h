@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/data_folder.h"
 #include "devices/bridgemate/keyed_number.h"
 
 namespace kovelmar {
@@ -12,8 +11,10 @@ namespace kovelmar::bridgemate {
 
 class Link;
 
-/// The log of all numbers keyed in the tournament; null until the first one.
-TablePtr<PlayerNumberRow> number_log(Tournament& tournament);
+/// The log of the keyed numbers exists from the first one on.
+bool has_number_log(const Tournament& tournament);
+/// All numbers keyed in the tournament, in the order in which they were read.
+std::vector<PlayerNumberRow> number_log(const Tournament& tournament);
 
 /// Lets the groups of a session that were started without their numbers get them from the tables.
 class NumberPoll {
@@ -29,7 +30,6 @@ private:
     void complete(Group& group);
 
     Link& link_;
-    TablePtr<PlayerNumberRow> cu_pnlist_;
     /// By `turnierid`, the entrants that failed their checks. They are not checked again until they change.
     std::map<int, std::vector<TeilnehmRow>> refused_;
 };

@@ -43,7 +43,7 @@ void TableStatus::poll()
         fertig_ = std::ranges::all_of(*terminals, &TerminalState::logged_on);
     }
     if (std::ranges::any_of(*terminals, &TerminalState::uploaded))
-        emit link_.tables_ready(group_);
+        emit group_.table_reported();
 }
 
 void TableStatus::follow(const TerminalState& terminal)

@@ -31,7 +31,7 @@ public:
     /// Whether every table has logged on.
     bool fertig() const { return fertig_; }
 
-    /// Reads who has logged on, and emits the link's `tables_ready` if results can come.
+    /// Reads who has logged on, and emits `table_reported` if results can come.
     void poll();
 
 private:

@@ -1,7 +1,7 @@
 #include "setup/start/div_tests.h"
 
 #include "core/club.h"
-#include "platform/registry.h"
+#include "devices/bridgemate/options.h"
 #include "setup/event/movement_offer.h"
 #include "tournament/field.h"
 
@@ -65,17 +65,10 @@ Fault seat_fault(const Group& group)
     return QString("Am Tisch %1 wurde mehr als 1 Paare in einer Richtung platziert.").arg(shared->first);
 }
 
-bool asks_member_numbers(const BasicsRow& basics, Form form)
-{
-    const int choice = form == Form::pairs ? basics.bmmemnr1 : basics.bmmemnr3;
-    const auto own = platform::registry_value(R"(Software\VB and VBA Program Settings\RFCM\Settings)", "MemberNumbers");
-    return choice == 3 || (choice != 2 && own == "yes");
-}
-
 bool numbers_come_from_tables(const Group& group)
 {
     const BasicsRow& basics = group.club().basics();
-    return basics.bridgemate ? asks_member_numbers(basics, group.form()) : basics.kvsmart;
+    return basics.bridgemate ? bridgemate::asks_member_numbers(basics, group.form()) : basics.kvsmart;
 }
 
 Fault pair_number_fault(const Group& group)

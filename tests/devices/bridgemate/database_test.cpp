@@ -121,7 +121,7 @@ TEST_F(DatabaseTest, TheSitOutPairAndAnEarlyEndReachTheTables)
     EXPECT_THAT(query("SELECT [MissingPair] FROM [Section]"), ElementsAre("102"));
     EXPECT_THAT(query(updates), ElementsAre("3", "1", "2"));
 
-    link.end_play_before(group(), 2);
+    emit group().rounds_dropped(2);
     EXPECT_THAT(query(updates), ElementsAre("-2", "-2", "-2"));
     EXPECT_THAT(query("SELECT DISTINCT [Round] FROM [RoundData]"), ElementsAre("1"));
 }
@@ -162,7 +162,7 @@ TEST_F(DatabaseTest, ThePlayersOfAnIndividualAreSeatedAnewEachRound)
     };
     link.seat_players(group());
     expect_round(1);
-    link.send_round_names(group(), 2);
+    emit group().round_begun(2);
     expect_round(2);
 }
 

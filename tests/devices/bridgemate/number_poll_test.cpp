@@ -47,7 +47,7 @@ protected:
 TEST_F(NumberPollTest, PairsSeatThemselvesByMemberOrRunningNumber)
 {
     begin();
-    EXPECT_FALSE(number_log(*tournament));
+    EXPECT_FALSE(has_number_log(*tournament));
     key(2, "N", member_number(3));
     key(2, "S", member_number(3) + 1);
     key(2, "W", 5);
@@ -58,7 +58,7 @@ TEST_F(NumberPollTest, PairsSeatThemselvesByMemberOrRunningNumber)
     EXPECT_THAT(seats(2), ElementsAre("N|10030|ErsterA3, Emil", "S|10031|ZweiteA3, Zita", "E|11021|ZweiteA102, Zita",
                                       "W|11020|ErsterA102, Emil"));
 
-    const auto log = number_log(*tournament)->rows();
+    const auto log = number_log(*tournament);
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(std::tuple(log[0].richtung, log[0].teilnid, log[0].founddbv, log[0].sekunden),
               std::tuple("N", 3, true, 68400));
