@@ -17,6 +17,10 @@ class QSessionManager;
 
 namespace kovelmar {
 
+namespace setup {
+class teilnehm;
+}
+
 class MainWindow;
 class Tournament;
 struct TurnierRow;
@@ -112,7 +116,8 @@ private:
     /// For the tournament that has just been opened or created.
     void open_entrants_window();
 
-    WindowSlot<> oteilnehm_;
+    WindowSlot<setup::teilnehm> oteilnehm_;
+    QPoint teilnehm_position_{20, 20};
 
     // Play
 

@@ -1,15 +1,32 @@
 #include "app/application.h"
+#include "app/main_window.h"
+#include "setup/teilnehm.h"
+#include "tournament/tournament.h"
 
 namespace kovelmar {
 
 void Application::open_entrants_window()
 {
-    club_.dialogs().notice("Diese Version hat kein Teilnehmerfenster.");
+    setup::teilnehm& window = oteilnehm_.open(desk_, *tournament_, analyst_);
+    window.move(teilnehm_position_);
+    ostart_->set_entrants_window_open(true);
+
+    connect(&window, &uni_form::closed, this, [this, &window] {
+        teilnehm_position_ = window.pos();
+        club_.attempt([this] {
+            t_init();
+            if (ostart_.is_open())
+                ostart_->set_entrants_window_open(false);
+        });
+    });
 }
 
-void Application::show_entrants(Group&)
+void Application::show_entrants(Group& group)
 {
-    open_entrants_window();
+    if (!oteilnehm_.is_open())
+        open_entrants_window();
+    oteilnehm_->show_group(group);
+    oteilnehm_->present();
 }
 
 } // namespace kovelmar

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "setup/entrants/entrant_list.h"
+#include "setup/shown_group.h"
+#include "ui/grid.h"
+
+namespace kovelmar::setup {
+
+/// The entrant list of the shown group, with the columns of its form.
+class EntrantGrid : public Grid<TeilnehmRow> {
+public:
+    /// The members of a line that belong to one of its two players.
+    struct Player {
+        int number;
+        QString TeilnehmRow::*name;
+        double TeilnehmRow::*geld;
+        int TeilnehmRow::*dbv_nr;
+    };
+
+    static constexpr Player first{1, &TeilnehmRow::name1, &TeilnehmRow::geld1, &TeilnehmRow::dbv_nr_s1};
+    static constexpr Player second{2, &TeilnehmRow::name2, &TeilnehmRow::geld2, &TeilnehmRow::dbv_nr_s2};
+
+    EntrantGrid(uni_form& form, ShownGroup& group);
+
+    void refresh();
+
+    int name_column(const Player& player) const { return (form_shown_ == Form::teams ? 1 : 0) + player.number; }
+    int money_column(const Player& player) const { return name_column(player) + 2; }
+
+    /// Makes the first name cell of the first line without a name current.
+    void go_to_free_line();
+
+    /// The director has typed this line's number, which the devices should learn.
+    std::function<void(const TeilnehmRow&)> on_renumbered;
+
+private:
+    std::vector<Column> columns();
+    Column running_number();
+    Column name(const Player& player);
+    Column money(const Player& player);
+    Column table();
+    Column direction();
+    Column number();
+    Column member_number(const Player& player);
+    Column average();
+
+    bool is_unused(const Player& player) const { return form_shown_ == Form::individual && player.number == 2; }
+    QColor band_colour(const TeilnehmRow& line) const;
+    Action sorting_by(EntrantOrder order);
+    const Player* player_paying_here() const;
+    bool handle_key(const QKeyEvent& key);
+    void cycle_money(const Player& player);
+    void leave_by_enter();
+    void clear_error_mark();
+
+    uni_form& form_;
+    ShownGroup& group_;
+    std::optional<Form> form_shown_;
+    EntrantOrder order_ = EntrantOrder::id;
+};
+
+} // namespace kovelmar::setup

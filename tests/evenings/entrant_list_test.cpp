@@ -1,0 +1,150 @@
+#include "core/tables/strafscore.h"
+#include "driver/evening.h"
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "driver/paper_tray.h"
+#include "platform/waiting.h"
+#include "setup/event/movement_offer.h"
+#include "support/pairs_event.h"
+#include "tournament/deals/deal_store.h"
+#include "tournament/field.h"
+#include "tournament/pairs/startscoren.h"
+#include "ui/look.h"
+#include "ui/meingrid.h"
+
+namespace kovelmar::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+const QString grid = "teilnehm.Gridteilnehm";
+
+class EntrantList : public Evening {
+protected:
+    Group& group() { return application().tournament()->first_group(); }
+
+    void begin_with(int pairs)
+    {
+        click("start.cmbneu");
+        change_entrants(group(), [pairs](TeilnehmRow& line) {
+            if (line.id <= pairs) {
+                line.name1 = QString("Erster%1, Emil").arg(line.id);
+                line.name2 = QString("Zweite%1, Zita").arg(line.id);
+            }
+        });
+        setup::get_movement(group());
+    }
+
+    void enter(int row, const char* column, const QString& keys)
+    {
+        click_cell(grid, row, column);
+        type(keys + "{Enter}");
+    }
+};
+
+TEST_F(EntrantList, TableMoneyCyclesAndIsAddedUp)
+{
+    club().change_basics([](BasicsRow& basics) { std::tie(basics.tige_mem, basics.tige_gue) = std::pair(5, 7); });
+    begin_with(2);
+    EXPECT_EQ(cell_colour(grid, 0, "€ 1"), colour::rgbachtung);
+
+    click_cell(grid, 0, "€ 1");
+    type(" {Enter}  {Enter}");
+    EXPECT_EQ(cell_colour(grid, 0, "€ 2"), colour::yellow);
+    EXPECT_EQ(text_of("teilnehm.summe"), "12,00");
+    EXPECT_EQ(control<meingrid>(grid).current_row(), 2);
+
+    const PaperTray& tray = PaperTray::put_on(desk());
+    when_modal("prpreview", print_from_preview);
+    click("teilnehm.cmb_drucken");
+    EXPECT_THAT(tray.last_text(), HasText("Gesamteinnahmen: 12,00 €"));
+}
+
+TEST_F(EntrantList, NumbersAndSeatsFollowFromEachOther)
+{
+    begin_with(8);
+    fill("teilnehm.txtrunden", "7");
+    choose("teilnehm.commovement", "A");
+
+    enter(0, "P-Nr.", "8");
+    EXPECT_EQ(cell(grid, 0, "T-Nr."), "1");
+    type("8{Enter}");
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Das Paar in Zeile 1 hatte die gleiche Paarnummer.")));
+    EXPECT_EQ(cell(grid, 0, "T-Nr."), "");
+
+    type("12{Enter}");
+    EXPECT_EQ(cell_colour(grid, 2, "P-Nr."), colour::rgbachtung);
+    enter(3, "T-Nr.", "9");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("nicht Bestandteil"), HasText("Tisch fehlt")));
+
+    click_cell(grid, 3, "NS");
+    enter(3, "T-Nr.", "1");
+    EXPECT_EQ(group().entrants()[3].p_nummer, group().db_move.front().ew);
+    EXPECT_FALSE(group().entrants()[3].ns);
+    screenshot("teilnehm");
+}
+
+TEST_F(EntrantList, AMitchellIsNumberedLineByLine)
+{
+    begin_with(7);
+    fill("teilnehm.txtrunden", "4");
+    choose("teilnehm.commovement", "Mitchell");
+    click("teilnehm.cmbsetpnr");
+    EXPECT_THAT(grid_column(grid, "P-Nr.").first(8), ElementsAre("1", "2", "3", "4", "101", "102", "103", ""));
+}
+
+TEST_F(EntrantList, TheFormChangesUntilThereAreResults)
+{
+    begin_with(2);
+    choose("teilnehm.turnierart", "Teamturnier");
+    EXPECT_THAT(grid_column(grid, "team").first(4), ElementsAre("1", "1", "2", "2"));
+    screenshot("teilnehm", "teilnehm_teams");
+
+    dialogs.expect_question("alle Paare aufgelöst", Answer::yes);
+    choose("teilnehm.turnierart", "Individual");
+    EXPECT_THAT(grid_column(grid, "Name 1").first(4),
+                ElementsAre("Erster1, Emil", "Erster2, Emil", "Zweite1, Zita", "Zweite2, Zita"));
+
+    group().session().results().append({.section = 1});
+    choose("teilnehm.turnierart", "Paarturnier");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("nicht mehr wechseln")));
+    EXPECT_EQ(text_of("teilnehm.turnierart"), "Individual");
+}
+
+TEST_F(EntrantList, APenaltyIsAShareOfTheTop)
+{
+    {
+        const auto tournament = start_tournament(club());
+        play_all_boards(tournament->first_group());
+        tournament->first_group().end_play();
+        startscoren(tournament->first_group());
+    }
+    click("start.cmbfortsetzen");
+    click_cell(grid, 2, "Nr.");
+    click_cell("teilnehm.gridstrafe", 4, "P-Nr.");
+    type("7{Enter}2{Enter}-25{Enter}");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("positive Werte")));
+    EXPECT_THAT(grid_row("teilnehm.gridstrafe", 0), ElementsAre(cell(grid, 2, "P-Nr."), "7", "2", "25", "1,0"));
+
+    click_cell("teilnehm.gridstrafe", 0, "Board");
+    focus("teilnehm.edtgrund");
+    type("Zu spät");
+    screenshot("teilnehm", "teilnehm_finished");
+    close_window("teilnehm");
+    EXPECT_EQ(application().tournament(), nullptr);
+    EXPECT_EQ(data().open_dat<StrafscoreRow>(datapath(), "strafscore")->rows().front().grund, "Zu spät");
+}
+
+TEST_F(EntrantList, WaitingDealsAreSolvedWhileTheKeyboardRests)
+{
+    begin_with(0);
+    DealStore deals(data(), group().turnierid());
+    deals.store(1, "AKDBT98765432...;.AKDBT98765432..;..AKDBT98765432.;...AKDBT98765432");
+    type("{Down}");
+    advance(10s);
+    EXPECT_TRUE(platform::wait_until([&] { return deals.analysis(1).has_value(); }, 60s));
+}
+
+} // namespace
+} // namespace kovelmar::test
