@@ -5,7 +5,7 @@ title = Urkunde
 p { font-family: "Times New Roman", "Liberation Serif"; font-size: 20pt; margin-bottom: 8px; }
 p.club { font-size: 22pt; }
 p.title { font-size: 64pt; font-weight: bold; }
-p.suits { font-size: 30pt; }
+p.suits, span.red { font-size: 30pt; }
 p.winner { font-size: 26pt; font-weight: bold; }
 p.place { font-size: 26pt; }
 p.signature { font-size: 12pt; }

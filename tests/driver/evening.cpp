@@ -1,5 +1,7 @@
 #include "driver/evening.h"
 
+#include <QDir>
+
 namespace kovelmar::test {
 
 Evening::Evening() : TestClub(Start::later)
@@ -16,6 +18,14 @@ void Evening::restart()
     if (!application_->start())
         throw std::runtime_error("the program does not start: " + dialogs.messages.join('\n').toStdString());
     settle();
+}
+
+void Evening::move_to_new_computer()
+{
+    application_.reset();
+    stop();
+    QDir(datapath()).removeRecursively();
+    restart();
 }
 
 } // namespace kovelmar::test

@@ -37,6 +37,8 @@ protected:
 
     /// Drops the program without any closing steps, as a power cut would, and starts it again on the same folder.
     void restart();
+    /// The same on a fresh data folder.
+    void move_to_new_computer();
 
     /// Set once the program has ended.
     std::optional<int> exit_code;

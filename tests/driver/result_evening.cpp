@@ -1,5 +1,6 @@
 #include "driver/result_evening.h"
 
+#include "core/tables/strafscore.h"
 #include "platform/file.h"
 #include "xbase/codepage.h"
 
@@ -36,6 +37,33 @@ void ResultEvening::show_result(Group& group)
 {
     ASSERT_TRUE(application().show_result(group));
     focus("ergebnis_p");
+}
+
+void ResultEvening::rename(Group& group, int p_nummer, const QString& name1, const QString& name2)
+{
+    group.session().teilnehm().change_where(
+        [&](const TeilnehmRow& line) { return line.gruppe == group.gruppe() && line.p_nummer == p_nummer; },
+        [&](TeilnehmRow& line) {
+            line.name1 = name1;
+            line.name2 = name2;
+        });
+}
+
+void ResultEvening::penalise(Group& group, int p_nummer, int board, double prozent)
+{
+    group.tournament().strafscore().append({.turnierid = group.turnierid(),
+                                            .gruppe = group.gruppe(),
+                                            .p_nummer = p_nummer,
+                                            .board = board,
+                                            .runde = 1,
+                                            .prozent = prozent});
+}
+
+QString ResultEvening::printed(const QString& button)
+{
+    const qsizetype before = tray.jobs.size();
+    click("ergebnis_p." + button);
+    return tray.jobs.size() > before ? tray.last_text() : QString();
 }
 
 void ResultEvening::use(const WebServer& server)

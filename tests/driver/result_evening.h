@@ -33,6 +33,13 @@ protected:
 
     void show_result(Group& group);
 
+    /// Gives an entrant other names.
+    static void rename(Group& group, int p_nummer, const QString& name1, const QString& name2);
+    static void penalise(Group& group, int p_nummer, int board, double prozent);
+
+    /// Presses a button of the pairs result window, and returns the text that the printer gets.
+    QString printed(const QString& button);
+
     /// Puts the server's account into the settings.
     void use(const WebServer& server);
 

@@ -47,6 +47,8 @@ ResultWindow::ResultWindow(Desk& desk, ResultRoom& room, Group& group, const Nam
     set_background(txtupload_, colour::light_yellow);
     txtupload_.hide();
     follow_analyst();
+    on(group, &Group::restarted, [this] { release(); });
+    on(group, &QObject::destroyed, [this] { release(); });
 }
 
 QWidget* ResultWindow::export_controls()

@@ -1,0 +1,101 @@
+#include "driver/result_evening.h"
+#include "support/pdf.h"
+#include "tournament/deals/deal_store.h"
+#include "tournament/pairs/startscoren.h"
+
+#include <QTemporaryDir>
+
+namespace kovelmar::test {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Not;
+using testing::SizeIs;
+
+using Publishing = ResultEvening;
+
+const QString grid = "ergebnis_p.grid_ergebnis";
+
+TEST_F(Publishing, ATwoWinnerMitchellGoesOnPaperOnWebPagesAndToTheServer)
+{
+    const WebServer server;
+    use(server);
+    club().change_basics([](BasicsRow& basics) { basics.sendtdata = true; });
+    Group& group = open_started({.entrants = 14, .movement = "Mitchell", .runden = 7});
+    play_all_boards(group, [](const ResultRow& row) { return 100 + 10 * (row.pairew - row.pairns); });
+    show_result(group);
+    const QStringList north_south = grid_column(grid, "Paar");
+    EXPECT_THAT(grid_column(grid, "CPs"), ElementsAre("14", "9", "6", "", "", "", ""));
+    EXPECT_FALSE(is_enabled("ergebnis_p.cmbdirekt"));
+
+    choose("ergebnis_p.optnsow", "OW");
+    const QStringList east_west = grid_column(grid, "Paar");
+    EXPECT_THAT(east_west, AllOf(SizeIs(7), Each(Not(testing::AnyOfArray(north_south)))));
+    EXPECT_THAT(text_of("ergebnis_p"), HasText("Ergebnisse - A OW "));
+    screenshot("ergebnis_p", "ergebnis_p_mitchell");
+
+    EXPECT_THAT(printed("cmb_drucken"), AllOf(HasText("1 " + east_west[0]), Not(HasText(north_south[0]))));
+    EXPECT_EQ(printed("cmbscoretab").count(north_south[0]), 14);
+    const QString cards = printed("cmbprivscore");
+    EXPECT_EQ(cards.count("Platz "), 7);
+    EXPECT_THAT(cards, AllOf(HasText(": " + east_west[0]), Not(HasText(": " + north_south[0]))));
+    when_modal("prpreview", [] { close_window("prpreview"); });
+    EXPECT_THAT(printed("cmburkunde"), HasText("errang das Paar\n" + east_west[0] + "\nden 1. Platz von 7 Paaren"));
+    EXPECT_THAT(pdf_pages(tray.jobs.back()), SizeIs(3));
+
+    click("ergebnis_p.cmbhtml");
+    EXPECT_THAT(lines_of("ergebnis.html").join(""), HasText(east_west[6]));
+    EXPECT_EQ(lines_of("boards.html").filter("Boardnummer").size(), 14);
+    EXPECT_THAT(dialogs.take_messages(), SizeIs(1));
+
+    click("ergebnis_p.cmbdirekt");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Ergebnisse dieses Turniers erfolgreich zum Server gesendet.",
+                                                     "Turnierdaten zum Server gesendet."));
+    const std::vector<WebRequest> requests = server.requests();
+    ASSERT_THAT(requests, SizeIs(2));
+    const QStringList upload = QString::fromLatin1(requests[0].files.at(0).content).split("\r\n");
+    EXPECT_EQ(upload.at(6), "O");
+    qsizetype position = 0;
+    for (const QString& pair : east_west + north_south) {
+        position = upload.at(8).indexOf(pair, position);
+        ASSERT_GE(position, 0) << pair.toStdString();
+    }
+    EXPECT_THAT(requests[1].files.at(0).name, HasText("exportid77."));
+}
+
+TEST_F(Publishing, AScoredTournamentIsTheSameOnAnotherComputer)
+{
+    const QTemporaryDir stick;
+    const QString file = stick.filePath("abend.dat");
+    Group& group = open_played({.entrants = 8, .runden = 7});
+    rename(group, 2, "Weiß, Jörg", "O'Neil, Pat");
+    DealStore(data(), group.turnierid())
+        .store(1, "AKDBT98765432...;.AKDBT98765432..;..AKDBT98765432.;...AKDBT98765432");
+    show_result(group);
+    const auto all_of = [this](const Group& each) {
+        return std::tuple(each.entrants(), each.results(), DealStore(data(), each.turnierid()).deals(),
+                          stored_ranking(each));
+    };
+    const auto exported = all_of(group);
+    const QStringList percentages = grid_column(grid, "Prozent");
+    dialogs.expect_file(file);
+    click("ergebnis_p.cmbexport");
+
+    move_to_new_computer();
+    for (const int key : {1, 2}) {
+        dialogs.expect_file(file);
+        click("start.cmbimport");
+        EXPECT_EQ(dialogs.take_messages().filter("Neue Turnierid: ").size(), key - 1);
+        click("start.cmbfortsetzen");
+        Group& imported = application().tournament()->first_group();
+        EXPECT_EQ(imported.turnierid(), key);
+        EXPECT_TRUE(all_of(imported) == exported);
+        show_result(imported);
+        EXPECT_EQ(grid_column(grid, "Prozent"), percentages);
+    }
+}
+
+} // namespace
+} // namespace kovelmar::test

@@ -1,0 +1,123 @@
+#include "core/tables/clubpunkte.h"
+#include "driver/result_evening.h"
+#include "results/pairs/overall_result.h"
+#include "tournament/pairs/startscoren.h"
+
+namespace kovelmar::test {
+namespace {
+
+using results::OverallField;
+using results::Ranking;
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+using testing::Not;
+using testing::SizeIs;
+
+class OverallResult : public ResultEvening {
+protected:
+    Group& played(Tournament& tournament, int durchgang, const QString& gruppe, const GroupPlan& plan = {})
+    {
+        Group& group = start_group(tournament, durchgang, gruppe, plan);
+        play_all_boards(group);
+        return group;
+    }
+
+    /// Scores the group, and then gives its entrants these percentages in the order of their numbers.
+    void rank_with(Group& group, const std::vector<double>& percentages)
+    {
+        startscoren(group);
+        const int top = group.row().maxmps;
+        const auto every_line = [](const ErgebnisRow&) { return true; };
+        data()
+            .open_dat<ErgebnisRow>(data().turniere(), group.dbres())
+            ->change_where(every_line, [&](ErgebnisRow& line) {
+                line.punkte = percentages.at(line.paarnr - 1) / 100 * top * line.zahl;
+            });
+    }
+
+    std::vector<ClubpunkteRow> records_of(int member)
+    {
+        return data().clubpunkte().select([member](const ClubpunkteRow& record) { return record.dbv_nr == member; });
+    }
+};
+
+TEST_F(OverallResult, SharesPlacesAndClubPointsAndIsWhatLeavesTheWindow)
+{
+    const GroupPlan plan{.entrants = 8, .runden = 7, .bpr = 4};
+    Group& first = open_played(plan);
+    Group& second = played(first.tournament(), 2, "A", plan);
+    first.tournament().change_all([](TurnierRow& row) { row.cp_faktor = 2; });
+    show_result(second);
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Das Ergebnis für Durchgang 1 Gruppe A fehlt noch."));
+    EXPECT_FALSE(is_visible("ergebnis_p.gesres"));
+
+    rank_with(first, {60, 50, 60, 50, 45, 45, 45, 45});
+    rank_with(second, {60, 60, 50, 50, 40, 40, 40, 40});
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_EQ(text_of("ergebnis_p"), "Ergebnis nach 2 Durchgängen");
+    const QString grid = "ergebnis_p.gesres";
+    EXPECT_THAT(grid_column(grid, "Platz"), ElementsAre("1", "2", "2", "4", "5", "5", "5", "5"));
+    EXPECT_THAT(grid_column(grid, "CPs"), ElementsAre("20", "13", "13", "6", "", "", "", ""));
+    EXPECT_EQ(cell(grid, 0, "Runden"), "14");
+    screenshot("ergebnis_p", "ergebnis_p_gesamt");
+
+    const std::vector<ClubpunkteRow> records = records_of(member_number(3) + 1);
+    ASSERT_THAT(records, SizeIs(2));
+    EXPECT_EQ(std::ranges::find(records, second.turnierid(), &ClubpunkteRow::turnier_id)->cps, 13);
+    EXPECT_THAT(data().open_dat<ErgebnisRow>(data().turniere(), "ges_2")->rows(), SizeIs(8));
+
+    EXPECT_THAT(printed("cmb_drucken"), AllOf(HasText("Ergebnis nach 2 Durchgängen"), Not(HasText("Tische:")),
+                                              HasText("1 ErsterA1, Emil - ZweiteA1, Zita 60,0 201,6 14 20")));
+    dialogs.expect_file(std::nullopt);
+    click("ergebnis_p.cmbhomepage");
+    const QStringList upload = lines_of("export.sql");
+    EXPECT_EQ(upload.at(1), "-1");
+    EXPECT_EQ(upload.at(5), "0");
+    EXPECT_THAT(upload.at(8), HasText("Zita',0,201.6,60.0,1,20,-1,10010,10011,'A')"));
+}
+
+TEST_F(OverallResult, CountsEveryPairOnceOnSharedBoardsAndBooksUnderGroupA)
+{
+    const GroupPlan shared{.dbl_boards = true};
+    Tournament& tournament = open_played(shared).tournament();
+    Group& first_b = played(tournament, 1, "B", shared);
+    Group& second_a = played(tournament, 2, "A", shared);
+    Group& second_b = played(tournament, 2, "B", shared);
+    startscoren(first_b);
+    startscoren(second_a);
+    show_result(second_b);
+    EXPECT_FALSE(is_checked("ergebnis_p.chkgetrennt"));
+
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_THAT(grid_column("ergebnis_p.gesres", "Runden"), AllOf(SizeIs(12), Each("10")));
+    EXPECT_THAT(records_of(member_number(1, 2)),
+                testing::UnorderedElementsAre(Field(&ClubpunkteRow::turnier_id, tournament.zumturnier()),
+                                              Field(&ClubpunkteRow::turnier_id, second_a.turnierid())));
+
+    click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_THAT(grid_column("ergebnis_p.gesres", "Paar"), AllOf(SizeIs(6), Each(HasText("ErsterB"))));
+}
+
+TEST_F(OverallResult, MatchesARankingLineWithExactlyOneEntrant)
+{
+    const GroupPlan plan{.form = Form::individual, .entrants = 8, .movement = "IA", .runden = 7};
+    Group& first = open_played(plan);
+    Group& second = played(first.tournament(), 2, "A", plan);
+    for (Group* group : {&first, &second}) {
+        rename(*group, 1, "Meier, Janina", "");
+        rename(*group, 2, "Meier, Jan", "");
+        startscoren(*group);
+    }
+    rename(first, 3, "Renamed, After The Run", "");
+
+    const Ranking overall = results::rank_overall(second, OverallField::all_groups).value();
+    EXPECT_THAT(overall, AllOf(SizeIs(8), Each(Field(&ErgebnisRow::zahl, 28))));
+    EXPECT_EQ(std::ranges::find(overall, "Meier, Jan", &ErgebnisRow::paar)->dbv_nr_s1, member_number(2));
+}
+
+} // namespace
+} // namespace kovelmar::test
