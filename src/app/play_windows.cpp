@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "play/pairs/spiel_p.h"
 #include "tournament/group.h"
 
 #include <algorithm>
@@ -6,9 +7,18 @@
 
 namespace kovelmar {
 
-void Application::show_play(Group&)
+void Application::show_play(Group& group)
 {
-    club_.dialogs().notice("Diese Version hat kein Spielfenster.");
+    Group& leader = group.leader();
+    WindowSlot<>& slot = ospiel_[leader.section()];
+    if (slot.is_open())
+        return static_cast<play::PlayWindow*>(slot.get())->come_forward();
+    if (leader.form() == Form::teams)
+        return club_.dialogs().notice("Diese Version hat kein Spielfenster für Teams.");
+
+    auto& window = slot.open<play::spiel_p>(desk_, play_room_, leader);
+    // A ranking that is showing no longer holds.
+    window.on(leader, &Group::result_keyed, [this] { close_result(); });
 }
 
 bool Application::is_play_open(const Group& group) const

@@ -80,6 +80,12 @@ meingrid::meingrid(uni_form& form, const QString& name)
     apply_scale();
 }
 
+meingrid::~meingrid()
+{
+    // An open editor loses the focus as it goes, and there is nobody left to take its text.
+    editor_.removeEventFilter(this);
+}
+
 void meingrid::go_to(int row, int column)
 {
     ++placements_;

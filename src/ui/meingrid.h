@@ -19,6 +19,7 @@ class meingrid : public QTableView, public Entry {
 
 public:
     meingrid(uni_form& form, const QString& name);
+    ~meingrid() override;
 
     /// Sees each key first, also while a cell is edited, and returns true when it has dealt with it.
     std::function<bool(const QKeyEvent&)> on_key;

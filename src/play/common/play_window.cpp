@@ -25,8 +25,7 @@ PlayWindow::PlayWindow(Desk& desk, PlayRoom& room, Group& group, const QString& 
 {
     contnavi_.cmb_spiel.setEnabled(false);
     take_last_position();
-    // The round goes on at the tables, so the clock is not stopped with the intake.
-    connect(&club().errors(), &ErrorBoundary::failed, &timergetres_, &PollTimer::stop);
+    connect(&club().errors(), &ErrorBoundary::failed, this, &PlayWindow::stop_intake);
 }
 
 void PlayWindow::slowtimer()

@@ -33,6 +33,8 @@ protected:
 
     /// Also to be called after "Pause" has changed.
     void set_timer_running(bool running);
+    /// After a failure: stops the timer, but not the clock, since the round goes on at the tables.
+    void stop_intake() { timergetres_.stop(); }
     /// The double-dummy step of a tick.
     void analyse_next_deal();
     bool has_ended() const;

@@ -1,0 +1,125 @@
+#include "driver/paper_tray.h"
+#include "driver/play_evening.h"
+#include "ui/look.h"
+
+namespace kovelmar::test {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::Field;
+
+class KeyedEvening : public PlayEvening {
+protected:
+    static inline const QString result = "ergebnis_p.grid_ergebnis";
+
+    /// Lower numbers get the better scores, so that nobody ties.
+    void key_all_boards(int boards)
+    {
+        constexpr std::array part_scores{9, 11, 12, 13, 14, 15, 17};
+        for (int board = 1; board <= boards; ++board) {
+            const bool pairs = group().form() == Form::pairs;
+            for (const ResultRow& row : rows_of_board(board)) {
+                const int lead = pairs ? row.pairew % 100 - row.pairns : row.e + row.w - row.n - row.s;
+                type(lead == 0 ? "p"
+                               : QString::number(part_scores[std::min(std::abs(lead), 6)]) + (lead > 0 ? '+' : '-'));
+            }
+        }
+    }
+};
+
+TEST_F(KeyedEvening, TravellersAreKeyedByTheNumberPadFromTheFirstBoardToTheResult)
+{
+    play(four_table_mitchell);
+    EXPECT_EQ(focused(), grid);
+    type("42{Enter}{Enter}17{Enter}5-");
+    EXPECT_EQ(text_of("spiel_p.spboard"), "2");
+    std::vector<std::pair<int, double>> first_board;
+    for (const ResultRow& row : rows_of_board(1))
+        first_board.emplace_back(row.resval_ns, row.mps_ns);
+    EXPECT_THAT(first_board, ElementsAre(std::pair(420, 5), std::pair(420, 5), std::pair(170, 2), std::pair(-50, 0)));
+
+    type("42+");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("420 ist kein gültiger Score in dieser Gefahrenlage."));
+    EXPECT_EQ(cell(grid, 0, "Sco NS"), "420");
+    EXPECT_EQ(cell_colour(grid, 0, "Sco NS"), colour::rgbachtung);
+    type("p");
+    screenshot("spiel_p", "spiel_p_entry");
+    type("n-{Enter}");
+    const auto summary = [](const ResultRow& row) {
+        return QStringList{row.status, row.contract, row.rem_ns, row.rem_ew, QString::number(row.scoregrupp)}.join('|');
+    };
+    const std::vector<ResultRow> second_board = rows_of_board(2);
+    EXPECT_EQ(summary(second_board[1]), "ok|PASS|||1");
+    EXPECT_EQ(summary(second_board[2]), "ok|NG|=|=|0");
+    EXPECT_EQ(summary(second_board[3]), "ok||40-|60+|0");
+
+    for (int board = 3; board < 8; ++board)
+        type("11{Enter}14{Enter}{Enter}9-");
+    type("11{Enter}14{Enter}{Enter}");
+    EXPECT_EQ(group().state(), RunState::running);
+    type("{Enter}");
+    EXPECT_EQ(group().row().end_zeit, "19:00:00");
+    EXPECT_EQ(grid_column(result, "Platz").size(), 4) << "the North-South line";
+
+    PaperTray& tray = PaperTray::put_on(desk());
+    when_modal("prpreview", print_from_preview);
+    click("spiel_p.cmb_drucken");
+    EXPECT_THAT(tray.last_text(), AllOf(HasText("Dateiname: play_1.dbf"), HasText("ErsterA104")));
+
+    click_cell(grid, 0, "Sco NS");
+    type("12{Enter}");
+    EXPECT_FALSE(is_open("ergebnis_p")) << "its ranking no longer holds";
+}
+
+TEST_F(KeyedEvening, TheLinesOfAMitchellWithoutScrambleAreRankedApart)
+{
+    play({.entrants = 14, .movement = "Mitchell", .runden = 7, .bpr = 1},
+         [](Group& started) { started.change([](TurnierRow& row) { row.scram_nach = 0; }); });
+    key_all_boards(7);
+    for (const char* line : {"NS", "OW"}) {
+        choose("ergebnis_p.optnsow", line);
+        EXPECT_EQ(grid_column(result, "Platz").size(), 7);
+        EXPECT_THAT(grid_column(result, "CPs").first(3), ElementsAre("14", "9", "6"));
+    }
+}
+
+TEST_F(KeyedEvening, AnIndividualIsKeyedAndRanked)
+{
+    play({.form = Form::individual, .entrants = 8, .movement = "IA", .runden = 7, .bpr = 1});
+    key_all_boards(7);
+    EXPECT_EQ(grid_column(result, "Platz").size(), 8);
+    EXPECT_THAT(cell(result, 0, "Paar"), HasText(cell(ranking, 0, 1).section('-', 1)));
+}
+
+TEST_F(KeyedEvening, ContractsAreScoredFromDeclarerAndResult)
+{
+    play(four_table_mitchell);
+    click_cell(grid, 0, "Kontrakt");
+    type("4p{Enter}S={Enter}");
+    EXPECT_EQ(cell(grid, 0, "Sco NS"), "420");
+
+    type("{PgUp}{PgUp}{PgUp}");
+    click_cell(grid, 0, "Kontrakt");
+    type("8P{Enter}");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Eingabe z.B. 1 P oder 3 SA oder 7 C")));
+    type("3SAXX{Enter}O+1{Enter}");
+    const ResultRow row = rows_of_board(4).front();
+    EXPECT_EQ(row.contract, "3 SA XX");
+    EXPECT_EQ(row.resval_ns, -1400);
+    EXPECT_EQ(row.resval_ew, 1400);
+}
+
+TEST_F(KeyedEvening, EveryConfirmedScoreOutlivesAKill)
+{
+    play(four_table_mitchell);
+    type("42{Enter}{Enter}17{Enter}5-14{Enter}11{Enter}6");
+    restart();
+    open_play_window();
+    EXPECT_THAT(rows_of_board(1), Each(Field(&ResultRow::status, "ok")));
+    EXPECT_THAT(grid_column(grid, "Sco NS"), ElementsAre("140", "110", "0", "0"));
+}
+
+} // namespace
+} // namespace kovelmar::test

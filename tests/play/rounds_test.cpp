@@ -1,0 +1,197 @@
+#include "driver/play_evening.h"
+#include "engine/scoring/contract.h"
+
+namespace kovelmar::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Each;
+using testing::ElementsAre;
+
+/// Rounds of 15 minutes, with a sound for everything.
+class Rounds : public PlayEvening {
+protected:
+    Rounds()
+    {
+        club().change_basics([](BasicsRow& basics) {
+            basics.zeitpror = 1;
+            basics.zeitprob = 7;
+            basics.end_sound = "end";
+            basics.rok_sound = "round";
+            basics.sc_sound = "scramble";
+            basics.ha_sound = "skip";
+        });
+    }
+
+    void play_with_devices(const GroupPlan& plan = four_table_mitchell, const std::function<void(Group&)>& prepare = {})
+    {
+        club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+        play(plan, prepare);
+        emit group().table_reported();
+    }
+
+    /// The tables send all the results of a round but `kept_back`.
+    void send_round(int round, int kept_back = 0)
+    {
+        group().session().results().change_where(
+            [&](const ResultRow& row) { return row.round == round && row.is_open() && kept_back-- <= 0; },
+            [](ResultRow& row) {
+                row.resval_ns = 100 + 10 * row.table;
+                row.status = ResultRow::status_done;
+            });
+        emit group().results_arrived(round);
+        settle();
+    }
+
+    static QString time_left() { return text_of("spiel_p.lblrestzeit"); }
+    static QString shown_round() { return text_of("spiel_p.spround"); }
+};
+
+TEST_F(Rounds, TheClockLosesNothingToABusyProgramStopsForAPauseAndSoundsOnce)
+{
+    play_with_devices();
+    emit group().pair_numbers_known();
+    advance(1min);
+    EXPECT_EQ(time_left(), "14:00");
+    clock.advance(4min);
+    advance(1s);
+    EXPECT_EQ(time_left(), "9:59");
+    EXPECT_EQ(text_of("spiel_p.imgz"), "9");
+
+    click("spiel_p.chkpause");
+    advance(1min);
+    screenshot("spiel_p", "spiel_p_pause");
+    click("spiel_p.chkpause");
+    EXPECT_EQ(time_left(), "9:59");
+
+    clock.advance(10min);
+    advance(29s);
+    EXPECT_EQ(time_left(), "0:30");
+    EXPECT_THAT(sounds, ElementsAre("end"));
+    click("spiel_p.cmbreset");
+    EXPECT_EQ(time_left(), "15:00");
+    EXPECT_EQ(group().row().turruntime, -930);
+}
+
+TEST_F(Rounds, ACompleteRoundLeadsToTheNextAndALateResultDoesNotLeadBack)
+{
+    play_with_devices(four_table_mitchell, [](Group& started) {
+        started.change([](TurnierRow& row) { row.scram_nach = row.hamm_nach = 1; });
+    });
+    advance(10min);
+    send_round(1, 1);
+    EXPECT_EQ(text_of("spiel_p.lblscrambeln"), "Vor Runde 2 scrambeln!");
+    send_round(1);
+    EXPECT_THAT(sounds, ElementsAre("scramble", "skip", "round"));
+    EXPECT_EQ(shown_round(), "2");
+    EXPECT_EQ(time_left(), "15:00");
+    EXPECT_EQ(text_of("spiel_p.lblturende"), "19:40");
+    click("spiel_p.cmbshowres");
+    click("spiel_p.chkzoom");
+    screenshot("spiel_p", "spiel_p_running");
+
+    send_round(2, 1);
+    send_round(3);
+    advance(2min);
+    const QStringList before = grid_column(ranking, "Proz.");
+    send_round(2);
+    EXPECT_NE(grid_column(ranking, "Proz."), before);
+    EXPECT_EQ(shown_round(), "4");
+    EXPECT_EQ(time_left(), "13:00");
+
+    send_round(4);
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("weitere künstliche Scores")));
+    EXPECT_EQ(group().state(), RunState::finished);
+    EXPECT_TRUE(is_checked("spiel_p.chkeingabe"));
+    EXPECT_FALSE(is_visible("spiel_p.lblrestzeit"));
+}
+
+TEST_F(Rounds, EndingEarlyWithAllRoundsShownDropsThemFromTheLowestOpenOneAndShowsTheFirstBoard)
+{
+    play_with_devices(four_table_mitchell, [](Group& started) {
+        started.session().results().change_where([](const auto&) { return true; },
+                                                 [](ResultRow& row) { row.board += 18; });
+    });
+    send_round(1);
+    std::vector<int> dropped;
+    QObject listener;
+    QObject::connect(&group(), &Group::rounds_dropped, &listener, [&](int round) { dropped.push_back(round); });
+
+    dialogs.expect_question("Runden 2 bis 4", Answer::no);
+    click("spiel_p.cmbende");
+    type("{PgDown}{PgDown}");
+    dialogs.expect_question("abschließen?", Answer::yes);
+    click("spiel_p.cmbende");
+    EXPECT_THAT(dropped, ElementsAre(2));
+    EXPECT_EQ(std::ranges::count(group().results(), not_played, &ResultRow::contract), 24);
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Boardzettel")));
+    EXPECT_THAT(grid_column(grid, "Bo."), ElementsAre("19", "19"));
+
+    type("{PgDown}");
+    EXPECT_EQ(text_of("spiel_p.spboard"), "0");
+    type("{PgUp}");
+    EXPECT_EQ(text_of("spiel_p.spboard"), "19");
+}
+
+TEST_F(Rounds, WithoutDevicesTheSpaceBarTurnsTheRounds)
+{
+    play(four_table_mitchell);
+    click("spiel_p.chkeingabe");
+    click("spiel_p.cmbuhr");
+    advance(3min);
+    type("p");
+    advance(3min);
+    click("spiel_p.cmbuhr");
+    EXPECT_EQ(time_left(), "12:00");
+
+    type("{Space}");
+    EXPECT_EQ(shown_round(), "2");
+    EXPECT_EQ(time_left(), "15:00");
+    screenshot("spiel_p", "spiel_p_hand_clock");
+    type("{Space}{Space}{Space}");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Boardzettel")));
+    type("42{Enter}");
+    EXPECT_EQ(rows_of_board(1).front().resval_ns, 420);
+}
+
+TEST_F(Rounds, TheCorrectionThatClosesTheLastRowEndsPlay)
+{
+    play_with_devices();
+    for (const int round : {1, 2, 3})
+        send_round(round);
+    send_round(4, 1);
+    click("spiel_p.chkeingabe");
+    click_cell(grid, grid_column(grid, "Stat.").indexOf("--"), "Sco NS");
+    type("p");
+    EXPECT_EQ(group().state(), RunState::finished);
+    EXPECT_THAT(grid_column(grid, "Bo."), Each("1"));
+}
+
+TEST_F(Rounds, AnOddFieldIsAskedForItsSitOutPair)
+{
+    play_with_devices(four_table_mitchell,
+                      [](Group& started) { started.change([](TurnierRow& row) { row.teilnehmer = 14; }); });
+    screenshot("spiel_p", "spiel_p_sit_out");
+    type("104{Enter}{Enter}");
+    EXPECT_EQ(group().aussetzpaar(), 104);
+    EXPECT_FALSE(is_visible("spiel_p.getaussetzpaar"));
+    EXPECT_EQ(grid_column(grid, "Stat.").count("ok"), 2);
+}
+
+TEST_F(Rounds, OnSharedBoardsOneWindowServesAllGroups)
+{
+    const GroupPlan shared{.dbl_boards = true};
+    play_with_devices(shared, [&](Group& first) { start_group(first.tournament(), 1, "B", shared); });
+    Group& second = *group().session().group(2);
+    application().show_play(second);
+    EXPECT_FALSE(application().is_play_open(second));
+    EXPECT_EQ(grid_column(grid, "G").count("B"), 6);
+    EXPECT_EQ(grid_column(ranking, "Platz").size(), 12);
+
+    send_round(5);
+    dialogs.take_messages();
+    EXPECT_EQ(second.state(), RunState::finished);
+}
+
+} // namespace
+} // namespace kovelmar::test
