@@ -9,6 +9,11 @@ inline QChar suit_symbol(Strain suit)
     return QStringView(u"♠♥♦♣").at(static_cast<int>(suit));
 }
 
+constexpr bool is_red(Strain suit)
+{
+    return suit == Strain::hearts || suit == Strain::diamonds;
+}
+
 /// A stored contract as people read it: "4 P X" becomes "4 ♠ X". No trump and "PASS" stay as they are.
 inline QString with_suit_symbols(QString contract)
 {

@@ -1,6 +1,7 @@
 #include "ui/deal_display.h"
 
 #include "core/club.h"
+#include "engine/suit_symbols.h"
 #include "tournament/deals/deal_store.h"
 #include "tournament/session.h"
 #include "ui/layout.h"
@@ -30,8 +31,8 @@ HandView::HandView(uni_form& form, Seat seat, const Caption& name)
     std::vector<std::vector<LayoutItem>> lines{{name_}};
     for (std::size_t suit = 0; suit < all_suits.size(); ++suit) {
         const QString place = QString("%1%2").arg(static_cast<int>(seat) + 1).arg(suit + 1);
-        auto* sign = new schrift(form, "lbls" + place, QStringLiteral("♠♥♦♣").mid(static_cast<qsizetype>(suit), 1));
-        set_text_colour(*sign, red_if(all_suits[suit] == Strain::hearts || all_suits[suit] == Strain::diamonds));
+        auto* sign = new schrift(form, "lbls" + place, QString(suit_symbol(all_suits[suit])));
+        set_text_colour(*sign, red_if(is_red(all_suits[suit])));
         cards_[suit] = new schrift(form, "lbl" + place);
         cards_[suit]->setMinimumWidth(form.px(cards_width));
         fields_[suit] = new textfeld(form, "txt" + place, Input::capitals(30));

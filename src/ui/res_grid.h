@@ -17,7 +17,7 @@ public:
         this->set_columns({
             number("Platz", [](const Row& row) { return QVariant(row.platz).toString(); }),
             {.header = "Paar", .width = 300, .text = &Row::paar, .grows = true},
-            number("Prozent", number_or_blank(&Row::prozent, 2)),
+            number("Prozent", number_or_blank(&Row::prozent, 1)),
             number("MPs", number_or_blank(&Row::punkte, 1)),
             number("Runden", number_or_blank(&Row::runden)),
             number("CPs", number_or_blank(&Row::cps)),

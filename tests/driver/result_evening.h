@@ -31,6 +31,7 @@ protected:
     /// The same with every board played.
     Group& open_played(const GroupPlan& plan = {});
 
+    /// Opens the result of any group, without the way through the other windows.
     void show_result(Group& group);
 
     /// Gives an entrant other names.

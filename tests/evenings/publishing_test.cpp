@@ -1,8 +1,10 @@
 #include "driver/result_evening.h"
+#include "platform/file.h"
 #include "support/pdf.h"
 #include "tournament/deals/deal_store.h"
 #include "tournament/pairs/startscoren.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 namespace kovelmar::test {
@@ -25,7 +27,8 @@ TEST_F(Publishing, ATwoWinnerMitchellGoesOnPaperOnWebPagesAndToTheServer)
     club().change_basics([](BasicsRow& basics) { basics.sendtdata = true; });
     Group& group = open_started({.entrants = 14, .movement = "Mitchell", .runden = 7});
     play_all_boards(group, [](const ResultRow& row) { return 100 + 10 * (row.pairew - row.pairns); });
-    show_result(group);
+    group.end_play();
+    click("teilnehm.cmb_ergebnis");
     const QStringList north_south = grid_column(grid, "Paar");
     EXPECT_THAT(grid_column(grid, "CPs"), ElementsAre("14", "9", "6", "", "", "", ""));
     EXPECT_FALSE(is_enabled("ergebnis_p.cmbdirekt"));
@@ -65,15 +68,21 @@ TEST_F(Publishing, ATwoWinnerMitchellGoesOnPaperOnWebPagesAndToTheServer)
     EXPECT_THAT(requests[1].files.at(0).name, HasText("exportid77."));
 }
 
-TEST_F(Publishing, AScoredTournamentIsTheSameOnAnotherComputer)
+TEST_F(Publishing, AScoredTournamentIsTheSameOnAnotherComputerAndASpoiltFileChangesNothing)
 {
     const QTemporaryDir stick;
     const QString file = stick.filePath("abend.dat");
+    const auto decline_analysis_and_show_result = [this] {
+        dialogs.expect_question("Double Dummy", Answer::no);
+        click("teilnehm.cmb_ergebnis");
+        focus("ergebnis_p");
+    };
     Group& group = open_played({.entrants = 8, .runden = 7});
     rename(group, 2, "Weiß, Jörg", "O'Neil, Pat");
     DealStore(data(), group.turnierid())
         .store(1, "AKDBT98765432...;.AKDBT98765432..;..AKDBT98765432.;...AKDBT98765432");
-    show_result(group);
+    group.end_play();
+    decline_analysis_and_show_result();
     const auto all_of = [this](const Group& each) {
         return std::tuple(each.entrants(), each.results(), DealStore(data(), each.turnierid()).deals(),
                           stored_ranking(each));
@@ -84,6 +93,18 @@ TEST_F(Publishing, AScoredTournamentIsTheSameOnAnotherComputer)
     click("ergebnis_p.cmbexport");
 
     move_to_new_computer();
+    const QByteArray whole = platform::read_file(file);
+    for (const QByteArray& spoilt :
+         {whole.chopped(20), QByteArray(whole).replace(0, 32, QByteArray(32, '?')), QByteArray("Einkaufsliste")}) {
+        platform::write_file_atomically(stick.filePath("spoilt.dat"), spoilt);
+        const QStringList files_before = QDir(data().turniere()).entryList();
+        dialogs.expect_file(stick.filePath("spoilt.dat"));
+        click("start.cmbimport");
+        EXPECT_THAT(dialogs.take_messages(), SizeIs(1));
+        EXPECT_EQ(QDir(data().turniere()).entryList(), files_before);
+        EXPECT_TRUE(data().turnier().rows().empty());
+    }
+
     for (const int key : {1, 2}) {
         dialogs.expect_file(file);
         click("start.cmbimport");
@@ -92,8 +113,10 @@ TEST_F(Publishing, AScoredTournamentIsTheSameOnAnotherComputer)
         Group& imported = application().tournament()->first_group();
         EXPECT_EQ(imported.turnierid(), key);
         EXPECT_TRUE(all_of(imported) == exported);
-        show_result(imported);
+        decline_analysis_and_show_result();
         EXPECT_EQ(grid_column(grid, "Prozent"), percentages);
+        close_window("teilnehm");
+        EXPECT_FALSE(is_open("ergebnis_p"));
     }
 }
 

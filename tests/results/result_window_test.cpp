@@ -51,6 +51,22 @@ TEST_F(ResultWindow, ShowsAFreshRankingEachTimeAndNoneBeforeThereIsOne)
     EXPECT_FALSE(is_open("ergebnis_p"));
 }
 
+TEST_F(ResultWindow, ScoresItsOwnGroupWithThatGroupsPenaltiesAndClosesAtItsRestart)
+{
+    Group& a = open_played();
+    Group& b = start_group(a.tournament(), 1, "B");
+    play_all_boards(b);
+    penalise(a, 1, 1, 25);
+    penalise(b, 1, 1, 100);
+    show_result(b);
+    EXPECT_EQ(text_of("ergebnis_p"), "Ergebnis für Gruppe B;  Durchgang 1");
+    EXPECT_THAT(grid_column(grid, "MPs"), ElementsAre("28,0", "26,0", "26,0", "16,0", "14,0", "6,0"));
+    EXPECT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+
+    emit b.restarted();
+    EXPECT_FALSE(is_open("ergebnis_p"));
+}
+
 TEST_F(ResultWindow, OutlivesAnActionDuringWhichItIsClosed)
 {
     show_result(open_played());

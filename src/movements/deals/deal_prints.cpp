@@ -1,5 +1,6 @@
 #include "movements/deals/deal_prints.h"
 
+#include "engine/suit_symbols.h"
 #include "tournament/deals/deal_store.h"
 
 #include <algorithm>
@@ -25,8 +26,7 @@ print::Values values_of(const BoardDeal& deal, const Wording& wording)
         print::Rows suits;
         for (const Strain suit : all_suits) {
             const QString& cards = holdings.at(seat, suit);
-            suits << print::Values{{"sign", QStringLiteral("♠♥♦♣").mid(static_cast<int>(suit), 1)},
-                                   {"cards", cards.isEmpty() ? "-" : cards}};
+            suits << print::Values{{"sign", QString(suit_symbol(suit))}, {"cards", cards.isEmpty() ? "-" : cards}};
         }
         values[QStringLiteral("NESW").mid(static_cast<int>(seat), 1)] = suits;
     }

@@ -53,7 +53,8 @@ ResultWindow::ResultWindow(Desk& desk, ResultRoom& room, Group& group, const Nam
 
 QWidget* ResultWindow::export_controls()
 {
-    return framed(" Export ", column({row({grow(cmbdirekt_), cmbwithdraw_}), cmbhomepage_, cmbhtml_, cmbexport_}));
+    return framed(" Export ",
+                  column({row({grow(cmbdirekt_), cmbwithdraw_}), row({cmbhomepage_, cmbhtml_}), cmbexport_}));
 }
 
 void ResultWindow::print(const print::Report& report)

@@ -74,11 +74,10 @@ void ergebnis_p::lay_out()
         row({cmburkunde_, cmbzeit_}),
         row({cmbgesamt_, chkgetrennt_}),
         export_controls(),
-        txtupload_,
-        lblanalyse_,
         stretch,
     });
-    set_content(row({grow(grid_ergebnis_), grow(gesres_), side}));
+    QBoxLayout* rankings = column({grow(grid_ergebnis_), grow(gesres_), row({lblanalyse_, stretch, txtupload_})});
+    set_content(row({grow(rankings), side}));
     set_design_size(860, 540);
 }
 

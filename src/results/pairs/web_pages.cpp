@@ -75,9 +75,8 @@ QString contract_cell(const QString& contract)
 {
     QString cell = html_cell(with_suit_symbols(contract));
     for (const Strain suit : all_suits) {
-        const bool is_red = suit == Strain::hearts || suit == Strain::diamonds;
         cell.replace(suit_symbol(suit), QString(R"(<span style="color:%1; font-size:16pt;">&#%2;</span>)")
-                                            .arg(is_red ? "red" : "black")
+                                            .arg(is_red(suit) ? "red" : "black")
                                             .arg(int{suit_symbol(suit).unicode()}));
     }
     return cell;
