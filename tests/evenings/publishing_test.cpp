@@ -28,7 +28,8 @@ TEST_F(Publishing, ATwoWinnerMitchellGoesOnPaperOnWebPagesAndToTheServer)
     Group& group = open_started({.entrants = 14, .movement = "Mitchell", .runden = 7});
     play_all_boards(group, [](const ResultRow& row) { return 100 + 10 * (row.pairew - row.pairns); });
     group.end_play();
-    click("teilnehm.cmb_ergebnis");
+    click("teilnehm.cmb_spiel");
+    click("spiel_p.cmb_ergebnis");
     const QStringList north_south = grid_column(grid, "Paar");
     EXPECT_THAT(grid_column(grid, "CPs"), ElementsAre("14", "9", "6", "", "", "", ""));
     EXPECT_FALSE(is_enabled("ergebnis_p.cmbdirekt"));
