@@ -29,7 +29,9 @@ TEST_F(Publishing, ATwoWinnerMitchellGoesOnPaperOnWebPagesAndToTheServer)
     play_all_boards(group, [](const ResultRow& row) { return 100 + 10 * (row.pairew - row.pairns); });
     group.end_play();
     click("teilnehm.cmb_spiel");
+    fill("spiel_p.spboard", "3");
     click("spiel_p.cmb_ergebnis");
+    EXPECT_THAT(grid_column("spiel_p.gridakt_runde", 0), SizeIs(7 * 14)) << "all rounds and boards";
     const QStringList north_south = grid_column(grid, "Paar");
     EXPECT_THAT(grid_column(grid, "CPs"), ElementsAre("14", "9", "6", "", "", "", ""));
     EXPECT_FALSE(is_enabled("ergebnis_p.cmbdirekt"));

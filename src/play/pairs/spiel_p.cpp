@@ -142,6 +142,7 @@ void spiel_p::arrange_controls()
 
 void spiel_p::connect_controls()
 {
+    contnavi_.cmb_ergebnis.set_action([this] { show_result(); });
     seitentausch_.set_action([this] {
         if (const auto row = gridakt_runde_.current())
             gridakt_runde_.entry().swap_pairs(*row);

@@ -51,6 +51,7 @@ private:
     void blatt(int direction);
     void update_boardzeiger(int board);
     void complete_board();
+    void show_result();
     void clear_marks_of(int board);
     void warn_against_keying();
     void tell_selection();

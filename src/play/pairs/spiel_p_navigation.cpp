@@ -109,11 +109,19 @@ void spiel_p::complete_board()
     zwischenergebnis();
     if (board == boards_.maxboard && open_rounds(group_).empty()) {
         end_field_play(group_);
-        contnavi_.show_result();
+        show_result();
     } else if (board < boards_.maxboard && club().basics().autonext) {
         show_rows(gridakt_runde_.fi_runde(), std::max(board + 1, boards_.firstboard));
         gridakt_runde_.focus_score();
     }
+}
+
+void spiel_p::show_result()
+{
+    if (!contnavi_.show_result())
+        return;
+    show_rows(0, 0);
+    gridakt_runde_.go_to(0);
 }
 
 void spiel_p::clear_marks_of(int board)
