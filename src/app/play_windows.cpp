@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "play/pairs/spiel_p.h"
+#include "play/teams/spiel_t.h"
 #include "tournament/group.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ void Application::show_play(Group& group)
     if (slot.is_open())
         return static_cast<play::PlayWindow*>(slot.get())->come_forward();
     if (leader.form() == Form::teams)
-        return club_.dialogs().notice("Diese Version hat kein Spielfenster für Teams.");
+        return slot.open<play::spiel_t>(desk_, play_room_, leader).begin();
 
     auto& window = slot.open<play::spiel_p>(desk_, play_room_, leader);
     // A ranking that is showing no longer holds.

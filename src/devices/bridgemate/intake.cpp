@@ -65,6 +65,9 @@ struct Intake::Harvest {
 
 bool Intake::take_results(std::chrono::seconds time_played)
 {
+    if (leader_.form() == Form::teams)
+        return take_team_results();
+
     const auto received = read_new_results(database_, leader_.field());
     if (!received || received->empty())
         return true;
@@ -86,14 +89,7 @@ bool Intake::take_results(std::chrono::seconds time_played)
         credit_playing_time(harvest, time_played);
     }
 
-    if (!mark(harvest)) {
-        // Their rounds are announced when the rows come again.
-        emit leader_.results_changed();
-        return false;
-    }
-    for (const int round : harvest.rounds)
-        emit leader_.results_arrived(round);
-    return true;
+    return acknowledge(harvest.ids, harvest.rounds);
 }
 
 void Intake::gather(const ReceivedRow& received, Harvest& harvest)
@@ -102,7 +98,7 @@ void Intake::gather(const ReceivedRow& received, Harvest& harvest)
     const std::vector<ResultRow>& boards = harvest.before[place];
     const auto row = std::ranges::find(boards, received.board, &ResultRow::board);
     if (row == boards.end())
-        return report(received, "Ein Ergebnis der Bridgemates passt nicht zum Movement.");
+        return report_misfit(received);
 
     harvest.ids.push_back(received.id);
     const TableResult result = translate(received);
@@ -125,6 +121,11 @@ void Intake::report(const ReceivedRow& received, const QString& fault)
                               .arg(received.round)
                               .arg(received.board);
     leader_.club().dialogs().showtop("Eingabefehler", fault + '\n' + place, true);
+}
+
+void Intake::report_misfit(const ReceivedRow& received)
+{
+    report(received, "Ein Ergebnis der Bridgemates passt nicht zum Movement.");
 }
 
 void Intake::credit_playing_time(const Harvest& harvest, std::chrono::seconds time_played)
@@ -159,14 +160,21 @@ void Intake::credit_playing_time(const Harvest& harvest, std::chrono::seconds ti
         });
 }
 
-bool Intake::mark(const Harvest& harvest)
+bool Intake::acknowledge(std::span<const int> ids, const std::set<int>& rounds)
 {
-    const bool marked = mark_processed(database_, harvest.ids);
+    const bool marked = mark_processed(database_, ids);
     if (!std::exchange(refusal_told_, !marked) && !marked) {
         leader_.club().dialogs().tell("Es ist ein Problem mit der Datenbank aufgetreten.\n"
                                       "Bitte starten Sie Kovelmar und das Bridgemate-Steuerprogramm neu.");
     }
-    return marked;
+    if (!marked) {
+        // Their rounds are announced when the rows come again.
+        emit leader_.results_changed();
+        return false;
+    }
+    for (const int round : rounds)
+        emit leader_.results_arrived(round);
+    return true;
 }
 
 } // namespace kovelmar::bridgemate

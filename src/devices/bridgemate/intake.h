@@ -12,7 +12,7 @@ class Group;
 
 namespace kovelmar::bridgemate {
 
-/// Brings the terminals' results into the result rows of a pairs or individual event.
+/// Brings the terminals' results into the score table. A team group is its own leader and field.
 ///
 /// A row is marked as processed only once its result is on the disk, and storing it again changes nothing, so the
 /// program may be killed at any moment. A row that fits no result row stays in the database and is reported once.
@@ -30,10 +30,12 @@ private:
 
     struct Harvest;
 
+    bool take_team_results();
     void gather(const ReceivedRow& received, Harvest& harvest);
     void report(const ReceivedRow& received, const QString& fault);
     void credit_playing_time(const Harvest& harvest, std::chrono::seconds time_played);
-    bool mark(const Harvest& harvest);
+    void report_misfit(const ReceivedRow& received);
+    bool acknowledge(std::span<const int> ids, const std::set<int>& rounds);
 
     Database& database_;
     Group& leader_;

@@ -1,12 +1,14 @@
 #include "devices/bridgemate/link.h"
 
 #include "core/club.h"
+#include "core/tables/team_all.h"
 #include "devices/bridgemate/hand_records.h"
 #include "devices/bridgemate/options.h"
 #include "devices/bridgemate/probe.h"
 #include "devices/bridgemate/received.h"
 #include "devices/bridgemate/schema.h"
 #include "devices/bridgemate/section_setup.h"
+#include "devices/bridgemate/team_rounds.h"
 #include "platform/file.h"
 #include "tournament/tournament.h"
 
@@ -23,11 +25,19 @@ QString file_of(const Session& session)
     return database_path(session.tournament().club().data(), session.db_id());
 }
 
-/// Also counts the results that wait in the database, and thereby those of a team event.
+bool has_team_result(Session& session)
+{
+    return session.tournament().form() == Form::teams && session.has_score_table() &&
+           session.team_all().find([](const TeamScoreRow& row) {
+               return row.section > 0 && !(row.contract_h.isEmpty() && row.contract_v.isEmpty());
+           });
+}
+
+/// Also counts the results that wait in the database.
 bool has_any_result(Session& session, Database& database)
 {
     const auto received = database.select("SELECT COUNT(*) FROM [ReceivedData]");
-    return (received && received->front()[0].toInt() > 0) ||
+    return (received && received->front()[0].toInt() > 0) || has_team_result(session) ||
            std::ranges::any_of(session.results_of(Sections::all()), was_played);
 }
 
@@ -163,7 +173,8 @@ void Link::load_group(Group& group)
     if (!club_.basics().bridgemate || !init_db(group))
         return;
     enterhandrecord_ = enterhandrecord();
-    if (load_movement({con_hand_, group.section()}, group))
+    const Section rows(con_hand_, group.section());
+    if (group.form() == Form::teams ? bminitfight(rows, group, 1) : load_movement(rows, group))
         startbmpro(group, Server::reset);
     else
         tell_movement_not_loaded(group);
@@ -301,6 +312,22 @@ void Link::end_play_before(Group& leader, int round)
 {
     for (auto& [group, rows] : field_of(leader))
         rows.end_before(std::max(round, 1));
+}
+
+void Link::load_team_round(Group& group, int round)
+{
+    if (const auto rows = section(group); rows && !bminitfight(*rows, group, round)) {
+        club_.dialogs().tell(QString("Die Runde %1 konnte nicht in die Bridgemate-Datei geschrieben werden.\n"
+                                     "Bitte schließen Sie das Fenster 'Spielverlauf' und öffnen Sie es erneut.")
+                                 .arg(round),
+                             Icon::stop);
+    }
+}
+
+void Link::restore_team_round(Group& group, int round)
+{
+    if (const auto rows = section(group); rows && lacks_round(*rows, group, round))
+        load_team_round(group, round);
 }
 
 void Link::forget_deal(Group& leader, int board)

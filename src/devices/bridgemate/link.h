@@ -48,7 +48,7 @@ public:
     // Starting and restarting a group
 
     bool look_for_server(Group& group) override;
-    /// `init_db`, the movement and the launch, for a pairs or individual group.
+    /// `init_db`, the movement or a team group's first round, and the launch.
     void load_group(Group& group) override;
     /// Connects again and sees that the control program runs.
     bool resume_group(Group& group) override;
@@ -73,6 +73,10 @@ public:
     void addplayer(Group& group, int id, Player player);
     /// For a line of a running group whose number was changed by hand.
     void send_entrant(Group& group, const TeilnehmRow& line);
+    /// Hands the terminals the matches of a team round. The director is told when the database refuses.
+    void load_team_round(Group& group, int round);
+    /// The same for a group that goes on after a break, where the database has not got that round yet.
+    void restore_team_round(Group& group, int round);
     /// For a deal that the director has deleted.
     void forget_deal(Group& leader, int board);
 

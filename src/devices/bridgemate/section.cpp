@@ -67,6 +67,16 @@ bool Section::add_rounds(std::span<const RoundData> rounds)
     return database_->transaction([&] { return std::ranges::all_of(rounds, add); });
 }
 
+bool Section::clear_rounds(std::optional<int> table)
+{
+    const auto clear = [&](const char* name) {
+        const QString removal = QString("DELETE FROM [%1] WHERE [Section] = ?").arg(name);
+        return table ? database_->execute(removal + " AND [Table] = ?", {id_, *table})
+                     : database_->execute(removal, {id_});
+    };
+    return clear("RoundData") && clear("ReceivedData");
+}
+
 std::optional<std::vector<TerminalState>> Section::terminals() const
 {
     const auto rows =

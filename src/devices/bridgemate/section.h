@@ -52,6 +52,8 @@ public:
     /// Four seats without number or name.
     bool add_seats(int table);
     bool add_rounds(std::span<const RoundData> rounds);
+    /// Deletes the rounds of one table or of all, with the results that were sent for them.
+    bool clear_rounds(std::optional<int> table = {});
     std::optional<std::vector<TerminalState>> terminals() const;
 
     /// Has the control program send the movement again from this round on, to one table or to all. 0 withdraws that.

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <QPoint>
+#include <QPointer>
+#include <QWidget>
+
+#include <optional>
 
 namespace kovelmar {
 class DealAnalyst;
@@ -13,6 +17,9 @@ struct PlayRoom {
     DealAnalyst& analyst;
     QPoint last_position{};      ///< where the last of them was closed
     bool editpaarnummer = false; ///< the director has confirmed that numbers of the movement may be changed
+
+    QPointer<QWidget> ot_paarung{};           ///< the one window that announces a team round
+    std::optional<QPoint> pairing_position{}; ///< where that was last closed
 };
 
 } // namespace kovelmar::play

@@ -1,6 +1,7 @@
 #include "setup/start/confirmation.h"
 
 #include "core/club.h"
+#include "engine/teams/swiss.h"
 #include "tournament/field.h"
 #include "tournament/pairs/gen_move.h"
 
@@ -73,6 +74,19 @@ bool confirm_start(const Group& group)
     lines << (pairs ? pairs_movement_lines(group) : QStringList{"Movementyp: Individual"});
     lines << device_lines(group.club().basics(), group.form());
     return group.club().dialogs().ask(lines.join('\n') + '\n', Answer::yes, title);
+}
+
+bool confirm_team_start(const Group& group)
+{
+    TurnierRow turnier = group.row();
+    const int teams = field_size(group).tischzahl;
+    const bool has_sandbox = teams % 2 == 1 && is_swiss(turnier.movement);
+
+    QStringList lines{QString("Team-Turnier mit %1 Tischen").arg(teams) + (has_sandbox ? " und Sandkasten." : "."),
+                      QString("Gespielt werden %1 Runden mit je %2 Boards.").arg(turnier.runden).arg(turnier.bpr),
+                      "Movement: " + turnier.movement.replace("RR", "Round Robin")};
+    lines << device_lines(group.club().basics(), Form::teams) << "Jetzt starten?";
+    return group.club().dialogs().ask(lines.join('\n'), Answer::yes, title);
 }
 
 } // namespace kovelmar::setup

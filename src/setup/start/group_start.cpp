@@ -94,12 +94,6 @@ bool GroupStart::go()
     return group_.state() == RunState::not_running ? begin() : resume();
 }
 
-bool GroupStart::go_team()
-{
-    club_.dialogs().tell("Diese Version kann kein Teamturnier starten.");
-    return false;
-}
-
 bool GroupStart::begin()
 {
     if (!confirm_start(group_) || !seat_entrants(group_))
@@ -162,14 +156,20 @@ bool GroupStart::startspiel()
     if (!lacks_numbers(group_) && !testpnummern(group_))
         return false;
 
+    stamp_start();
+    open_play();
+    return true;
+}
+
+void GroupStart::stamp_start()
+{
     group_.change([&](TurnierRow& turnier) {
+        turnier.running = true;
         turnier.start_zeit = format_time_with_seconds(club_.clock().now().time());
-        turnier.bridgemate = devices;
+        turnier.bridgemate = tableinput(club_);
         turnier.turruntime = 0;
     });
     club_.data().sync();
-    open_play();
-    return true;
 }
 
 void GroupStart::open_play()

@@ -28,12 +28,18 @@ private:
     void store_event_values();
 
     bool go();
-    bool go_team();
     bool begin();
     bool resume();
     void wait_for_numbers();
     bool startspiel();
+    void stamp_start();
     void open_play();
+
+    // Teams: go_team.cpp
+
+    bool go_team();
+    bool begin_teams();
+    bool resume_teams();
 
     bool all_devices(bool (TableDevice::*step)(Group&));
     void each_device(void (TableDevice::*step)(Group&));

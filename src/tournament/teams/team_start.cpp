@@ -26,6 +26,31 @@ Teams teams_of(const Group& group)
     return teams;
 }
 
+/// What the players of a team have won in the club so far.
+struct TeamRecord {
+    int cps = 0;
+    int tage = 0;
+};
+
+/// Only of teams that have a player with a member number in the player list.
+std::map<int, TeamRecord> records_of(const Group& group)
+{
+    const xbase::Rows<SpielerRow> players = group.tournament().spieler().rows();
+    std::map<int, TeamRecord> records;
+    for (const auto& [number, lines] : teams_of(group)) {
+        std::set<int> members;
+        for (const TeilnehmRow& line : lines)
+            members.insert({line.dbv_nr_s1, line.dbv_nr_s2});
+        for (const SpielerRow& player : players) {
+            if (number > 0 && player.dbv_nr != 0 && members.contains(player.dbv_nr)) {
+                records[number].cps += player.cps;
+                records[number].tage += player.tage;
+            }
+        }
+    }
+    return records;
+}
+
 std::optional<QString> numbering_fault(const Teams& teams, int count)
 {
     if (teams.contains(0))
@@ -98,24 +123,20 @@ std::optional<QString> team_field_fault(const Group& group)
 
 TeamStrengths team_seeding(const Group& group)
 {
-    const xbase::Rows<SpielerRow> players = group.tournament().spieler().rows();
     TeamStrengths seeding;
-    for (const auto& [number, lines] : teams_of(group)) {
-        std::set<int> members;
-        for (const TeilnehmRow& line : lines)
-            members.insert({line.dbv_nr_s1, line.dbv_nr_s2});
-
-        int cps = 0;
-        int tage = 0;
-        for (const SpielerRow& player : players) {
-            if (player.dbv_nr != 0 && members.contains(player.dbv_nr)) {
-                cps += player.cps;
-                tage += player.tage;
-            }
-        }
-        seeding[number] = seeding_value(cps, tage);
-    }
+    for (const auto& [number, record] : records_of(group))
+        seeding[number] = seeding_value(record.cps, record.tage);
     return seeding;
+}
+
+void store_team_averages(Group& group)
+{
+    constexpr double highest_average = 99.999;
+    const std::map<int, TeamRecord> records = records_of(group);
+    change_entrants(group, [&](TeilnehmRow& line) {
+        if (const auto found = records.find(line.p_nummer); found != records.end() && line.is_complete(Form::teams))
+            line.avgcp = std::min(found->second.cps / (found->second.tage + 0.01), highest_average);
+    });
 }
 
 bool make_first_team_round(Group& group)

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QColor>
+
+namespace kovelmar::play {
+
+/// Marks the matches whose halves are played in different rounds.
+inline constexpr QColor sandbox_colour{223, 207, 153};
+
+} // namespace kovelmar::play

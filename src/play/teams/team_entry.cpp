@@ -1,0 +1,207 @@
+#include "play/teams/team_entry.h"
+
+#include "core/club.h"
+#include "core/formats.h"
+#include "engine/comparison.h"
+#include "play/common/keying.h"
+#include "tournament/field.h"
+#include "tournament/session.h"
+#include "tournament/teams/team_results.h"
+
+#include <algorithm>
+
+namespace kovelmar::play {
+namespace {
+
+Half other_than(Half half)
+{
+    return half == Half::home ? Half::visiting : Half::home;
+}
+
+/// Whether the half says how its board went. A contract without declarer or result does not.
+bool is_decided(const TeamScoreRow& board, Half half)
+{
+    return has_score(board, half) || is_unplayed(board, half);
+}
+
+/// Works out the score of a half from its contract, and with it the IMPs. A half that stands for a keyed or an
+/// artificial score has no contract to go by.
+void rechne(TeamScoreRow& board, Half half)
+{
+    const HalfFields& fields = fields_of(half);
+    const QString& text = board.*fields.contract;
+    const auto contract = parse_contract(text);
+    const bool is_void = text.isEmpty() || text == not_played;
+    if (!contract && !is_void && text != passed_out)
+        return;
+
+    const auto declarer = parse_seat(board.*fields.ns_ew);
+    const QString& result = board.*fields.result;
+    board.*fields.resval = contract && declarer && !result.isEmpty()
+                               ? north_south_score(*contract, *declarer, parse_result(result), board.board)
+                               : 0;
+    if (is_void || (is_decided(board, half) && is_decided(board, other_than(half))))
+        compare_halves(board);
+}
+
+void rescore_board(TeamScoreRow& board)
+{
+    for (const Half half : both_halves) {
+        if (board.*fields_of(half).resval == 0 && parse_contract(board.*fields_of(half).contract))
+            rechne(board, half);
+    }
+    if (has_score(board, Half::home) && has_score(board, Half::visiting))
+        compare_scores(board);
+}
+
+} // namespace
+
+bool TeamEntry::key_contract(const TeamScoreRow& board, Half half, const QString& typed)
+{
+    const auto field = fields_of(half).contract;
+    QString text = typed.trimmed();
+    if (begins_with(text, passed_out) || begins_with(text, not_played))
+        text = begins_with(text, passed_out) ? passed_out : not_played;
+    else if (const auto contract = parse_contract(text, keying_letters(group_.club().basics())))
+        text = contract_text(*contract);
+    else if (!text.isEmpty())
+        return refuse("Fehler, Kontrakt nicht gültig. Falsche Sprache?");
+    key_part_of_contract(board, half, field, text);
+    return true;
+}
+
+bool TeamEntry::key_declarer(const TeamScoreRow& board, Half half, const QString& typed)
+{
+    const auto seat = parse_seat(typed.trimmed());
+    if (!seat && !typed.trimmed().isEmpty())
+        return refuse("Fehler, Alleinspieler nicht gültig. Nur N,S,O,W ");
+
+    const HalfFields& fields = fields_of(half);
+    const QString letter = seat ? seat_letter(*seat) : QString();
+    if (!(board.*fields.contract).isEmpty() && !(board.*fields.result).isEmpty()) {
+        key_part_of_contract(board, half, fields.ns_ew, letter);
+    } else {
+        group_.session().team_all().change(board, [&](TeamScoreRow& row) { row.*fields.ns_ew = letter; });
+        announce();
+    }
+    return true;
+}
+
+bool TeamEntry::key_result(const TeamScoreRow& board, Half half, const QString& typed)
+{
+    QString text = typed.trimmed();
+    if (const auto tricks = parse_integer(text))
+        text = result_text(*tricks);
+    if (!text.isEmpty() && !is_keyed_result(text))
+        return refuse("Fehler, Ergebnis nicht gültig. Eingabe z.B. = oder +1 oder -2");
+    key_part_of_contract(board, half, fields_of(half).result, text);
+    return true;
+}
+
+void TeamEntry::key_part_of_contract(const TeamScoreRow& board, Half half, QString TeamScoreRow::*field,
+                                     const QString& text)
+{
+    if (board.*field == text)
+        return;
+    handmodus_ = Handmodus::kontrakt;
+    const TeamScoreRow stored = store(board, [&](TeamScoreRow& row) {
+        row.*field = text;
+        rechne(row, half);
+    });
+    if (is_decided(stored, half))
+        calconeteam(stored);
+    announce();
+}
+
+void TeamEntry::key_score(const TeamScoreRow& board, Half half, int score)
+{
+    const HalfFields& fields = fields_of(half);
+    const bool is_legal = is_legal_score(score, board.board);
+    handmodus_ = Handmodus::score;
+    const TeamScoreRow stored = store(board, [&](TeamScoreRow& row) {
+        row.*fields.resval = score;
+        if (score != 0 && is_legal && tableinput(group_.club()) && (row.*fields.contract).isEmpty())
+            row.*fields.contract = "OK";
+        if (is_unplayed(row, half) || is_unplayed(row, other_than(half)))
+            compare_halves(row);
+        else
+            compare_scores(row);
+    });
+    if (stored != board)
+        calconeteam(stored);
+    announce();
+    if (!is_legal)
+        report_illegal_score(group_.club().dialogs(), score);
+}
+
+void TeamEntry::key_imps(const TeamScoreRow& row, Half half, int imps)
+{
+    handmodus_ = row.is_summary() ? Handmodus::isumme : Handmodus::imps;
+    calconeteam(store(row, [&](TeamScoreRow& stored) { stored.*fields_of(half).imps = imps; }));
+    announce();
+}
+
+void TeamEntry::complete_board(const TeamScoreRow& board)
+{
+    if (!board.contract_h.isEmpty() && !board.contract_v.isEmpty())
+        return;
+    calconeteam(store(board, fill_empty_contracts));
+    announce();
+}
+
+void TeamEntry::handscore(const TeamScoreRow& summary)
+{
+    score_team_match(group_, summary, MatchTotals::from_summary);
+    announce();
+}
+
+void TeamEntry::rescore(std::span<const TeamScoreRow> rows)
+{
+    xbase::Table<TeamScoreRow>& team_all = group_.session().team_all();
+    std::vector<TeamScoreRow> changed;
+    for (const TeamScoreRow& row : rows) {
+        if (row.is_summary())
+            continue;
+        if (const TeamScoreRow before = team_all.get(row); team_all.change(row, rescore_board) != before)
+            changed.push_back(row);
+    }
+    for (const TeamScoreRow& match : rows) {
+        const auto is_its_board = [&](const TeamScoreRow& board) { return is_same_match(board, match); };
+        if (match.is_summary())
+            rescore_match(group_, team_all.get(match), std::ranges::any_of(changed, is_its_board));
+    }
+    announce();
+}
+
+TeamScoreRow TeamEntry::store(const TeamScoreRow& row, const std::function<void(TeamScoreRow&)>& edit)
+{
+    if (before_change)
+        before_change();
+    return group_.session().team_all().change(row, edit);
+}
+
+void TeamEntry::calconeteam(const TeamScoreRow& row)
+{
+    if (!row.is_summary())
+        return score_if_complete(group_, row);
+    group_.session().team_all().change_where(
+        [&](const TeamScoreRow& board) {
+            return !board.is_summary() && is_same_match(board, row) && !is_board_complete(board);
+        },
+        fill_empty_contracts);
+    score_team_match(group_, row, MatchTotals::from_summary);
+}
+
+void TeamEntry::announce()
+{
+    group_.session().team_all().sync();
+    emit group_.results_changed();
+}
+
+bool TeamEntry::refuse(const QString& notice) const
+{
+    group_.club().dialogs().notice(notice);
+    return false;
+}
+
+} // namespace kovelmar::play
