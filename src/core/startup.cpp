@@ -14,6 +14,7 @@
 #include "xbase/error.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -59,6 +60,8 @@ BasicsRow shipped_basics(const DataFolder& data)
             row = rows.front();
     }
     row.end_sound = platform::notification_sound();
+    if (!QFileInfo::exists(row.end_sound))
+        row.end_sound = data.startpath() + "sounds/gong.wav";
     return row;
 }
 

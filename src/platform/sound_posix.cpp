@@ -20,8 +20,7 @@ void signal(const QString& signaldatei)
 
 QString notification_sound()
 {
-    const QString file = "/usr/share/sounds/freedesktop/stereo/complete.oga";
-    return QFile::exists(file) ? file : QString();
+    return {}; // the desktop's sounds are no wave files, and not every player knows their format
 }
 
 } // namespace kovelmar::platform

@@ -16,7 +16,7 @@ namespace kovelmar {
 namespace {
 
 constexpr int highest_board = 99;
-constexpr int cards_width = 132;
+constexpr int cards_width = 150;
 
 QColor red_if(bool red)
 {
@@ -215,7 +215,7 @@ void contteilungportrait::set_editing(bool editing)
         hand(Seat::north).setFocus();
 
     adjustSize();
-    const QPoint corner = anchor_.mapTo(&form_, QPoint());
+    const QPoint corner = anchor_.mapTo(&form_, QPoint(0, anchor_.height() + form_.px(6)));
     move(std::min(corner.x(), form_.width() - width()), std::clamp(form_.height() - height(), 0, corner.y()));
 }
 

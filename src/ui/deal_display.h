@@ -77,7 +77,7 @@ private:
 /// The four hands in a column, those without 13 cards in red. The director can delete the deal or type it in.
 class contteilungportrait : public DealPanel {
 public:
-    /// The panel opens at the upper left corner of `anchor`.
+    /// The panel opens below `anchor`.
     contteilungportrait(uni_form& form, Group& group, const QWidget& anchor);
 
     void showdeal() override;

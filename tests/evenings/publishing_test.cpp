@@ -109,6 +109,7 @@ TEST_F(Publishing, AScoredTournamentIsTheSameOnAnotherComputerAndASpoiltFileChan
     }
 
     for (const int key : {1, 2}) {
+        application().t_init();
         dialogs.expect_file(file);
         click("start.cmbimport");
         EXPECT_EQ(dialogs.take_messages().filter("Neue Turnierid: ").size(), key - 1);

@@ -1,5 +1,8 @@
 #include "driver/play_evening.h"
 #include "engine/scoring/contract.h"
+#include "tournament/deals/deal_store.h"
+
+#include <QTest>
 
 namespace kovelmar::test {
 namespace {
@@ -165,6 +168,34 @@ TEST_F(Rounds, TheCorrectionThatClosesTheLastRowEndsPlay)
     type("p");
     EXPECT_EQ(group().state(), RunState::finished);
     EXPECT_THAT(grid_column(grid, "Bo."), Each("1"));
+}
+
+TEST_F(Rounds, EachTickAnalysesAWaitingDealUntilAnErrorStopsTheTimerButNotTheClock)
+{
+    play_with_devices();
+    DealStore deals(data(), group().turnierid());
+    const QString deal = "AKQJT98765432...;.AKQJT98765432..;..AKQJT98765432.;...AKQJT98765432";
+    deals.store(1, deal);
+    emit group().deals_changed();
+    advance(1s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return deals.analysis(1).has_value(); }, 60'000));
+    click("spiel_p.cmbteilung");
+    screenshot("spiel_p", "spiel_p_deal");
+    click("spiel_p.cmbteilung");
+
+    when_modal("senderror", [] { click("senderror.cmbignore"); });
+    club().attempt([] { throw Failure("a test"); });
+    advance(59s);
+    EXPECT_EQ(time_left(), "14:59");
+    click("spiel_p.chkpause");
+    EXPECT_EQ(time_left(), "14:00");
+}
+
+TEST_F(Rounds, ALargeRoundMakesTheWindowTaller)
+{
+    play_with_devices({.entrants = 26, .movement = "Mitchell", .runden = 13});
+    const auto& view = control<QTableView>(grid);
+    EXPECT_TRUE(view.viewport()->rect().contains(view.visualRect(view.model()->index(25, 0))));
 }
 
 TEST_F(Rounds, AnOddFieldIsAskedForItsSitOutPair)

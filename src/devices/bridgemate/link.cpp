@@ -110,10 +110,8 @@ void Link::follow(Session& session)
         connect(group, &Group::sit_out_known, listener_.get(), [this, group] {
             send_sit_out_pair({con_hand_, group->section()}, *group);
         });
-        connect(group, &Group::result_keyed, listener_.get(), [this](const ResultRow& row) {
-            if (row.status == ResultRow::status_done)
-                modifyscore(con_hand_, row);
-        });
+        connect(group, &Group::result_keyed, listener_.get(),
+                [this](const ResultRow& row) { modifyscore(con_hand_, row); });
         connect(group, &Group::round_begun, listener_.get(),
                 [this, group](int round) { send_round_names(*group, round); });
         connect(group, &Group::rounds_dropped, listener_.get(),

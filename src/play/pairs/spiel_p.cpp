@@ -119,7 +119,7 @@ void spiel_p::arrange_controls()
         grow(grids_),
         row({cmbnextround_, stretch, lblvorende_, lblturende_}),
     }));
-    set_design_size(940, 520);
+    set_design_size(group_.form() == Form::individual ? 1100 : 940, 520);
 
     for (schrift* warning : {&lblscrambeln_, &lblspringen_}) {
         warning->setAlignment(Qt::AlignCenter);
@@ -180,6 +180,7 @@ void spiel_p::follow_group()
         if (!group_.field().contains(each->section()))
             continue;
         on(*each, &Group::entrants_changed, show_entrants);
+        on(*each, &Group::play_started, [this] { setheight(); });
         on(*each, &Group::table_reported, [this] { start_with_first_table(); });
     }
     on(group_, &Group::results_changed, [this] { adopt_boards(); });
@@ -187,6 +188,8 @@ void spiel_p::follow_group()
     on(group_, &Group::pair_numbers_known, [this] {
         clock_panel_.chkzoom.setChecked(true);
         clock_panel_.showtimeall();
+        if (!is_manual() && !gridakt_runde_.is_editing())
+            clock_panel_.chkzoom.setFocus();
     });
     connect(&group_, &Group::results_arrived, this, [this](int round) {
         if (!is_closed())

@@ -109,7 +109,7 @@ private:
     schrift lblvorende_{*this, "lblvorende", "Voraussichtliches Turnierende"};
     schrift lblturende_{*this, "lblturende", "", schrift::Look::strong};
     schaltflaeche cmbende_{*this, "cmbende", "Abschließen", [this] { end_early(); }};
-    contteilungportrait contteilung_{*this, group_, cmbteilung_};
+    contteilungportrait contteilung_{*this, group_, cmbshowres_};
     contaussetzpaar getaussetzpaar_{*this, group_, clock_panel_.chkzoom};
 };
 
