@@ -1,5 +1,7 @@
 #include "driver/paper_tray.h"
 #include "driver/play_evening.h"
+#include "setup/event/movement_offer.h"
+#include "tournament/field.h"
 #include "ui/look.h"
 
 namespace kovelmar::test {
@@ -91,6 +93,30 @@ TEST_F(KeyedEvening, AnIndividualIsKeyedAndRanked)
     key_all_boards(7);
     EXPECT_EQ(grid_column(result, "Platz").size(), 8);
     EXPECT_THAT(cell(result, 0, "Paar"), HasText(cell(ranking, 0, 1).section('-', 1)));
+}
+
+TEST_F(KeyedEvening, AnOddFieldGoesFromTheStartButtonToItsRanking)
+{
+    click("start.cmbneu");
+    change_entrants(group(), [](TeilnehmRow& line) {
+        if (line.id <= 7) {
+            line.name1 = QString("Erster%1, Emil").arg(line.id);
+            line.name2 = QString("Zweite%1, Zita").arg(line.id);
+        }
+    });
+    setup::get_movement(group());
+    fill("teilnehm.txtrunden", "7");
+    fill("teilnehm.boardsprorunde", "1");
+    choose("teilnehm.commovement", "A");
+    click("teilnehm.cmbsetpnr");
+    dialogs.expect_question("nur 7 Boards", Answer::yes);
+    dialogs.expect_question("Runden", Answer::yes);
+    click("teilnehm.cmbstart");
+
+    ASSERT_EQ(focused(), grid) << dialogs.messages.join('\n').toStdString();
+    for (int board = 1; board <= 7; ++board)
+        type("11{Enter}14{Enter}9-");
+    EXPECT_EQ(grid_column(result, "Platz").size(), 7);
 }
 
 TEST_F(KeyedEvening, ContractsAreScoredFromDeclarerAndResult)
