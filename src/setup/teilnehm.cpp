@@ -83,8 +83,9 @@ void teilnehm::arrange()
     side->addStrut(px(250));
     set_content(column({
         row({
-            grow(column({grow(gridteilnehm_), row({cmbsetpnr_, cmbdeltn_, cmbdelpn_, deals_.cmdvxquick, stretch, summe_,
-                                                   label(*this, "€")})})),
+            grow(column(
+                {selectors_, grow(gridteilnehm_),
+                 row({cmbsetpnr_, cmbdeltn_, cmbdelpn_, deals_.cmdvxquick, stretch, summe_, label(*this, "€")})})),
             side,
         }),
         row({contnavi_, stretch, cmbhelp_}),

@@ -3,6 +3,7 @@
 #include "setup/deal_watch.h"
 #include "setup/entrants/penalties.h"
 #include "setup/event/event_panel.h"
+#include "setup/groups/selectors.h"
 #include "setup/start/start_panel.h"
 #include "ui/hints.h"
 #include "ui/navigation.h"
@@ -36,6 +37,7 @@ private:
     ShownGroup group_;
     bool was_started_ = false; ///< whether the shown group has been seen running, as before a restart
 
+    Selectors selectors_{*this, group_, [this](Group& group) { show_group(group); }};
     EntrantGrid gridteilnehm_{*this, group_};
     schaltflaeche cmbsetpnr_;
     schaltflaeche cmbdeltn_;

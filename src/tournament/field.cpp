@@ -60,6 +60,18 @@ void change_entrants(Group& group, const std::function<void(TeilnehmRow&)>& edit
         emit group.entrants_changed();
 }
 
+TeilnehmRow free_line(Group& group)
+{
+    int last_id = 0;
+    for (const TeilnehmRow& line : group.entrants()) {
+        if (line.name1.isEmpty() && line.name2.isEmpty())
+            return line;
+        last_id = line.id;
+    }
+    const int team = group.form() == Form::teams ? last_id / 2 + 1 : 0;
+    return group.session().teilnehm().append({.id = last_id + 1, .p_nummer = team, .gruppe = group.gruppe()});
+}
+
 void unseat(TeilnehmRow& line)
 {
     line.p_nummer = 0;

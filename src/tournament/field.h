@@ -29,6 +29,9 @@ std::optional<TeilnehmRow> rover_line(const Group& group);
 /// Stores what `edit` changes in the group's lines, and emits `entrants_changed` if it changed any.
 void change_entrants(Group& group, const std::function<void(TeilnehmRow&)>& edit);
 
+/// The first line without a name; a new one when there is none.
+TeilnehmRow free_line(Group& group);
+
 /// Takes away a line's number, table and direction.
 void unseat(TeilnehmRow& line);
 

@@ -100,6 +100,8 @@ signals:
 
     void play_started();
     void sit_out_known(int aussetzpaar);
+    /// A latecomer or a rover pair has joined.
+    void movement_changed(bool latecomer);
     void play_ended();
     /// The group's results have been thrown away, and it can be started again.
     void restarted();

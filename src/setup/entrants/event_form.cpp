@@ -21,15 +21,6 @@ void number_teams(Group& group)
     });
 }
 
-TeilnehmRow first_free_line(Group& group)
-{
-    const std::vector<TeilnehmRow> lines = group.entrants();
-    const auto free = std::ranges::find(lines, QString(), &TeilnehmRow::name1);
-    if (free != lines.end())
-        return *free;
-    return group.session().teilnehm().append({.id = lines.back().id + 1, .gruppe = group.gruppe()});
-}
-
 /// False when there are pairs and the director wants to keep them.
 bool split_pairs(Group& group)
 {
@@ -43,7 +34,7 @@ bool split_pairs(Group& group)
         return false;
 
     for (const TeilnehmRow& pair : pairs) {
-        group.session().teilnehm().change(first_free_line(group), [&](TeilnehmRow& line) {
+        group.session().teilnehm().change(free_line(group), [&](TeilnehmRow& line) {
             line.name1 = pair.name2;
             line.geld1 = pair.geld2;
             line.dbv_nr_s1 = pair.dbv_nr_s2;

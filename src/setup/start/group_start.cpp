@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "core/formats.h"
 #include "devices/table_device.h"
+#include "setup/entrants/entrant_list.h"
 #include "setup/event/library_choice.h"
 #include "setup/start/confirmation.h"
 #include "setup/start/div_tests.h"
@@ -11,6 +12,7 @@
 #include "tournament/field.h"
 #include "tournament/pairs/group_movement.h"
 #include "tournament/pairs/makepaarround.h"
+#include "tournament/pairs/newcomers.h"
 #include "tournament/pairs/testpnummern.h"
 #include "tournament/tournament.h"
 #include "ui/navigator.h"
@@ -77,9 +79,7 @@ bool GroupStart::play_window_is_free() const
 
 void GroupStart::store_event_values()
 {
-    double tischgeld = 0;
-    for (const TeilnehmRow& line : group_.entrants())
-        tischgeld += line.geld1 + line.geld2;
+    const double tischgeld = total_table_money(group_);
     const int paarzahl = field_size(group_).paarzahl;
     group_.change([&](TurnierRow& turnier) {
         turnier.tischgeld = tischgeld;
@@ -151,8 +151,8 @@ bool GroupStart::startspiel()
     const bool devices = tableinput(club_);
     if (!devices && !clear_double_numbers(group_, " in der Gruppe " + group_.gruppe()))
         return false;
-    if (!devices && rover_line(group_))
-        club_.dialogs().tell("Diese Version kann kein Roverpaar einsetzen.");
+    if (!devices && rover_line(group_) && rover_games(group_).empty() && !seat_rover())
+        return false;
     if (!lacks_numbers(group_) && !testpnummern(group_))
         return false;
 
@@ -170,6 +170,15 @@ void GroupStart::stamp_start()
         turnier.turruntime = 0;
     });
     club_.data().sync();
+}
+
+bool GroupStart::seat_rover()
+{
+    if (!add_rover(group_, earliest_joining_round))
+        return false;
+    club_.dialogs().tell(
+        "Roverpaar ab Runde 2 eingetragen. Sollte es noch später gekommen sein, bitte im Movement korrigieren.");
+    return true;
 }
 
 void GroupStart::open_play()

@@ -16,8 +16,6 @@
 namespace kovelmar::setup {
 namespace {
 
-constexpr int last_round_for_joining = 3;
-
 QString start_caption(RunState state)
 {
     if (state == RunState::not_running)
@@ -25,22 +23,13 @@ QString start_caption(RunState state)
     return state == RunState::running ? "Fortsetzen" : "Ergebnis";
 }
 
-bool pair_may_still_join(const Group& group)
-{
-    if (group.form() != Form::pairs || group.state() != RunState::running || !group.club().basics().bridgemate)
-        return false;
-    return std::ranges::any_of(group.results(), [](const ResultRow& row) {
-        return row.status == ResultRow::status_open && row.round <= last_round_for_joining;
-    });
-}
-
 } // namespace
 
 StartPanel::StartPanel(uni_form& form, std::function<Group&()> group)
-    : QWidget(&form), cmbrover(form, "cmbrover", "Roverpaar hinzufügen"), form_(form), group_(std::move(group))
+    : QWidget(&form), form_(form), group_(std::move(group))
 {
     set_bold(cmbstart_);
-    setLayout(column({row({grow(cmbstart_), grow(cmbneustart_)}), cmbrover}));
+    setLayout(column({row({grow(cmbstart_), grow(cmbneustart_)}), cmbrover_}));
     layout()->setContentsMargins({});
 }
 
@@ -57,14 +46,7 @@ void StartPanel::refresh()
                                                            : !(playing && group.club().basics().bridgemate));
     cmbneustart_.setText(server ? "Neustart Server" : "Neustart Gruppe " + group.gruppe());
     cmbneustart_.set_available(state == RunState::running && (server || !playing));
-    refresh_rover_button();
-}
-
-void StartPanel::refresh_rover_button()
-{
-    const bool odd = group_().row().teilnehmer / 2 % 2 == 1;
-    cmbrover.setText(odd ? "Nachzügler einfügen" : "Roverpaar hinzufügen");
-    cmbrover.setVisible(pair_may_still_join(group_()));
+    cmbrover_.refresh();
 }
 
 void StartPanel::press_start()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/controls.h"
+#include "setup/newcomers/rover_button.h"
 
 namespace kovelmar {
 class Group;
@@ -24,19 +24,17 @@ public:
     Action before_start;
     Action after_start;
 
-    schaltflaeche cmbrover;
-
 private:
     void press_start();
     void press_restart();
     TableDevice* server_to_restart() const;
-    void refresh_rover_button();
 
     uni_form& form_;
     std::function<Group&()> group_;
 
     schaltflaeche cmbstart_{form_, "cmbstart", "Starten", [this] { press_start(); }};
     schaltflaeche cmbneustart_{form_, "cmbneustart", "Neustart Gruppe A", [this] { press_restart(); }};
+    RoverButton cmbrover_{form_, group_};
 };
 
 } // namespace kovelmar::setup

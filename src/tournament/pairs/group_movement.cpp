@@ -28,11 +28,13 @@ std::optional<QString> build_movement(Group& group)
     return working->notice;
 }
 
-void restore_movement(Group& group)
+Movement played_movement(const Group& group)
 {
     const TurnierRow turnier = group.row();
     Movement movement;
     for (const ResultRow& row : group.results()) {
+        if (row.table == rover_table)
+            continue;
         movement.push_back({.runde = row.round,
                             .tischnr = row.table,
                             .ns = row.pairns,
@@ -50,9 +52,13 @@ void restore_movement(Group& group)
     std::ranges::stable_sort(movement, {}, game);
     const auto repeats = std::ranges::unique(movement, {}, game);
     movement.erase(repeats.begin(), repeats.end());
+    return movement;
+}
 
-    group.mitaustausch = !turnier.barometer && !shared_board_sets(movement).empty();
-    group.db_move = std::move(movement);
+void restore_movement(Group& group)
+{
+    group.db_move = played_movement(group);
+    group.mitaustausch = !group.row().barometer && !shared_board_sets(group.db_move).empty();
 }
 
 const Movement& working_movement(Group& group)

@@ -12,7 +12,10 @@ class Group;
 /// nothing, after telling the director, when the library lacks the movement.
 std::optional<QString> build_movement(Group& group);
 
-/// Reads `db_move` of a started group back from its result rows, with all that has been changed in them since.
+/// The movement of a started group as its result rows have it, with all that has been changed in them since.
+Movement played_movement(const Group& group);
+
+/// Makes that `db_move`.
 void restore_movement(Group& group);
 
 /// `db_move`, which is first restored or generated if it is empty. It stays empty for teams, and while a group has no

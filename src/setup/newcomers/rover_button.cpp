@@ -1,0 +1,99 @@
+#include "setup/newcomers/rover_button.h"
+
+#include "core/club.h"
+#include "devices/bridgemate/link.h"
+#include "devices/bridgemate/newcomers.h"
+#include "tournament/field.h"
+#include "tournament/pairs/newcomers.h"
+#include "ui/list_window.h"
+#include "ui/navigator.h"
+
+#include <algorithm>
+
+namespace kovelmar::setup {
+namespace {
+
+constexpr int last_round_for_joining = 3;
+
+bool pair_may_still_join(const Group& group)
+{
+    return tableinput(group.club()) && std::ranges::any_of(group.results(), [](const ResultRow& row) {
+               return row.is_open() && row.round <= last_round_for_joining;
+           });
+}
+
+} // namespace
+
+RoverButton::RoverButton(uni_form& form, std::function<Group&()> group)
+    : schaltflaeche(form, "cmbrover", {}, [this] { press(); }), form_(form), group_(std::move(group))
+{
+}
+
+void RoverButton::refresh()
+{
+    const Group& group = group_();
+    if (group.form() != Form::pairs || group.state() != RunState::running)
+        return hide();
+    const bool has_rover = !rover_games(group).empty();
+    const bool odd = field_size(group).paarzahl % 2 == 1;
+    setText(has_rover ? "Rover-Laufkarte" : odd ? "Nachzügler einfügen" : "Roverpaar hinzufügen");
+    setVisible(has_rover || pair_may_still_join(group));
+}
+
+void RoverButton::press()
+{
+    if (rover_games(group_()).empty())
+        take_in_pair(group_());
+    else
+        show_guide_card(group_(), "Laufkarte Roverpaar");
+}
+
+void RoverButton::take_in_pair(Group& group)
+{
+    const bool latecomer = group.aussetzpaar() > 0;
+    if (!latecomer && field_size(group).paarzahl % 2 == 1) {
+        form_.dialogs().tell("Die Nummer des Aussetzpaares ist noch nicht bekannt.");
+        return;
+    }
+    if (!form_.dialogs().ask(
+            latecomer ? "Wollen Sie jetzt wirklich ein ein Paar am Aussetztisch hinzufügen?\nDas Movement wird "
+                        "automatisch geändert."
+                      : "Wollen Sie jetzt wirklich ein Roverpaar hinzufügen?\nDas Movement wird automatisch geändert."))
+        return;
+
+    {
+        const BusyGuard busy(form_.club());
+        const std::optional<int> round = joining_round(group);
+        if (!round)
+            return;
+        if (latecomer)
+            add_latecomer(group, *round);
+        else if (!add_rover(group, *round))
+            return;
+
+        const auto section = form_.navigator().bridgemate_link().section(group);
+        if (section &&
+            !(latecomer ? send_latecomer(*section, *round) : send_rover(*section, rover_games(group), *round)))
+            form_.dialogs().tell("Das neue Movement konnte nicht an die Bridgemates übergeben werden.", Icon::warning);
+    }
+    if (!latecomer)
+        show_guide_card(group, "Laufkarte Roverpaar (P-Nr.=999)");
+}
+
+void RoverButton::show_guide_card(const Group& group, const QString& title)
+{
+    const auto boards = [turnier = group.row()](const MovementRow& game) {
+        const int lowest = (game.boardsatz - 1) * turnier.bpr + turnier.firstboard;
+        return QString("%1-%2").arg(lowest).arg(lowest + turnier.bpr - 1);
+    };
+    const std::vector<GridColumn<MovementRow>> columns{
+        figure_column("runde", &MovementRow::runde),
+        figure_column("tisch", &MovementRow::tischnr),
+        figure_column("ns", &MovementRow::ns),
+        figure_column("ow", &MovementRow::ew),
+        {.header = "boards", .text = boards, .align = Qt::AlignRight, .grows = true},
+    };
+    ListWindow(form_.desk(), "laufkarte", title, columns, rover_games(group)).run_modal();
+}
+
+} // namespace kovelmar::setup
