@@ -171,7 +171,8 @@ TEST_F(BigEvening, ARoverPairMeetsNobodyAndNoBoardTwice)
     EXPECT_EQ(ranking.size(), 15U);
     for (const ErgebnisRow& line : ranking)
         EXPECT_EQ(line.zahl, 49) << line.paarnr;
-    const auto missed = group(1).session().results().find([](const ResultRow& row) { return row.table == rover_table; });
+    const auto missed =
+        group(1).session().results().find([](const ResultRow& row) { return row.table == rover_table; });
     EXPECT_GT(missed->mps_ns, 0);
 }
 

@@ -128,7 +128,8 @@ private:
     void load_results()
     {
         for (const ResultRow& row : group_.field_results()) {
-            if (row.board > 0) {
+            // Boards that a pair misses because of the rover pair have no number, but earn it its average.
+            if (row.board > 0 || row.table == rover_table) {
                 result_of_record_[row.recno] = results_.size();
                 results_.push_back(table_result(row, turnier_.t_form));
             }
