@@ -7,6 +7,15 @@
 #include <algorithm>
 
 namespace kovelmar {
+namespace {
+
+/// A team event may still have the mark from the time when it was one of pairs.
+bool is_scored_with_others(const TurnierRow& row)
+{
+    return row.dbl_boards && row.t_form != Form::teams;
+}
+
+} // namespace
 
 Group::Group(Session& session, const TurnierRow& row)
     : session_(session), turnierid_(row.id), section_(section_of(row.gruppe)), recno_(row.recno)
@@ -59,12 +68,12 @@ RunState Group::state() const
 
 Sections Group::field() const
 {
-    return row().dbl_boards ? Sections::all() : Sections::only(section_);
+    return is_scored_with_others(row()) ? Sections::all() : Sections::only(section_);
 }
 
 Group& Group::leader()
 {
-    return row().dbl_boards ? session_.first_group() : *this;
+    return is_scored_with_others(row()) ? session_.first_group() : *this;
 }
 
 std::vector<TeilnehmRow> Group::entrants() const

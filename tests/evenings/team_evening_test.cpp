@@ -1,3 +1,4 @@
+#include "devices/bridgemate/bmpro.h"
 #include "driver/evening.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
@@ -150,6 +151,57 @@ TEST_F(TeamEvening, ASwissByHandWaitsForEveryMatchAndPairsOnAfterABreak)
     EXPECT_EQ(text_of("t_paarung.lblrunde"), "Runde 2  Gruppe A");
     EXPECT_EQ(grid_column(pairing, "Team 1").size(), 4);
     EXPECT_TRUE(DataFolder::has_table(datapath(), "backup1"));
+}
+
+TEST_F(TeamEvening, EnterGoesDownTheBoardsAndTheClockComesAndGoes)
+{
+    start({.bpr = 2});
+    click("t_paarung.cmbclose");
+    click("spiel_t.chkshowall");
+    click_cell(grid, 0, home_imps);
+    type("0{Enter}5{Enter}{Down}12{Enter}{Enter}");
+    EXPECT_EQ(cell(grid, 2, home_imps) + ':' + cell(grid, 2, visiting_imps), "12:5");
+
+    click_cell(grid, 5, boards);
+    EXPECT_EQ(text_of("spiel_t.contteilung.spboard"), "3");
+
+    click("spiel_t.cmbuhr");
+    const QString full_time = text_of("spiel_t.lblrestzeit");
+    advance(3s);
+    EXPECT_NE(text_of("spiel_t.lblrestzeit"), full_time);
+    click("spiel_t.cmbreset");
+    fill("spiel_t.spround", "3");
+    advance(2s);
+    EXPECT_EQ(text_of("spiel_t.lblrestzeit"), full_time);
+    EXPECT_EQ(text_of("spiel_t.cmbnext"), "Ausrechnen");
+    click("spiel_t.lblrestzeit");
+    EXPECT_TRUE(is_visible("spiel_t.cmbuhr") && !is_visible("spiel_t.chkpause"));
+
+    click("spiel_t.chkpaarung");
+    advance(5s);
+    EXPECT_EQ(text_of("t_paarung.lblrunde"), "Runde 3  Gruppe A");
+}
+
+TEST_F(TeamEvening, AResumedRoundRobinKeepsTheServerAndLoadsTheRoundThatWasDue)
+{
+    StandIn stand_in(club());
+    start({.bpr = 2});
+    stand_in.await("uploaded");
+    stand_in.key({"round 1"});
+    advance(1s);
+    EXPECT_EQ(text_of("t_paarung.lblrunde"), "Runde 2  Gruppe A");
+
+    // Round 2 is complete, but the power fails before round 3 is loaded.
+    for (const TeamScoreRow& match : team_group(group()).summaries()) {
+        if (match.runde == 2)
+            play_match(group(), match.home_ns, match.visit_ns, 5, 0);
+    }
+    bridgemate::end_bmpro();
+    resume_after_power_cut();
+    EXPECT_THAT(stand_in.await("launch"), testing::Not(HasText(" /s")));
+    stand_in.key({"wait 1", "round 1"});
+    advance(1s);
+    EXPECT_EQ(group().state(), RunState::finished);
 }
 
 TEST_F(TeamEvening, AStartWithoutMatchesLeavesTheGroupUnstarted)

@@ -33,8 +33,12 @@ StandIn::~StandIn()
 void StandIn::key(const QStringList& lines)
 {
     platform::write_file_atomically(dbs_ + "terminals.txt", lines.join('\n').toUtf8());
-    for (const QString& line : lines)
-        EXPECT_EQ(await(' ' + line), "ok " + line);
+    for (const QString& line : lines) {
+        QString logged = await(' ' + line);
+        while (logged.startsWith("update")) // which ends in "from round 1"
+            logged = await(' ' + line);
+        EXPECT_EQ(logged, "ok " + line);
+    }
 }
 
 QString StandIn::await(const QString& text)

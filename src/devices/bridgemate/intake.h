@@ -12,7 +12,7 @@ class Group;
 
 namespace kovelmar::bridgemate {
 
-/// Brings the terminals' results into the score table. A team group is its own leader and field.
+/// Brings the terminals' results into the score table.
 ///
 /// A row is marked as processed only once its result is on the disk, and storing it again changes nothing, so the
 /// program may be killed at any moment. A row that fits no result row stays in the database and is reported once.

@@ -56,7 +56,7 @@ void store_half(Group& group, const TeamScoreRow& board, Half half, const TableR
 
 bool Intake::take_team_results()
 {
-    const auto received = read_new_results(database_, Sections::only(leader_.section()));
+    const auto received = read_new_results(database_, leader_.field());
     if (!received || received->empty())
         return true;
 

@@ -1,7 +1,10 @@
 #include "play/common/play_window.h"
 
 #include "core/club.h"
+#include "devices/bridgemate/hand_records.h"
+#include "devices/bridgemate/link.h"
 #include "tournament/deals/deal_analyst.h"
+#include "tournament/deals/deal_store.h"
 #include "tournament/field.h"
 #include "ui/navigator.h"
 
@@ -20,12 +23,20 @@ PlayWindow::PlayWindow(Desk& desk, PlayRoom& room, Group& group, const QString& 
     : uni_form(desk, name, {}), room_(room), group_(group), tableinput_(tableinput(desk.club)),
       clock_panel_(*this, clock_digits), contnavi_(*this, [this]() -> Group& { return group_; }),
       cmbhelp_(*this, "cmbhelp", "?", [this, name] { navigator().show_help(name + ".html"); }),
+      intake_(navigator().bridgemate_link().con_hand(), group),
       timergetres_(
           *this, "Timergetres", tick_interval, [this] { on_timer(); }, PollTimer::WhenBusy::run)
 {
     contnavi_.cmb_spiel.setEnabled(false);
     take_last_position();
     connect(&club().errors(), &ErrorBoundary::failed, this, &PlayWindow::stop_intake);
+    connect(&group_, &Group::results_arrived, this, [this](int round) {
+        if (!is_closed())
+            act([&] { note_arrival(round); });
+    });
+    on(group_, &Group::deals_changed, [this] { offer_deals(); });
+    cmbteilung_.hide();
+    offer_deals();
 }
 
 void PlayWindow::slowtimer()
@@ -40,6 +51,18 @@ void PlayWindow::come_forward()
 {
     present();
     contnavi_.cmb_ergebnis.setFocus();
+}
+
+bool PlayWindow::take_in_results(int shown_round)
+{
+    const BusyGuard busy(club());
+    bridgemate::Link& link = navigator().bridgemate_link();
+    const std::optional<bridgemate::Section> section = link.section(group_);
+    if (!section)
+        return true;
+    if (link.takes_keyed_hands() || group_.form() == Form::teams)
+        bridgemate::savedeal(*section, group_, shown_round);
+    return intake_.take_results(clock_panel_.clock.since_roundstart());
 }
 
 void PlayWindow::set_timer_running(bool running)
@@ -72,6 +95,12 @@ void PlayWindow::on_timer()
     clock_panel_.tick();
     if (!club().stoptimer())
         tick();
+}
+
+void PlayWindow::offer_deals()
+{
+    if (!DealStore(club().data(), group_.turnierid()).empty())
+        cmbteilung_.show();
 }
 
 void PlayWindow::take_last_position()

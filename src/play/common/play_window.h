@@ -1,5 +1,6 @@
 #pragma once
 
+#include "devices/bridgemate/intake.h"
 #include "play/common/clock_panel.h"
 #include "play/common/play_room.h"
 #include "ui/hints.h"
@@ -12,8 +13,8 @@ class Group;
 
 namespace kovelmar::play {
 
-/// What the play windows of pairs and of teams have in common: the group, the round clock and the result timer.
-/// The clock counts while the timer runs and "Pause" is off.
+/// What the play windows of pairs and of teams have in common: the group, the round clock, and the result timer
+/// with its intake. The clock counts while the timer runs and "Pause" is off.
 class PlayWindow : public uni_form {
 public:
     Group& group() const { return group_; }
@@ -31,6 +32,13 @@ protected:
     /// The second's work once the clock has been drawn. Left out while the busy flag is set; it does not hold the flag.
     virtual void tick() = 0;
 
+    /// Results of this round have come from the tables and are stored.
+    virtual void note_arrival(int round) = 0;
+
+    /// Has each kind of device store what is new; `note_arrival` follows for every round touched. Keyed hands are
+    /// stored as of `shown_round`. False when a device could not be told that its results have been taken.
+    bool take_in_results(int shown_round);
+
     /// Also to be called after "Pause" has changed.
     void set_timer_running(bool running);
     /// After a failure: stops the timer, but not the clock, since the round goes on at the tables.
@@ -47,12 +55,15 @@ protected:
     ClockPanel clock_panel_;
     navigation contnavi_;
     schaltflaeche cmbhelp_;
+    schaltflaeche cmbteilung_{*this, "cmbteilung", {"Teilung zeigen", 21}}; ///< hidden until there are deals
     hints hints1_{*this};
 
 private:
     void on_timer();
     void take_last_position();
+    void offer_deals();
 
+    bridgemate::Intake intake_;
     PollTimer timergetres_;
 };
 

@@ -4,7 +4,6 @@
 #include "core/club.h"
 #include "core/heading.h"
 #include "devices/bridgemate/link.h"
-#include "tournament/deals/deal_store.h"
 #include "tournament/session.h"
 #include "ui/layout.h"
 #include "ui/look.h"
@@ -42,8 +41,7 @@ std::vector<GridColumn<LiveRankingRow>> ranking_columns(Method method)
 
 } // namespace
 
-spiel_p::spiel_p(Desk& desk, PlayRoom& room, Group& group)
-    : PlayWindow(desk, room, group, "spiel_p", clock_digits), intake_(navigator().bridgemate_link().con_hand(), group)
+spiel_p::spiel_p(Desk& desk, PlayRoom& room, Group& group) : PlayWindow(desk, room, group, "spiel_p", clock_digits)
 {
     setWindowTitle(title_of(group));
     arrange_controls();
@@ -54,7 +52,6 @@ spiel_p::spiel_p(Desk& desk, PlayRoom& room, Group& group)
     set_round_time(aktround_);
     zwischenergebnis();
     setheight();
-    offer_deals();
 
     if (!has_ended() && tableinput_)
         getaussetzpaar_.ask_if_unknown();
@@ -127,8 +124,8 @@ void spiel_p::arrange_controls()
         set_background(*warning, colour::yellow);
         set_text_colour(*warning, colour::red_ink);
     }
-    for (QWidget* later : std::initializer_list<QWidget*>{&lblscrambeln_, &lblspringen_, &lblvorende_, &lblturende_,
-                                                          &cmbteilung_, &grid_ergebnis_})
+    for (QWidget* later :
+         std::initializer_list<QWidget*>{&lblscrambeln_, &lblspringen_, &lblvorende_, &lblturende_, &grid_ergebnis_})
         later->hide();
 
     chkeingabe_.setCheckable(true);
@@ -156,6 +153,7 @@ void spiel_p::connect_controls()
     boardzeiger_.on_click = [this](int board) { spboard_.setValue(board); };
     boardzeiger_.on_right_click = [this](int board) { clear_marks_of(board); };
     contteilung_.on_deleted = [this](int board) { navigator().bridgemate_link().forget_deal(group_, board); };
+    cmbteilung_.set_action([this] { toggle_deal_display(); });
     contnavi_.cmb_drucken.set_action([this] { print_scores(); });
     contnavi_.cmb_drucken.set_available(!tableinput_);
 
@@ -184,16 +182,11 @@ void spiel_p::follow_group()
         on(*each, &Group::table_reported, [this] { start_with_first_table(); });
     }
     on(group_, &Group::results_changed, [this] { adopt_boards(); });
-    on(group_, &Group::deals_changed, [this] { offer_deals(); });
     on(group_, &Group::pair_numbers_known, [this] {
         clock_panel_.chkzoom.setChecked(true);
         clock_panel_.showtimeall();
         if (!is_manual() && !gridakt_runde_.is_editing())
             clock_panel_.chkzoom.setFocus();
-    });
-    connect(&group_, &Group::results_arrived, this, [this](int round) {
-        if (!is_closed())
-            act([&] { note_arrival(round); });
     });
 }
 
@@ -266,12 +259,6 @@ void spiel_p::print_scores()
     const QString e_titel = pr_titel(club().basics(), group_.row()) +
                             "   Dateiname: " + score_table_name(group_.session().db_id()) + ".dbf";
     printreport(*this, scores_report(group_, db_druck, e_titel), PrintTo::preview);
-}
-
-void spiel_p::offer_deals()
-{
-    if (!DealStore(club().data(), group_.turnierid()).empty())
-        cmbteilung_.show();
 }
 
 void spiel_p::toggle_deal_display()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "devices/bridgemate/intake.h"
 #include "play/common/play_window.h"
 #include "play/pairs/boardzeiger.h"
 #include "play/pairs/contaussetzpaar.h"
@@ -37,7 +36,6 @@ private:
     void find_where_play_stands();
     void setheight();
     void print_scores();
-    void offer_deals();
     void toggle_deal_display();
 
     // Modes, and which round and board are shown: spiel_p_navigation.cpp
@@ -62,9 +60,7 @@ private:
 
     void tick() override;
     void show_whole_round();
-    void take_in_results();
-    void take_in_from_bridgemates();
-    void note_arrival(int round);
+    void note_arrival(int round) override;
     void check_arrived_rounds();
     void checkforcomplete(int round);
     void warn_of_next_move(int round);
@@ -88,7 +84,6 @@ private:
     bool clock_by_hand_ = false;  ///< "Bridgeuhr" has been pressed
     bool bmpausewarnung_ = false; ///< the director knows that a pause stops the intake
     LiveRanking ranking_{group_};
-    bridgemate::Intake intake_;
     QBoxLayout* grids_ = nullptr; ///< the results, and beside them the large digits over the ranking
 
     meinspinner spround_{*this, "spround", 0, 0, [this] { change_round(spround_.value()); }};
@@ -99,7 +94,6 @@ private:
     schaltflaeche cmbaddline_{*this, "cmbaddline", "+"};
     meinecheckbox chkshowall_{*this, "chkshowall", "Scores zeigen", [this] { switch_mode(); }};
     boardzeiger boardzeiger_{*this};
-    schaltflaeche cmbteilung_{*this, "cmbteilung", {"Teilung zeigen", 21}, [this] { toggle_deal_display(); }};
     schaltflaeche cmbshowres_{*this, "cmbshowres", "Zwischenergebnis"};
     schrift lblscrambeln_{*this, "lblscrambeln", "Vor dieser Runde scrambeln!", schrift::Look::heading};
     schrift lblspringen_{*this, "lblspringen", "Vor dieser Runde springen!", schrift::Look::heading};

@@ -1,6 +1,5 @@
 // The result timer of the pairs play window, its clock, and how rounds and play come to their end.
 #include "core/club.h"
-#include "devices/bridgemate/hand_records.h"
 #include "devices/bridgemate/link.h"
 #include "play/pairs/spiel_p.h"
 #include "tournament/group.h"
@@ -17,7 +16,10 @@ void spiel_p::tick()
 
     const QScopedValueRollback ticking(in_tick_, true);
     show_whole_round();
-    take_in_results();
+    if (!take_in_results(gridakt_runde_.fi_runde()))
+        stop_intake();
+    if (club().basics().kvsmart && group_.row().getdeal)
+        cmbteilung_.show();
     check_arrived_rounds();
     if (!has_ended())
         analyse_next_deal();
@@ -34,27 +36,6 @@ void spiel_p::show_whole_round()
     }
     if (round != gridakt_runde_.fi_runde() || gridakt_runde_.fi_board() != 0)
         show_rows(round, 0);
-}
-
-/// Each kind of device stores what is new, and has the group emit `results_arrived` for every round it has touched.
-void spiel_p::take_in_results()
-{
-    const BusyGuard busy(club());
-    take_in_from_bridgemates();
-    if (club().basics().kvsmart && group_.row().getdeal)
-        cmbteilung_.show();
-}
-
-void spiel_p::take_in_from_bridgemates()
-{
-    bridgemate::Link& link = navigator().bridgemate_link();
-    const std::optional<bridgemate::Section> section = link.section(group_);
-    if (!section)
-        return;
-    if (link.takes_keyed_hands())
-        bridgemate::savedeal(*section, group_, gridakt_runde_.fi_runde());
-    if (!intake_.take_results(clock_panel_.clock.since_roundstart()))
-        stop_intake();
 }
 
 /// The hub delivers between ticks, so its results are checked at once.

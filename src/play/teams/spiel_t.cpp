@@ -3,12 +3,10 @@
 
 #include "core/club.h"
 #include "core/heading.h"
-#include "devices/bridgemate/link.h"
 #include "engine/teams/swiss.h"
 #include "play/teams/colours.h"
 #include "play/teams/match_list.h"
 #include "play/teams/t_paarung.h"
-#include "tournament/deals/deal_store.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -33,14 +31,12 @@ QString title_of(const Group& group)
 } // namespace
 
 spiel_t::spiel_t(Desk& desk, PlayRoom& room, Group& group)
-    : PlayWindow(desk, room, group, "spiel_t", clock_digits), rounds_(group, navigator().bridgemate_link()),
-      intake_(navigator().bridgemate_link().con_hand(), group)
+    : PlayWindow(desk, room, group, "spiel_t", clock_digits), rounds_(group, navigator().bridgemate_link())
 {
     setWindowTitle(title_of(group));
     arrange_controls();
     connect_controls();
     follow_group();
-    follow_deals();
 
     const bool plays = !has_ended();
     cmbnext_.setVisible(plays);
@@ -58,6 +54,8 @@ void spiel_t::begin()
         return;
     rounds_.catch_up();
     show_round(rounds_.current_round());
+    if (!tableinput_)
+        gridakt_runde_.focus_home_imps();
     open_pairing(Announcement::passes);
     hints1_.showhint(Tip::next_round_paired);
     set_timer_running(tableinput_);
@@ -103,7 +101,6 @@ void spiel_t::arrange_controls()
 
     set_background(lblsandkasten_, sandbox_colour);
     lblsandkasten_.setVisible(is_swiss(group_.row().movement) && !sandbox_tables(group_, 1).empty());
-    cmbteilung_.hide();
 }
 
 void spiel_t::connect_controls()
@@ -111,6 +108,7 @@ void spiel_t::connect_controls()
     entry_.before_change = [this] { navigator().close_result(); };
     gridakt_runde_.showdeal = [this](int board) { contteilung_.open(board); };
     contnavi_.cmb_ergebnis.set_action([this] { show_result(); });
+    cmbteilung_.set_action([this] { toggle_deal_display(); });
     contnavi_.cmb_drucken.set_action([this] { print_matches(); });
 
     on(clock_panel_.chkpause, &QCheckBox::clicked,
@@ -124,14 +122,9 @@ void spiel_t::follow_group()
 {
     on(group_, &Group::results_changed, [this] { gridakt_runde_.refresh(); });
     on(group_, &Group::entrants_changed, [this] { gridakt_runde_.refresh(); });
-    on(group_, &Group::deals_changed, [this] { follow_deals(); });
     on(group_, &Group::table_reported, [this] {
         if (!has_ended())
             set_timer_running(true);
-    });
-    connect(&group_, &Group::results_arrived, this, [this](int round) {
-        if (!is_closed())
-            act([&] { note_arrival(round); });
     });
 }
 
@@ -152,12 +145,6 @@ void spiel_t::turn_to_round()
         open_pairing(Announcement::passes);
 }
 
-void spiel_t::follow_deals()
-{
-    if (!DealStore(club().data(), group_.turnierid()).empty())
-        cmbteilung_.show();
-}
-
 void spiel_t::toggle_deal_display()
 {
     if (contteilung_.isVisible())
@@ -168,7 +155,7 @@ void spiel_t::toggle_deal_display()
 
 void spiel_t::show_result()
 {
-    entry_.rescore(gridakt_runde_.rows());
+    entry_.rescore(std::vector(gridakt_runde_.rows())); // a copy, since scoring may refresh the grid
     contnavi_.show_result();
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "devices/bridgemate/intake.h"
 #include "play/common/play_window.h"
 #include "play/teams/team_grid.h"
 #include "play/teams/team_rounds.h"
@@ -36,15 +35,13 @@ private:
     void follow_group();
     void show_round(int round);
     void turn_to_round();
-    void follow_deals();
     void toggle_deal_display();
     void show_result();
     void print_matches();
 
     // Rounds, pairing and clock: spiel_t_rounds.cpp
 
-    void take_in_results();
-    void note_arrival(int round);
+    void note_arrival(int round) override;
     void close_round();
     void go_on(const NextRound& next);
     void end_play();
@@ -61,13 +58,11 @@ private:
 
     TeamRounds rounds_;
     TeamEntry entry_{group_};
-    bridgemate::Intake intake_;
     meinspinner spround_{*this, "spround", 0, group_.g_runden(), [this] { turn_to_round(); }};
     meinecheckbox chkshowall_{*this, "chkshowall", tableinput_ ? "Alles anzeigen" : "Einzelergebnisse",
                               [this] { show_round(spround_.value()); }};
     meinecheckbox chkpaarung_{*this, "chkpaarung", "Team-Paarung", [this] { toggle_pairing(); }};
     schaltflaeche cmbnext_{*this, "cmbnext", "Nächste Runde", [this] { close_round(); }};
-    schaltflaeche cmbteilung_{*this, "cmbteilung", "Teilung zeigen", [this] { toggle_deal_display(); }};
     schrift lblsandkasten_{*this, "lblsandkasten", "   Sandkasten   "};
     TeamGrid gridakt_runde_{*this, group_, entry_};
     contteilung contteilung_{*this, group_};

@@ -1,13 +1,10 @@
 // How the team play window follows the rounds: results from the tables, the pairing window and the clock.
 #include "core/club.h"
 #include "core/round_time.h"
-#include "devices/bridgemate/hand_records.h"
-#include "devices/bridgemate/link.h"
 #include "engine/teams/swiss.h"
 #include "play/teams/spiel_t.h"
 #include "play/teams/t_paarung.h"
 #include "tournament/field.h"
-#include "ui/navigator.h"
 
 namespace kovelmar::play {
 namespace {
@@ -28,18 +25,9 @@ void spiel_t::tick()
             return;
         clock_panel_.clock.restzeit() > last_minutes ? clock_panel_.blink() : clock_panel_.showtimeall();
     }
-    take_in_results();
+    take_in_results(spround_.value());
     if (tableinput_ && !has_ended())
         analyse_next_deal();
-}
-
-void spiel_t::take_in_results()
-{
-    const BusyGuard busy(club());
-    if (const auto section = navigator().bridgemate_link().section(group_)) {
-        savedeal(*section, group_, spround_.value());
-        intake_.take_results({});
-    }
 }
 
 void spiel_t::note_arrival(int round)
@@ -58,7 +46,7 @@ void spiel_t::close_round()
 {
     // The terminals' last results are fetched before their round is cleared away, and may have closed it already.
     const int in_play = rounds_.round_in_play();
-    take_in_results();
+    take_in_results(spround_.value());
     if (rounds_.round_in_play() != in_play)
         return;
 
@@ -76,6 +64,8 @@ void spiel_t::go_on(const NextRound& next)
         return end_play();
     show_round(next.round);
     set_round_time(next.mischen);
+    if (!tableinput_)
+        gridakt_runde_.focus_home_imps();
     open_pairing(Announcement::passes);
 }
 

@@ -1,5 +1,7 @@
+#include "devices/bridgemate/link.h"
 #include "play/teams/pairing.h"
 #include "play/teams/team_entry.h"
+#include "play/teams/team_rounds.h"
 #include "support/matchers.h"
 #include "support/team_event.h"
 #include "support/test_club.h"
@@ -80,6 +82,19 @@ TEST_F(TeamKeying, AnIllegalScoreIsReportedAndKept)
     entry.key_score(board(1), home, 317);
     EXPECT_THAT(dialogs.take_messages(), ElementsAre("317 ist kein gültiger Score in dieser Gefahrenlage."));
     EXPECT_EQ(imps(1), std::pair(8, 0));
+}
+
+TEST(TeamPairing, ASwissThatCannotBePairedStaysInItsRound)
+{
+    TestClub club;
+    const auto tournament = start_teams(club.club(), {2, "Schweizer", 2});
+    play_match(tournament->first_group(), 1, 2, 23, 13);
+    bridgemate::Link link(club.club());
+    TeamRounds rounds(tournament->first_group(), link);
+
+    EXPECT_FALSE(rounds.close_round(1));
+    EXPECT_THAT(club.dialogs.take_messages(), ElementsAre(HasText("keine mögliche Paarung")));
+    EXPECT_EQ(rounds.current_round(), 1);
 }
 
 TEST(TeamPairing, TellsWhereToShuffleAndWhereToGo)
