@@ -7,6 +7,7 @@
 #include "support/team_event.h"
 #include "tournament/teams/team_group.h"
 #include "tournament/teams/team_results.h"
+#include "tournament/transfer/transfer.h"
 #include "ui/look.h"
 
 #include <set>
@@ -202,6 +203,24 @@ TEST_F(TeamEvening, AResumedRoundRobinKeepsTheServerAndLoadsTheRoundThatWasDue)
     stand_in.key({"wait 1", "round 1"});
     advance(1s);
     EXPECT_EQ(group().state(), RunState::finished);
+}
+
+TEST_F(TeamEvening, ARestartBeginsAgainWithNothing)
+{
+    start({});
+    click("t_paarung.cmbclose");
+    type("23{Enter}13{Enter}");
+    EXPECT_GT(team_group(group()).standings().front().punkte, 10);
+    EXPECT_TRUE(turnierexport(club(), {.zumturnier = key_row.id, .silent = true}).path);
+    close_window("spiel_t");
+
+    focus("teilnehm.cmbstart");
+    dialogs.expect_question("alle bisherigen Ergebnisse", Answer::yes);
+    click("teilnehm.cmbneustart");
+    press_start();
+    EXPECT_THAT(grid_column(grid, home_points), ElementsAre("", ""));
+    EXPECT_THAT(team_group(group()).standings(),
+                testing::AllOf(testing::SizeIs(4), testing::Each(testing::Field(&TeamStandingRow::punkte, 0))));
 }
 
 TEST_F(TeamEvening, AStartWithoutMatchesLeavesTheGroupUnstarted)

@@ -50,6 +50,9 @@ spiel_t::spiel_t(Desk& desk, PlayRoom& room, Group& group)
 
 void spiel_t::begin()
 {
+    // What the tables have sent meanwhile comes first: it counts for the next pairing, and may even end play.
+    if (!has_ended())
+        take_in_results(spround_.value());
     if (has_ended())
         return;
     rounds_.catch_up();
