@@ -66,7 +66,7 @@ QLayout* turnxtras::event_section()
     return aligned({
         {label(*this, "Turnierleiter"), for_group_a(text("txt_leiter", "leiter", &R::leiter))},
         {label(*this, "Turniername"), for_group_a(text("Text2", "t_name", &R::t_name))},
-        {label(*this, "Datum / Ort"), row({for_group_a(&datum_), grow(text("Textfeld3", "ort", &R::ort))})},
+        {label(*this, "Datum / Ort"), row({for_group_a(&datum_), text("Textfeld3", "ort", &R::ort), stretch})},
         {label(*this, "Im Internt sichtbar von/bis"),
          row({for_group_a(moment("Textfeld1", &R::visi_from)), label(*this, "-"),
               for_group_a(moment("Textfeld2", &R::visi_until))})},
