@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "app/senderror.h"
 #include "core/startup.h"
+#include "core/update/service.h"
+#include "core/update/updater.h"
 #include "devices/bridgemate/link.h"
 #include "platform/fonts.h"
 #include "tournament/tournament.h"
@@ -38,7 +40,13 @@ bool Application::start()
         return false;
     desk_.ff = scale_factor(club_.basics().myfontsize, usable_screen());
     club_.attempt([this] { bridgemate::test_database_driver(club_); });
-    return club_.attempt([this] { desk_.main_window = &ostart_.open(*this); });
+    if (!club_.attempt([this] { desk_.main_window = &ostart_.open(*this); }))
+        return false;
+    club_.attempt([this] {
+        update::report_failed_installation(club_);
+        update::check_for_newer_version(club_);
+    });
+    return true;
 }
 
 void Application::quit()
@@ -50,6 +58,8 @@ void Application::quit()
         window.close();
     desk_.main_window = nullptr;
     ostart_.close();
+    if (copyupdate_)
+        update::launch_updater(club_);
     emit ended(EXIT_SUCCESS);
 }
 

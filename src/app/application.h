@@ -142,11 +142,17 @@ private:
 
     void show_settings_page_two();
     void show_settings_page_three();
+    void show_command_window();
+    /// Has every open window read its tables anew.
+    void show_changed_tables();
+    void quit_for_update();
 
     WindowSlot<> obasics_;
     WindowSlot<> obasics2_;
     WindowSlot<> obasics3_;
+    WindowSlot<> ocommand_;
     std::list<WindowSlot<>> help_windows_;
+    bool copyupdate_ = false; ///< The updater is to be launched at the end.
 };
 
 } // namespace kovelmar

@@ -14,6 +14,8 @@ class MainWindow : public uni_form {
 public:
     explicit MainWindow(Application& application);
 
+    /// Reads the list anew.
+    void refresh();
     /// Reads the list anew and marks a line.
     void show_tournament(int key);
     void show_last_tournament();
@@ -35,7 +37,6 @@ private:
     void connect_controls();
     void arrange();
     void run_opening_steps();
-    void refresh();
     void open_current_line();
     void import_tournament();
     void setsize();

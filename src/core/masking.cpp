@@ -10,6 +10,8 @@
 namespace kovelmar {
 namespace {
 
+const QStringList secret_fields{"uploadpw", "wifipw", "appassword", "loginpw", "tdkey"};
+
 QStringList forms_of(const QString& secret)
 {
     if (secret.isEmpty())
@@ -22,11 +24,16 @@ QStringList forms_of(const QString& secret)
 
 } // namespace
 
+bool is_secret_field(const QString& name)
+{
+    return secret_fields.contains(name, Qt::CaseInsensitive);
+}
+
 QString with_secrets_masked(QString text, QStringList secrets)
 {
     constexpr auto any_case = QRegularExpression::CaseInsensitiveOption;
     static const QRegularExpression in_query(R"((gqpassword=)[^&\s]*)", any_case);
-    static const QRegularExpression named(R"(((?:uploadpw|wifipw|appassword|loginpw|tdkey)=)[^\r\n]*)", any_case);
+    static const QRegularExpression named("((?:" + secret_fields.join('|') + R"()=)[^\r\n]*)", any_case);
     text.replace(in_query, R"(\1***)").replace(named, R"(\1***)");
 
     // The longest first, or a password that contains another would keep its rest.

@@ -3,6 +3,7 @@
 #include "settings/group_chooser.h"
 #include "settings/player_group_keeper.h"
 #include "settings/settings_page.h"
+#include "settings/update_button.h"
 
 namespace kovelmar::settings {
 
@@ -14,6 +15,8 @@ public:
     PageOne(Desk& desk, GroupInUse group_in_use, Action show_page_two);
 
 signals:
+    /// New files wait for the updater, which needs the program to end.
+    void update_ready();
     /// `key` is the option's name in the news for the score server.
     void phone_option_changed(const QString& key, bool on);
 
@@ -42,7 +45,7 @@ private:
     GroupChooser spielertab_;
     textfeld domain_{*this, "domain", Input::text(width_of("domain")), [this] { store_domain(); }};
     meinecombobox clang_{*this, "clang", {}, [this] { choose_language(); }};
-    schaltflaeche cmbupdate_{*this, "cmbupdate", "Update"};
+    UpdateButton cmbupdate_{*this, [this] { emit update_ready(); }};
     schaltflaeche cmbhilfe_;
     schaltflaeche cmbseite2_;
     schaltflaeche cmbfertig_{*this, "cmbfertig", "Fertig", [this] { finish(); }};

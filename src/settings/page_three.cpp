@@ -12,7 +12,7 @@ constexpr int own_network = 2; ///< of `wifitype`
 
 } // namespace
 
-PageThree::PageThree(Desk& desk) : SettingsPage(desk, "basics3")
+PageThree::PageThree(Desk& desk, Action show_command_window) : SettingsPage(desk, "basics3")
 {
     set_page(column({
         label(*this, "Die folgenden Einstellungen sind nur beim Spielen mit Bridgemates oder Smartphones aktiv:"),
@@ -24,6 +24,7 @@ PageThree::PageThree(Desk& desk) : SettingsPage(desk, "basics3")
         stretch,
         row({stretch, cmbfertig_}),
     }));
+    cmbcommand_.set_action(std::move(show_command_window));
     keep_current([this] { show_wifi_mode(); });
     txtpassword_.installEventFilter(this);
     txtappassword_.installEventFilter(this);

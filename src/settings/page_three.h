@@ -8,7 +8,7 @@ namespace kovelmar::settings {
 /// The window `basics3`: the sounds, the hub's Wi-Fi, the maker's addresses and the way to the command window.
 class PageThree : public SettingsPage {
 public:
-    explicit PageThree(Desk& desk);
+    PageThree(Desk& desk, Action show_command_window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -12,6 +12,10 @@ namespace kovelmar::settings {
 /// A page of "Grundeinstellungen". Its controls are bound to fields of `basics` and store every change at once. They
 /// belong to the page, and bear the name of their field unless they have one of their own.
 class SettingsPage : public uni_form {
+public:
+    /// Shows the settings as they are now.
+    void show_settings();
+
 protected:
     template <typename Value>
     using Field = Value BasicsRow::*;
@@ -33,7 +37,6 @@ protected:
 
     /// Runs `show` now and after every change of a setting.
     void keep_current(Action show);
-    void show_settings();
 
     template <typename Value>
     void store(Field<Value> field, const std::type_identity_t<Value>& value)

@@ -79,6 +79,14 @@ QNetworkRequest request_for(const QUrl& url, const Headers& headers)
 
 } // namespace
 
+QUrl url_on(QString host, const QString& path_and_query)
+{
+    while (host.endsWith('/'))
+        host.chop(1);
+    const bool has_scheme = host.startsWith("http://") || host.startsWith("https://");
+    return QUrl((has_scheme ? "" : "http://") + host + path_and_query);
+}
+
 Reply get(const Download& download)
 {
     QNetworkAccessManager network;

@@ -28,6 +28,9 @@ struct Reply {
     bool ok() const { return outcome == Outcome::complete && status == 200; }
 };
 
+/// An address on a host of the settings. Directors copy that from their browser, scheme and closing slash included.
+QUrl url_on(QString host, const QString& path_and_query);
+
 struct Download {
     QUrl url;
     /// How long the server may keep silent.

@@ -91,15 +91,6 @@ UploadAnswer winhttp(const Upload& upload, std::chrono::milliseconds limit)
     }
 }
 
-/// Directors copy the address from their browser, scheme and closing slash included.
-QUrl url_on(QString host, const QString& path_and_query)
-{
-    while (host.endsWith('/'))
-        host.chop(1);
-    const bool has_scheme = host.startsWith("http://") || host.startsWith("https://");
-    return QUrl((has_scheme ? "" : "http://") + host + path_and_query);
-}
-
 QUrl club_url(const WebAccount& account, const QString& script, const QString& before_extras = {},
               const QString& after_extras = {})
 {
@@ -107,9 +98,9 @@ QUrl club_url(const WebAccount& account, const QString& script, const QString& b
     const QString domain = account.domain.trimmed();
     const QString prefix = domain.startsWith("127.0.0.1") ? "/vamol" : "";
     const QString extras = domain.contains('?') ? '&' + domain.section('?', 1) : QString();
-    return url_on(domain.section('?', 0, 0), prefix + script + "?gqusername=" + encoded(account.uploadname) +
-                                                 "&gqpassword=" + encoded(account.uploadpw) + "&foxaction=foxupload" +
-                                                 before_extras + extras + after_extras);
+    return http::url_on(domain.section('?', 0, 0), prefix + script + "?gqusername=" + encoded(account.uploadname) +
+                                                       "&gqpassword=" + encoded(account.uploadpw) +
+                                                       "&foxaction=foxupload" + before_extras + extras + after_extras);
 }
 
 bool pack(const QString& archiver, const QString& zip, const QString& file)
@@ -152,7 +143,7 @@ UploadAnswer Uploader::send_error_report(const QString& server, const QString& p
 {
     if (path.isEmpty())
         return {"Der Fehlerbericht konnte nicht geschrieben werden. Es wurde nichts gesendet."};
-    Upload upload{url_on(server.trimmed(), "/kovelmar/kovelmarerror.php?foxaction=foxerror&foxaction2=foxupload"),
+    Upload upload{http::url_on(server.trimmed(), "/kovelmar/kovelmarerror.php?foxaction=foxerror&foxaction2=foxupload"),
                   error_kind,
                   {path}};
     if (transfer_file)

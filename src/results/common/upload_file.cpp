@@ -4,6 +4,7 @@
 #include "core/formats.h"
 #include "core/tables/deals.h"
 #include "core/tables/poscon.h"
+#include "core/tables/results.h"
 #include "engine/deals/deal.h"
 #include "results/common/text_files.h"
 
@@ -38,7 +39,7 @@ SqlValue server_seconds(const QDateTime& moment)
     return SqlValue::whole(static_cast<double>(std::max<qint64>(seconds, 0)));
 }
 
-QString tournament_statement(const UploadSubject& subject)
+QString tournament_statement(const UploadSubject& subject, TournamentColumns set)
 {
     constexpr int time_width = 8;
     const TurnierRow& turnier = subject.turnier;
@@ -59,6 +60,10 @@ QString tournament_statement(const UploadSubject& subject)
                turnier.bridgemate,
                turnier.t_name,
                turnier.gruppe};
+    if (set == TournamentColumns::converted) {
+        row.emplace_back(subject.linie);
+        return statement("iit", column_list(columns + " linie"), {row});
+    }
     if (turnier.t_form != Form::teams) {
         columns += " linie dbl_boards";
         row.insert(row.end(), {subject.linie, turnier.dbl_boards});
@@ -121,9 +126,23 @@ QString statement(const QString& code, const QString& columns, const std::vector
     return statement_head(code, columns) + tuples.join(',') + ';';
 }
 
-QStringList opening_lines(const UploadSubject& subject)
+QStringList opening_lines(const UploadSubject& subject, TournamentColumns set)
 {
-    return header(QString::number(subject.turnierid), subject) << tournament_statement(subject);
+    return header(QString::number(subject.turnierid), subject) << tournament_statement(subject, set);
+}
+
+SqlRow result_values(const ResultRow& result, int turnierid)
+{
+    return {result.pairns,
+            result.pairew,
+            SqlValue::whole(result.resval_ns / 10.0),
+            SqlValue::decimal(result.mps_ns, 4, 1),
+            SqlValue::decimal(result.mps_ew, 4, 1),
+            turnierid,
+            result.ns_ew,
+            result.contract,
+            result.result,
+            result.leadcard};
 }
 
 QStringList deal_lines(const DataFolder& data, const UploadSubject& subject)

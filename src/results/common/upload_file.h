@@ -9,6 +9,7 @@
 namespace kovelmar {
 class Club;
 class DataFolder;
+struct ResultRow;
 } // namespace kovelmar
 
 /// The file that carries a group's results to the club's web site: seven header lines, then one statement per line,
@@ -65,8 +66,16 @@ struct UploadSubject {
     QString linie; ///< "N" or "O" where the lines are ranked apart.
 };
 
+enum class TournamentColumns {
+    all,
+    converted, ///< Another program's tournament knows no shared boards and no time on the web.
+};
+
 /// The header and the statement of the tournament's row.
-QStringList opening_lines(const UploadSubject& subject);
+QStringList opening_lines(const UploadSubject& subject, TournamentColumns set = TournamentColumns::all);
+
+/// The columns from `ns` to `leadcard` of a result in the statement of the boards.
+SqlRow result_values(const ResultRow& result, int turnierid);
 
 /// The statements of the deals and of their double-dummy tables, where there are any.
 QStringList deal_lines(const DataFolder& data, const UploadSubject& subject);

@@ -48,11 +48,8 @@ QString boards_statement(const UploadSubject& subject, const std::vector<ResultR
     for (const ResultRow& result : results) {
         if (result.board <= 0)
             continue;
-        SqlRow& row =
-            rows.emplace_back(SqlRow{subject.turnier.datum, result.board, result.round, result.pairns, result.pairew,
-                                     SqlValue::whole(result.resval_ns / 10.0), SqlValue::decimal(result.mps_ns, 4, 1),
-                                     SqlValue::decimal(result.mps_ew, 4, 1), subject.turnierid, result.ns_ew,
-                                     result.contract, result.result, result.leadcard});
+        SqlRow& row = rows.emplace_back(SqlRow{subject.turnier.datum, result.board, result.round});
+        std::ranges::copy(result_values(result, subject.turnierid), std::back_inserter(row));
         if (form == Form::individual)
             row.insert(row.end(), {result.n, result.s, result.e, result.w});
         else
