@@ -61,6 +61,7 @@ public:
     void show_play(Group& group) override;
     bool is_play_open(const Group& group) const override;
     void close_play(const Group& group) override;
+    void slowtimer() override;
 
     // Results: result_windows.cpp
 

@@ -33,6 +33,14 @@ void Application::close_play(const Group& group)
     ospiel_[group.section()].close();
 }
 
+void Application::slowtimer()
+{
+    for (const WindowSlot<>& window : ospiel_ | std::views::values) {
+        if (window.is_open())
+            static_cast<play::PlayWindow*>(window.get())->slowtimer();
+    }
+}
+
 bool Application::has_play_window() const
 {
     return std::ranges::any_of(ospiel_ | std::views::values, &WindowSlot<>::is_open);

@@ -55,6 +55,8 @@ void teilnehm::connect_components()
         navigator().bridgemate_link().send_entrant(group(), line);
     };
 
+    names_.on_typing = [this] { navigator().slowtimer(); };
+
     start_.show_result = [this] { contnavi_.show_result(); };
     start_.before_start = [this] { event_.close_chooser(); };
     start_.after_start = [this] { after_start(); };
@@ -73,6 +75,7 @@ void teilnehm::arrange()
     summe_.setFocusPolicy(Qt::NoFocus);
 
     QBoxLayout* side = column({
+        grow(names_, 100),
         grow(penalties_, 100),
         stretch,
         meinelinie(),

@@ -4,6 +4,7 @@
 #include "setup/entrants/penalties.h"
 #include "setup/event/event_panel.h"
 #include "setup/groups/selectors.h"
+#include "setup/names/name_cells.h"
 #include "setup/start/start_panel.h"
 #include "ui/hints.h"
 #include "ui/navigation.h"
@@ -39,6 +40,7 @@ private:
 
     Selectors selectors_{*this, group_, [this](Group& group) { show_group(group); }};
     EntrantGrid gridteilnehm_{*this, group_};
+    NameCells names_{*this, group_, gridteilnehm_};
     schaltflaeche cmbsetpnr_;
     schaltflaeche cmbdeltn_;
     schaltflaeche cmbdelpn_;

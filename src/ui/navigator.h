@@ -36,7 +36,10 @@ public:
     /// Brings the entrants window to the front and switches it to this group.
     virtual void show_entrants(Group& group) = 0;
 
-    // Play: see `PlayWindows`
+    // Play: see also `PlayWindows`
+
+    /// Puts off the next tick of every play window, while the director types a name.
+    virtual void slowtimer() = 0;
 
     // Results
 

@@ -32,6 +32,17 @@ TEST_F(MovementOffer, FitsTheFieldAndTheRounds)
     }
 }
 
+TEST_F(MovementOffer, EveryFieldFindsAHowellOrAMitchell)
+{
+    for (int pairs = 4; pairs <= 40; ++pairs) {
+        enter(pairs, 9);
+        if (pairs <= 24)
+            EXPECT_FALSE(setup::cu_movtemp(group()).empty()) << pairs;
+        else
+            EXPECT_TRUE(setup::a_movement(group()).contains("Mitchell")) << pairs;
+    }
+}
+
 TEST_F(MovementOffer, TeamsTakeTheFirstMovementAndKeepAChosenOne)
 {
     enter(12, 9, Form::teams);

@@ -2,7 +2,6 @@
 
 #include "core/club.h"
 #include "setup/entrants/numbering.h"
-#include "setup/event/movement_offer.h"
 #include "tournament/field.h"
 #include "ui/look.h"
 
@@ -28,9 +27,16 @@ EntrantGrid::EntrantGrid(uni_form& form, ShownGroup& group) : Grid(form, "Gridte
     set_key(&TeilnehmRow::recno);
     on_key = [this](const QKeyEvent& key) { return handle_key(key); };
     on_enter = [this] { leave_by_enter(); };
-    on_right_click = [this] { clear_error_mark(); };
+    on_right_click = [this] {
+        if (const Player* player = player_named_here())
+            names.right_click(*current(), *player);
+        else
+            clear_error_mark();
+    };
     on_typed = [this] {
-        if (player_paying_here())
+        if (player_named_here())
+            names.typed();
+        else if (player_paying_here())
             form_.dialogs().showhint(Tip::table_money_changed);
     };
     on_double_click = [this] {
@@ -93,8 +99,7 @@ EntrantGrid::Column EntrantGrid::name(const Player& player)
             .input = Input::text(TeilnehmRow::layout().width_of("name1")),
             .store =
                 [=, this](const TeilnehmRow& line, const QString& typed) {
-                    change_entrant(group_(), line, [&](TeilnehmRow& stored) { stored.*player.name = typed.trimmed(); });
-                    get_movement(group_());
+                    names.store(line, player, typed);
                     return true;
                 },
             .editable =
@@ -240,6 +245,15 @@ Action EntrantGrid::sorting_by(EntrantOrder order)
     };
 }
 
+const EntrantGrid::Player* EntrantGrid::player_named_here() const
+{
+    for (const Player* player : {&first, &second}) {
+        if (current() && current_column() == name_column(*player) && !is_unused(*player))
+            return player;
+    }
+    return nullptr;
+}
+
 const EntrantGrid::Player* EntrantGrid::player_paying_here() const
 {
     for (const Player* player : {&first, &second}) {
@@ -253,6 +267,11 @@ bool EntrantGrid::handle_key(const QKeyEvent& key)
 {
     if (const Player* player = player_paying_here(); player && key.key() == Qt::Key_Space) {
         cycle_money(*player);
+        return true;
+    }
+    if (key.key() == Qt::Key_Escape && is_editing() && player_named_here()) {
+        cancel_entry();
+        names.typed();
         return true;
     }
     // Behind the last entrant Tab leaves the list, rather than walking through its blank lines.
@@ -276,6 +295,8 @@ void EntrantGrid::cycle_money(const Player& player)
 /// Enter follows the work in hand: from the last amount to the next entrant, from a number to the one below it.
 void EntrantGrid::leave_by_enter()
 {
+    if (const Player* player = player_named_here(); player && names.enter(*current(), *player))
+        return;
     const Player& last_to_pay = form_shown_ == Form::individual ? first : second;
     if (current_column() == money_column(last_to_pay))
         go_to_free_line();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "setup/entrants/entrant_list.h"
+#include "setup/names/name_field.h"
 #include "setup/shown_group.h"
 #include "ui/grid.h"
 
@@ -9,16 +10,18 @@ namespace kovelmar::setup {
 /// The entrant list of the shown group, with the columns of its form.
 class EntrantGrid : public Grid<TeilnehmRow> {
 public:
-    /// The members of a line that belong to one of its two players.
-    struct Player {
-        int number;
-        QString TeilnehmRow::*name;
-        double TeilnehmRow::*geld;
-        int TeilnehmRow::*dbv_nr;
-    };
+    using Player = NameField;
+    static constexpr Player first = first_name_field;
+    static constexpr Player second = second_name_field;
 
-    static constexpr Player first{1, &TeilnehmRow::name1, &TeilnehmRow::geld1, &TeilnehmRow::dbv_nr_s1};
-    static constexpr Player second{2, &TeilnehmRow::name2, &TeilnehmRow::geld2, &TeilnehmRow::dbv_nr_s2};
+    /// What happens in the two name columns.
+    struct NameHooks {
+        std::function<void(const TeilnehmRow&, Player, const QString& typed)> store;
+        /// Enter in a cell that was not changed. True when it has made the move.
+        std::function<bool(const TeilnehmRow&, Player)> enter;
+        Action typed;
+        std::function<void(const TeilnehmRow&, Player)> right_click;
+    };
 
     EntrantGrid(uni_form& form, ShownGroup& group);
 
@@ -27,11 +30,15 @@ public:
     int name_column(const Player& player) const { return (form_shown_ == Form::teams ? 1 : 0) + player.number; }
     int money_column(const Player& player) const { return name_column(player) + 2; }
 
+    /// Null unless the current cell is a name.
+    const Player* player_named_here() const;
+
     /// Makes the first name cell of the first line without a name current.
     void go_to_free_line();
 
     /// The director has typed this line's number, which the devices should learn.
     std::function<void(const TeilnehmRow&)> on_renumbered;
+    NameHooks names;
 
 private:
     std::vector<Column> columns();

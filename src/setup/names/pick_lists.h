@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/tables/paarung.h"
+#include "core/tables/spieler.h"
+#include "xbase/table.h"
+
+#include <QSet>
+
+namespace kovelmar {
+class Session;
+}
+
+namespace kovelmar::setup {
+
+/// A line of the partnership list. Every partnership has two, one for each order of its players.
+struct Partnership {
+    QString pname; ///< Both short names, with a colon between them.
+    QString name1;
+    QString name2;
+};
+
+/// What the lists offer for a typed text, in the order of the names.
+struct Offer {
+    std::vector<SpielerRow> players;
+    std::vector<Partnership> partnerships;
+    /// Whether the text is enough for Enter to take the one player offered.
+    bool is_unique = false;
+};
+
+/// The players and known partnerships that are not yet entered in any group of a session. Who is entered is read from
+/// the entrant list, so the lists cannot fall out of step with it.
+class PickLists {
+public:
+    /// Follows the tables. Sorts anew only when players or partnerships have changed.
+    void update(Session& session);
+
+    /// Those whose name begins with `filterval`. `released` is the name being overtyped, which is on offer again.
+    Offer offer(const QString& filterval, const QString& released = {}) const;
+
+    /// Sets or removes the mark by which `forget_marked` deletes a partnership.
+    void toggle_mark(const Partnership& partnership);
+    bool is_marked(const Partnership& partnership) const;
+    void forget_marked(xbase::Table<PaarungRow>& paarung);
+
+private:
+    void sort_players();
+    void build_db_paar();
+
+    QString spielertab_;
+    xbase::Rows<SpielerRow> spieler_;
+    xbase::Rows<PaarungRow> paarung_;
+    std::vector<SpielerRow> players_;
+    std::vector<Partnership> db_paar_;
+    QSet<QString> entered_;
+    QSet<QString> marked_;
+};
+
+} // namespace kovelmar::setup

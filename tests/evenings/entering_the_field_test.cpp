@@ -1,0 +1,119 @@
+#include "core/tables/spieler.h"
+#include "driver/evening.h"
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "tournament/tournament.h"
+
+#include <map>
+
+namespace kovelmar::test {
+namespace {
+
+class EnteringTheField : public Evening {
+protected:
+    EnteringTheField()
+    {
+        club().change_basics([](BasicsRow& basics) { basics.tige_mem = basics.tige_gue = 0; });
+        click("start.cmbneu");
+    }
+
+    Group& group() { return application().tournament()->first_group(); }
+
+    /// Types the beginnings of that many members' names.
+    void enter_players(int count)
+    {
+        for (int number = 10; number < 10 + count; ++number)
+            group().tournament().spieler().append({.name = QString("M%1er, Kim").arg(number), .dbv_nr = number});
+        click_header("teilnehm.Gridname", 0);
+        focus("teilnehm.Gridteilnehm");
+        for (int number = 10; number < 10 + count; ++number)
+            type(QString("m%1{Enter}").arg(number));
+    }
+
+    void tab_to(const QString& control)
+    {
+        for (int presses = 0; presses < 30 && focused() != "teilnehm." + control; ++presses)
+            type("{Tab}");
+        ASSERT_EQ(focused(), "teilnehm." + control);
+    }
+
+    void set_rounds(const QString& rounds, const QString& boards)
+    {
+        tab_to("txtrunden");
+        type(rounds + "{Tab}" + boards + "{Tab}");
+    }
+
+    void number_and_start()
+    {
+        tab_to("cmbsetpnr");
+        type("{Enter}");
+        tab_to("cmbstart");
+        dialogs.expect_question("mit folgenden Werten starten?", Answer::yes);
+        type("{Enter}");
+        ASSERT_TRUE(is_open("spiel_p"));
+    }
+};
+
+TEST_F(EnteringTheField, SixteenPairsPlayAMitchell)
+{
+    enter_players(32);
+    set_rounds("7", "2");
+    type("M");
+    EXPECT_EQ(text_of("teilnehm.txtscramble"), "4");
+    EXPECT_EQ(text_of("teilnehm.txthammel"), "4");
+    screenshot("teilnehm", "teilnehm_mitchell");
+    dialogs.expect_question("dass nur 14 Boards", Answer::yes);
+    number_and_start();
+
+    EXPECT_EQ(group().results().size(), 112u);
+    std::map<int, int> tables;
+    for (const ResultRow& row : group().results()) {
+        if (row.pairns == 101 || row.pairew == 101)
+            tables[row.round] = row.table;
+    }
+    EXPECT_EQ(tables, (std::map<int, int>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {6, 7}, {7, 8}}));
+}
+
+TEST_F(EnteringTheField, SevenPairsPlayAHowellAndAreResumed)
+{
+    enter_players(14);
+    set_rounds("7", "4");
+    type("A");
+    number_and_start();
+    const std::vector<ResultRow> results = group().results();
+    EXPECT_EQ(group().aussetzpaar(), 8);
+    for (const ResultRow& row : results)
+        EXPECT_EQ(row.rem_ns == "=" || row.rem_ew == "=", row.pairns == 8 || row.pairew == 8);
+
+    const std::vector<TeilnehmRow> entrants = group().entrants();
+    close_window("teilnehm");
+    click("start.cmbfortsetzen");
+    EXPECT_FALSE(is_visible("teilnehm.Gridname"));
+    EXPECT_EQ(text_of("teilnehm.cmbstart"), "Fortsetzen");
+    screenshot("teilnehm", "teilnehm_running");
+    click("teilnehm.cmbstart");
+    EXPECT_TRUE(is_open("spiel_p"));
+    EXPECT_EQ(group().results(), results);
+    EXPECT_EQ(group().entrants(), entrants);
+}
+
+TEST_F(EnteringTheField, FifteenPlayersGetTheMovementForSixteen)
+{
+    choose("teilnehm.turnierart", "Individual");
+    enter_players(15);
+    tab_to("cmbshowmove");
+    type("{Enter}");
+    screenshot("teilnehm", "teilnehm_chooser");
+    type("{Enter}");
+    EXPECT_EQ(group().entrants()[15].name1, "Fehlt");
+    number_and_start();
+
+    const int missing = group().entrants()[15].p_nummer;
+    for (const ResultRow& row : group().results()) {
+        const bool lacks_him = QList{row.n, row.s, row.e, row.w}.contains(missing);
+        EXPECT_EQ(QStringList({row.rem_ns, row.rem_ew, row.rem_s, row.rem_w}).contains("="), lacks_him);
+    }
+}
+
+} // namespace
+} // namespace kovelmar::test
