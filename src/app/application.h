@@ -74,6 +74,9 @@ public:
     // Movements and deals: movement_windows.cpp
 
     void show_movement(Group& group, const MovementId& id, std::function<void()> take) override;
+    void edit_movement(const MovementId& id, bool as_copy) override;
+    /// Whether any play window has its result timer on.
+    bool is_polling_results() const;
 
     void show_extras(Group& group) override;
 

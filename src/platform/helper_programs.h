@@ -12,6 +12,9 @@ namespace kovelmar::platform {
 /// ImageMagick's convert.
 std::optional<QString> image_converter();
 
+/// What the converter's `-font` takes when it runs in the program folder. It may have no default font.
+QString image_converter_font();
+
 /// 7-Zip.
 std::optional<QString> archiver();
 

@@ -23,6 +23,11 @@ std::optional<QString> image_converter()
     return installed("convert");
 }
 
+QString image_converter_font()
+{
+    return "Liberation-Sans";
+}
+
 std::optional<QString> archiver()
 {
     return installed("7z");

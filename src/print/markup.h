@@ -36,6 +36,7 @@ struct Box {
     double height = 0; ///< 0: down to the bottom margin
     Qt::Alignment valign = Qt::AlignTop;
     Qt::PenStyle frame = Qt::NoPen;
+    double turn = 0; ///< in degrees, clockwise round its centre
 };
 
 /// `<newpage>`

@@ -21,6 +21,7 @@ void paint(QPainter& painter, const Page& page)
     }
     for (const Page::Text& text : page.texts) {
         painter.save();
+        painter.setTransform(text.turning, true);
         painter.translate(text.corner);
         painter.scale(text.scale, text.scale);
         text.block->paint(painter, text.strip);

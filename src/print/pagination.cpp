@@ -115,7 +115,12 @@ private:
             area.setWidth(from_mm(box.width));
         if (box.height > 0)
             area.setHeight(from_mm(box.height));
+        const std::size_t placed_before = page().texts.size();
         place_framed(page(), set(box.html, inside_frame(area, box.frame).width()), area, box.frame, box.valign);
+        if (page().texts.size() > placed_before) {
+            const auto [x, y] = area.center();
+            page().texts.back().turning.translate(x, y).rotate(box.turn).translate(-x, -y);
+        }
     }
 
     void add(const Card& card)

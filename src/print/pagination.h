@@ -4,6 +4,7 @@
 #include "print/text_block.h"
 
 #include <QRectF>
+#include <QTransform>
 
 #include <memory>
 #include <vector>
@@ -17,6 +18,7 @@ struct Page {
         Strip strip;
         QPointF corner;
         double scale = 1;
+        QTransform turning{};
     };
     struct Frame {
         QRectF area;

@@ -3,6 +3,7 @@
 #include "core/player_groups.h"
 #include "devices/bridgemate/link.h"
 #include "platform/processes.h"
+#include "settings/movement_list.h"
 #include "ui/layout.h"
 #include "ui/navigator.h"
 
@@ -41,7 +42,7 @@ PageOne::PageOne(Desk& desk, GroupInUse group_in_use, Action show_page_two)
     set_page(column({
         row({heading_, stretch, cmbhilfe_}),
         row({grow(column({club_frame(), player_group_frame(), grow(upload_frame())})),
-             grow(column({bridgemate_frame(), phone_frame(), grow(program_frame())}))}),
+             grow(column({bridgemate_frame(), phone_frame(), grow(program_frame())})), new MovementList(*this)}),
         row({stretch, cmbseite2_, cmbfertig_}),
     }));
     keep_current([this] { heading_.setText(club().basics().club.trimmed()); });

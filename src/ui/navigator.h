@@ -56,6 +56,8 @@ public:
     /// Opens the movement editor for viewing; the type "M" is the group's Mitchell. With `take`, the editor offers to
     /// use the movement, and calls it for that.
     virtual void show_movement(Group& group, const MovementId& id, std::function<void()> take) = 0;
+    /// Opens the editor on a movement of the library or on a copy of it; without a size, on a new one of that kind.
+    virtual void edit_movement(const MovementId& id, bool as_copy) = 0;
 
     /// "Weitere Turnierdaten"; returns when the dialog is closed.
     virtual void show_extras(Group& group) = 0;

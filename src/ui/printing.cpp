@@ -18,12 +18,17 @@ bool preview(uni_form& window, const print::Pages& pages, const QString& caption
 
 } // namespace
 
+QStringList layout_folders(Club& club)
+{
+    return {club.data().datapath(), club.data().startpath() + "reports"};
+}
+
 bool printreport(uni_form& window, print::Report report, PrintTo destination)
 {
     Club& club = window.club();
     report.values["club"] = club.basics().club;
     const print::Rendered rendered =
-        print::render(report, {club.data().datapath(), club.data().startpath() + "reports"});
+        print::render(report, layout_folders(club));
     if (const auto* failure = std::get_if<print::Failure>(&rendered)) {
         window.dialogs().tell(failure->message, Icon::warning);
         return false;

@@ -4,6 +4,7 @@
 
 namespace kovelmar {
 
+class Club;
 class uni_form;
 
 enum class PrintTo {
@@ -13,6 +14,9 @@ enum class PrintTo {
     default_printer,         ///< without a dialog
     preview_then_printer,
 };
+
+/// Where layouts are looked for.
+QStringList layout_folders(Club& club);
 
 /// How every window prints. Returns when the preview is closed or the printer has the job. False when the director
 /// cancelled (in a preview: with Esc), or was told why nothing is printed; a run of many jobs ends there.

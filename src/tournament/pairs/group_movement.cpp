@@ -9,15 +9,19 @@
 
 namespace kovelmar {
 
-std::optional<QString> build_movement(Group& group)
+std::vector<StartingSeat> starting_seats(const Group& group)
 {
     std::vector<StartingSeat> seats;
     for (const TeilnehmRow& line : group.entrants())
         seats.push_back({line.p_nummer, line.t_nummer, line.ns});
+    return seats;
+}
 
+std::optional<QString> build_movement(Group& group)
+{
     const TurnierRow turnier = group.row();
     const FieldSize size = field_size(group);
-    auto working = gen_move(group.club(), turnier, size.library_size, seats);
+    auto working = gen_move(group.club(), turnier, size.library_size, starting_seats(group));
     if (!working)
         return std::nullopt;
 

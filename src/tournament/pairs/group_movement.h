@@ -7,6 +7,10 @@
 namespace kovelmar {
 
 class Group;
+struct StartingSeat;
+
+/// Where the group's entrants start.
+std::vector<StartingSeat> starting_seats(const Group& group);
 
 /// Generates `db_move` for the field as it is now. Returns what there is to say about tables that share boards; or
 /// nothing, after telling the director, when the library lacks the movement.

@@ -1,0 +1,22 @@
+[page]
+title = Tischkarte
+margin = 10
+
+[style]
+.seat { font-size: 30pt; font-weight: bold; }
+h1 { font-size: 26pt; }
+table.list th, table.list td { text-align: center; }
+td { font-size: {{fontsize}}pt; }
+.note { margin-top: 10px; font-weight: bold; }
+
+[sample]
+{
+  "club": "Bridgeclub Musterstadt",
+  "ctischnr": 1,
+  "movementtext": "Individual",
+  "fontsize": 13,
+  "boardtausch": "Boards im Austausch mit Tisch 2",
+  "rows": [
+    {"ruli": 1, "nli": 8, "sli": 1, "eli": 2, "wli": 4, "boli": "1-3"}
+  ]
+}
