@@ -136,8 +136,6 @@ TEST_F(MovementEvening, AMitchellGetsItsCards)
         fill("editmove.txtjustpaar", "101");
         click("editmove.Command5");
         EXPECT_THAT(tray.last_text(), HasText("1 1 OW 1 1-2\n2 2 OW 2 5-6\n3 3 OW 3 3-4\n4 4 OW 4 7-8"));
-        click("editmove.Command3");
-        EXPECT_EQ(tray.jobs.size(), 5);
 
         const QString device = datapath() + "receipts";
         qputenv("KOVELMAR_RECEIPT_PRINTER", device.toLocal8Bit());
@@ -155,13 +153,17 @@ TEST_F(MovementEvening, AMitchellGetsItsCards)
 
 TEST_F(MovementEvening, EveryFormPrintsItsCards)
 {
-    for (const MovementId& id : {howell, library().list(Form::individual).at(1).id, library().list(Form::teams).at(2).id}) {
+    for (const MovementId& id : {MovementId{Form::pairs, 2, 3, "A"}, MovementId{Form::individual, 4, 1, "IX"},
+                                 MovementId{Form::teams, 2, 1, "RR X"}}) {
+        if (!library().contains(id))
+            library().add({id}, {{.runde = 1, .tischnr = 1, .ns = 1, .ew = 2, .boardsatz = 1, .n = 1, .s = 2, .e = 3, .w = 4}});
         edit({.id = id}, [&] {
             const QString layout = movements::table_card_layout(id.form);
             screenshot("editmove", "editmove_" + layout);
             tray.jobs.clear();
             click("editmove.chkpreview");
             click("editmove.Command3");
+            EXPECT_EQ(tray.jobs.size(), id.form == Form::pairs ? 2 : 1);
             EXPECT_THAT(pdf_text(tray.jobs.at(0)), HasText("Tisch 1"));
             keep_for_viewing(tray.jobs.at(0), layout);
             if (id.form != Form::teams) {
@@ -182,8 +184,8 @@ TEST_F(MovementEvening, EscapeOrAFailedPictureEndsTheTableCards)
         when_modal("prpreview", [] { type("{Esc}"); });
         click("editmove.Command3");
 
-        QFile::remove(datapath() + "gehtan_w.gif");
-        QDir(datapath()).mkdir("gehtan_w.gif");
+        QFile::remove(datapath() + "gehtan_n.gif");
+        QDir(datapath()).mkdir("gehtan_n.gif");
         click("editmove.chkpreview");
         click("editmove.Command3");
         EXPECT_THAT(message(), HasText("Karte von Tisch 1 konnten nicht erstellt werden"));
