@@ -87,7 +87,8 @@ void add_element(Markup& markup, const QString& tag, Attributes attributes, cons
                                      .width = attributes.number("width"),
                                      .height = attributes.number("height"),
                                      .valign = attributes.valign(),
- .frame = attributes.frame(), .turn = attributes.number("turn", 0, 360)});
+                                     .frame = attributes.frame(),
+                                     .turn = attributes.number("turn", 0, 360)});
     }
     attributes.expect_no_more();
 }

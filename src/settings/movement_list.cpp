@@ -109,7 +109,8 @@ void MovementList::create()
     }
     const std::optional<StoredMovement> current = grid_.current();
     const bool individual = current ? current->id.form == Form::individual : filter_.currentText() == "Individual";
-    form_.navigator().edit_movement(individual ? MovementId{.form = Form::individual, .typ = "I"} : MovementId{}, false);
+    form_.navigator().edit_movement(individual ? MovementId{.form = Form::individual, .typ = "I"} : MovementId{},
+                                    false);
 }
 
 void MovementList::open_current(bool as_copy)

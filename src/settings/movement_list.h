@@ -26,7 +26,8 @@ private:
     std::vector<StoredMovement> db_allmove_;
     bool kind_chosen_ = false; ///< The director has shown which kind of movement he has in mind.
 
-    meinecombobox filter_{form_, "Combo1", {"Alle", "Howell", "Individual", "Mitchell", "Team"}, [this] { apply_filter(); }};
+    meinecombobox filter_{
+        form_, "Combo1", {"Alle", "Howell", "Individual", "Mitchell", "Team"}, [this] { apply_filter(); }};
     Grid<StoredMovement> grid_{form_, "Grid1"};
     meinecheckbox chkinaktiv_{form_, "chkinaktiv", "inaktiv", [this] { store_flag(); }};
     schaltflaeche cmbneuleer_{form_, "cmbneuleer", "neu leer", [this] { create(); }};

@@ -27,8 +27,7 @@ bool printreport(uni_form& window, print::Report report, PrintTo destination)
 {
     Club& club = window.club();
     report.values["club"] = club.basics().club;
-    const print::Rendered rendered =
-        print::render(report, layout_folders(club));
+    const print::Rendered rendered = print::render(report, layout_folders(club));
     if (const auto* failure = std::get_if<print::Failure>(&rendered)) {
         window.dialogs().tell(failure->message, Icon::warning);
         return false;

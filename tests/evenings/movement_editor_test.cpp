@@ -156,7 +156,8 @@ TEST_F(MovementEvening, EveryFormPrintsItsCards)
     for (const MovementId& id : {MovementId{Form::pairs, 2, 3, "A"}, MovementId{Form::individual, 4, 1, "IX"},
                                  MovementId{Form::teams, 2, 1, "RR X"}}) {
         if (!library().contains(id))
-            library().add({id}, {{.runde = 1, .tischnr = 1, .ns = 1, .ew = 2, .boardsatz = 1, .n = 1, .s = 2, .e = 3, .w = 4}});
+            library().add(
+                {id}, {{.runde = 1, .tischnr = 1, .ns = 1, .ew = 2, .boardsatz = 1, .n = 1, .s = 2, .e = 3, .w = 4}});
         edit({.id = id}, [&] {
             const QString layout = movements::table_card_layout(id.form);
             screenshot("editmove", "editmove_" + layout);

@@ -62,7 +62,8 @@ TEST(TableCards, NoTextEndsTheDrawingInstruction)
 TEST(GuideCards, AnIndividualReceiptShowsTrailingPauses)
 {
     const Movement movement{{.runde = 2, .tischnr = 1, .boardsatz = 3, .n = 1, .s = 2, .e = 3, .w = 14}};
-    const auto cards = guide_cards(movement, {.id = {Form::individual, 5, 3, "I"}, .boards_per_round = 2, .justpaar = 1});
+    const auto cards =
+        guide_cards(movement, {.id = {Form::individual, 5, 3, "I"}, .boards_per_round = 2, .justpaar = 1});
     EXPECT_EQ(receipt_text(cards, Form::individual, "B"),
               QString(30, '-') + "\n\nSpieler Nummer B1\n\nRd. Ti. als mit  Geg.  Boards\n 1  Aussetzen\n"
                                  " 2   1   N   2   3/14     5-6  \n 3  Aussetzen\n\n\n\n");
@@ -90,12 +91,14 @@ TEST(RoverCard, HonoursTheFirstBoardAndSaysWhenThereIsNoWay)
     ASSERT_EQ(from_one.lines.size(), 6u);
 
     group.change([](TurnierRow& row) { row.firstboard = 4; });
-    group.session().results().change_where([](const ResultRow&) { return true; }, [](ResultRow& row) { row.board += 3; });
+    group.session().results().change_where([](const ResultRow&) { return true; },
+                                           [](ResultRow& row) { row.board += 3; });
     const GuideCard from_four = rover_card(group.db_move, id, 2, &group, test.dialogs).value();
     const int first = from_one.lines[0].boards.section('-', 0, 0).toInt();
     EXPECT_EQ(from_four.lines[0].boards, QString("%1-%2").arg(first + 3).arg(first + 4));
 
-    EXPECT_FALSE(rover_card({{.runde = 1, .tischnr = 1, .ns = 1, .ew = 2, .boardsatz = 1}}, id, 2, nullptr, test.dialogs));
+    EXPECT_FALSE(
+        rover_card({{.runde = 1, .tischnr = 1, .ns = 1, .ew = 2, .boardsatz = 1}}, id, 2, nullptr, test.dialogs));
     EXPECT_EQ(test.dialogs.take_messages(), QStringList{"In diesem Movement gibt es keinen Weg für ein Roverpaar."});
 }
 

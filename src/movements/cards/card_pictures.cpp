@@ -59,8 +59,9 @@ QImage draw(const DataFolder& data, const Picture& picture)
     const QString file = data.datapath() + picture.name + ".gif";
     if (!converter || (QFile::exists(file) && !QFile::remove(file)))
         return {};
-    const QStringList arguments =
-        QStringList{"-font", platform::image_converter_font()} + picture.options + QStringList{data.startpath() + picture.blank, file};
+    // Dithering would take ten times as long as the drawing.
+    const QStringList arguments = QStringList{"+dither", "-font", platform::image_converter_font()} + picture.options +
+                                  QStringList{data.startpath() + picture.blank, file};
     const platform::RunResult run =
         platform::run({.program = *converter, .arguments = arguments, .folder = data.startpath()}, converter_patience);
     return run.outcome == platform::RunOutcome::succeeded ? QImage(file) : QImage();

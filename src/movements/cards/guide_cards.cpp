@@ -54,7 +54,8 @@ void add_pauses(std::vector<GuideLine>& lines, int rounds)
 std::vector<TeilnehmRow> named_entrants(const GuideCardPlan& plan)
 {
     std::vector<TeilnehmRow> named = plan.entrants;
-    std::erase_if(named, [&](const TeilnehmRow& line) { return line.p_nummer <= 0 || !line.is_complete(plan.id.form); });
+    std::erase_if(named,
+                  [&](const TeilnehmRow& line) { return line.p_nummer <= 0 || !line.is_complete(plan.id.form); });
     const bool fits = plan.id.form == Form::individual ? std::ssize(named) == plan.id.size
                                                        : std::abs(std::ssize(named) - 2 * plan.id.size) <= 1;
     return fits ? named : std::vector<TeilnehmRow>();
@@ -64,8 +65,8 @@ print::Values card_values(const GuideCard& card)
 {
     print::Rows rows;
     for (const GuideLine& line : card.lines) {
-        rows << print::Values{{"runde", line.runde}, {"tischnr", line.tischnr}, {"richtung", line.richtung},
-                              {"mit", line.mit},     {"gegen", line.gegen},     {"boards", line.boards},
+        rows << print::Values{{"runde", line.runde},     {"tischnr", line.tischnr}, {"richtung", line.richtung},
+                              {"mit", line.mit},         {"gegen", line.gegen},     {"boards", line.boards},
                               {"pause", line.is_pause()}};
     }
     const QString name = card.name2.isEmpty() ? card.name1 : card.name1 + " / " + card.name2;

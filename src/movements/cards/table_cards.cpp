@@ -138,9 +138,10 @@ print::Values table_card_values(const TableCard& card, const MovementId& id)
 {
     print::Rows rows;
     for (const auto& [game, boards, turned, mischen, ewgoto, ewnexttab] : card.lines) {
-        rows << print::Values{{"ruli", game.runde}, {"nsli", game.ns},      {"ewli", game.ew},   {"nli", game.n},
-                              {"sli", game.s},      {"eli", game.e},        {"wli", game.w},     {"boli", boards},
-                              {"turned", turned},   {"mischenli", mischen}, {"ewgotoli", ewgoto}, {"ewnexttab", ewnexttab}};
+        rows << print::Values{{"ruli", game.runde},   {"nsli", game.ns},    {"ewli", game.ew},
+                              {"nli", game.n},        {"sli", game.s},      {"eli", game.e},
+                              {"wli", game.w},        {"boli", boards},     {"turned", turned},
+                              {"mischenli", mischen}, {"ewgotoli", ewgoto}, {"ewnexttab", ewnexttab}};
     }
     return {{"ctischnr", card.tischnr},
             {"rows", rows},

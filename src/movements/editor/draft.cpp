@@ -204,9 +204,10 @@ bool Draft::make_blank_rows()
     if (const auto fault = fault_of_pairs_type(id_.typ); fault && !individual)
         return refuse(*fault);
     if (library().contains(id_)) {
-        return refuse(QString(individual ? "Es existiert schon ein Individual-Movement mit dieser Tisch- und Rundenzahl."
-                                         : "Es existiert schon ein Howell-Movement mit dieser Tisch- und Rundenzahl "
-                                           "und dieser Kennung.") +
+        return refuse(QString(individual
+                                  ? "Es existiert schon ein Individual-Movement mit dieser Tisch- und Rundenzahl."
+                                  : "Es existiert schon ein Howell-Movement mit dieser Tisch- und Rundenzahl "
+                                    "und dieser Kennung.") +
                       "\nBitte rufen Sie es zur Bearbeitung auf.");
     }
     fit_rows();

@@ -70,7 +70,8 @@ QWidget* editmove::identity_frame()
 
 QWidget* editmove::library_frame()
 {
-    return panel(column({lblrelais_, row({cmbtest_, cmbsave_, stretch}), row({cmbcopy_, txtkopie_, stretch, cmbdel_})}));
+    return panel(
+        column({lblrelais_, row({cmbtest_, cmbsave_, stretch}), row({cmbcopy_, txtkopie_, stretch, cmbdel_})}));
 }
 
 std::vector<editmove::Column> editmove::columns()
@@ -79,18 +80,17 @@ std::vector<editmove::Column> editmove::columns()
     std::vector<Column> all{fixed_column("Tisch", &Row::tischnr, &Row::tischnr),
                             fixed_column("Runde", &Row::runde, &Row::runde)};
     if (draft_.id().form == Form::individual) {
-        all.insert(all.end(),
-                   {typed_column("N", &Row::n, &Row::n), typed_column("S", &Row::s),
-                    typed_column("O", &Row::e, &Row::e), typed_column("W", &Row::w),
-                    typed_column("BS", &Row::boardsatz)});
+        all.insert(all.end(), {typed_column("N", &Row::n, &Row::n), typed_column("S", &Row::s),
+                               typed_column("O", &Row::e, &Row::e), typed_column("W", &Row::w),
+                               typed_column("BS", &Row::boardsatz)});
         return all;
     }
     // A team's number is its table's.
     const bool teams = draft_.id().form == Form::teams;
-    all.insert(all.end(),
-               {teams ? fixed_column("NS", &Row::ns, &Row::ns) : typed_column("NS", &Row::ns, &Row::ns),
-                typed_column("OW", &Row::ew, &Row::ew),
-                typed_column("Boardsatz", &Row::boardsatz, [](const Row& row) { return row.boardsatz * 100 + row.runde; })});
+    all.insert(all.end(), {teams ? fixed_column("NS", &Row::ns, &Row::ns) : typed_column("NS", &Row::ns, &Row::ns),
+                           typed_column("OW", &Row::ew, &Row::ew),
+                           typed_column("Boardsatz", &Row::boardsatz,
+                                        [](const Row& row) { return row.boardsatz * 100 + row.runde; })});
     return all;
 }
 
