@@ -50,12 +50,12 @@ teilnehm::teilnehm(Desk& desk, Tournament& tournament, DealAnalyst& analyst)
 void teilnehm::connect_components()
 {
     on(group_, &ShownGroup::changed, [this] { refresh(); });
-    on(navigator().bridgemate_link(), &bridgemate::Link::state_changed, [this] { refresh(); });
-    gridteilnehm_.on_renumbered = [this](const TeilnehmRow& line) {
-        navigator().bridgemate_link().send_entrant(group(), line);
-    };
+    connect_terminals();
 
-    names_.on_typing = [this] { navigator().slowtimer(); };
+    names_.on_typing = [this] {
+        navigator().slowtimer();
+        terminals_.hold_for_name();
+    };
 
     start_.show_result = [this] { contnavi_.show_result(); };
     start_.before_start = [this] { event_.close_chooser(); };
@@ -65,6 +65,24 @@ void teilnehm::connect_components()
     contnavi_.cmb_drucken.set_action(
         [this] { printreport(*this, entrant_report(group(), gridteilnehm_.rows()), PrintTo::preview); });
     cmbhelp_.set_action([this] { navigator().show_help("teilnehm.html"); });
+}
+
+void teilnehm::connect_terminals()
+{
+    on(navigator().bridgemate_link(), &bridgemate::Link::state_changed, [this] { refresh(); });
+    gridteilnehm_.on_renumbered = [this](const TeilnehmRow& line) {
+        navigator().bridgemate_link().send_entrant(group(), line);
+    };
+    on(*gridteilnehm_.selectionModel(), &QItemSelectionModel::currentChanged, [this] {
+        if (gridteilnehm_.current_column() == EntrantGrid::number_column)
+            terminals_.hold_for_pair_number();
+    });
+    terminals_.ask_for_pair_number = [this] {
+        if (gridteilnehm_.is_editing())
+            return;
+        gridteilnehm_.go_to(gridteilnehm_.current_row(), EntrantGrid::number_column);
+        gridteilnehm_.setFocus();
+    };
 }
 
 void teilnehm::arrange()
@@ -77,6 +95,7 @@ void teilnehm::arrange()
     QBoxLayout* side = column({
         grow(names_, 100),
         grow(penalties_, 100),
+        terminals_,
         stretch,
         meinelinie(),
         row({grow(turnierart_), event_.cmbextras}),
@@ -136,6 +155,7 @@ void teilnehm::refresh()
 
     event_.refresh();
     start_.refresh();
+    terminals_.refresh();
     setheight();
 }
 
@@ -155,6 +175,7 @@ void teilnehm::choose_form()
 void teilnehm::after_start()
 {
     gridteilnehm_.go_to(0);
+    terminals_.poll_afresh();
     if (tableinput(club()) && group().form() != Form::teams && lacks_numbers(group())) {
         present();
         contnavi_.cmb_spiel.setFocus();

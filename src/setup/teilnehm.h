@@ -6,6 +6,7 @@
 #include "setup/groups/selectors.h"
 #include "setup/names/name_cells.h"
 #include "setup/start/start_panel.h"
+#include "setup/terminals/terminal_panel.h"
 #include "ui/hints.h"
 #include "ui/navigation.h"
 
@@ -28,6 +29,7 @@ protected:
 
 private:
     void connect_components();
+    void connect_terminals();
     void arrange();
     void enter_group();
     void choose_form();
@@ -51,6 +53,7 @@ private:
     EventPanel event_{*this, std::ref(group_)};
     StartPanel start_{*this, std::ref(group_)};
     PenaltyPanel penalties_{*this, group_, gridteilnehm_};
+    TerminalPanel terminals_{*this, std::ref(group_)};
     DealWatch deals_;
 
     navigation contnavi_{*this, std::ref(group_)};

@@ -1,5 +1,5 @@
 #include "new_group.h"
-#include "setup/terminals/running_numbers.h"
+#include "setup/entrants/numbering.h"
 
 namespace kovelmar::test {
 namespace {
@@ -9,7 +9,7 @@ protected:
     QString places_in(const QString& movement)
     {
         group().change([&](TurnierRow& row) { row.movement = movement; });
-        setup::number_by_running_numbers(group());
+        setup::number_in_order(group());
         QStringList places;
         for (int id = 1; id <= 6; ++id)
             places << QString("%1@%2%3").arg(line(id).p_nummer).arg(line(id).t_nummer).arg(line(id).ns ? "NS" : "");

@@ -2,6 +2,7 @@
 
 #include "core/club.h"
 #include "core/formats.h"
+#include "core/tables/team_all.h"
 #include "devices/bridgemate/link.h"
 #include "devices/bridgemate/options.h"
 #include "devices/bridgemate/received.h"
@@ -11,6 +12,20 @@
 #include <algorithm>
 
 namespace kovelmar::bridgemate {
+namespace {
+
+bool has_played_result(Group& group)
+{
+    if (group.form() != Form::teams)
+        return std::ranges::any_of(group.results(), was_played);
+    const auto is_played = [&](const TeamScoreRow& row) {
+        return row.section == group.section() && row.board > 0 &&
+               (!row.contract_h.isEmpty() || !row.contract_v.isEmpty() || row.resval_h != 0 || row.resval_v != 0);
+    };
+    return group.session().team_all().find(is_played).has_value();
+}
+
+} // namespace
 
 int TableStatus::table_count() const
 {
@@ -68,7 +83,7 @@ bool is_fully_seated(const Group& group, int table)
 
 void stamp_start_of_play(Group& group)
 {
-    if (std::ranges::any_of(group.results(), was_played))
+    if (has_played_result(group))
         return;
     const QString now = format_time_with_seconds(group.club().clock().now().time());
     group.change([&](TurnierRow& row) { row.start_zeit = now; });

@@ -174,12 +174,12 @@ void spiel_p::follow_group()
         gridakt_runde_.reload_names();
         show_ranking();
     };
-    for (const Group* each : group_.session().groups()) {
+    for (Group* each : group_.session().groups()) {
         if (!group_.field().contains(each->section()))
             continue;
         on(*each, &Group::entrants_changed, show_entrants);
         on(*each, &Group::play_started, [this] { setheight(); });
-        on(*each, &Group::table_reported, [this] { start_with_first_table(); });
+        on(*each, &Group::table_reported, [this, each] { start_with_first_table(*each); });
     }
     on(group_, &Group::results_changed, [this] { adopt_boards(); });
     on(group_, &Group::pair_numbers_known, [this] {

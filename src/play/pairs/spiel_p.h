@@ -67,7 +67,7 @@ private:
     void complete_round(int round);
     void begin_round(int round, int completed_round);
     void set_round_time(int round);
-    void start_with_first_table();
+    void start_with_first_table(Group& reporting);
     void start_clock_by_hand();
     void toggle_pause();
     void reset_clock();

@@ -1,6 +1,7 @@
 // The result timer of the pairs play window, its clock, and how rounds and play come to their end.
 #include "core/club.h"
 #include "devices/bridgemate/link.h"
+#include "devices/bridgemate/table_status.h"
 #include "play/pairs/spiel_p.h"
 #include "tournament/group.h"
 #include "ui/navigator.h"
@@ -122,15 +123,12 @@ void spiel_p::set_round_time(int round)
         emit group_.round_time_set(static_cast<int>(length.count()));
 }
 
-void spiel_p::start_with_first_table()
+void spiel_p::start_with_first_table(Group& reporting)
 {
     if (is_timer_running() || clock_panel_.is_paused() || is_manual() || has_ended())
         return;
     set_timer_running(true);
-    if (aktround_ <= 1) { // an evening that is resumed keeps its start
-        const QString now = format_time_with_seconds(club().clock().now().time());
-        group_.change([&](TurnierRow& row) { row.start_zeit = now; });
-    }
+    bridgemate::stamp_start_of_play(reporting);
 }
 
 void spiel_p::start_clock_by_hand()

@@ -3,6 +3,7 @@
 
 #include "core/club.h"
 #include "core/heading.h"
+#include "devices/bridgemate/table_status.h"
 #include "engine/teams/swiss.h"
 #include "play/teams/colours.h"
 #include "play/teams/match_list.h"
@@ -126,8 +127,10 @@ void spiel_t::follow_group()
     on(group_, &Group::results_changed, [this] { gridakt_runde_.refresh(); });
     on(group_, &Group::entrants_changed, [this] { gridakt_runde_.refresh(); });
     on(group_, &Group::table_reported, [this] {
-        if (!has_ended())
-            set_timer_running(true);
+        if (has_ended() || is_timer_running())
+            return;
+        set_timer_running(true);
+        bridgemate::stamp_start_of_play(group_);
     });
 }
 

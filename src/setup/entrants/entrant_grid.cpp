@@ -13,7 +13,6 @@ namespace {
 constexpr QColor odd_team{230, 230, 230};
 constexpr QColor unused{220, 220, 220};
 constexpr int table_column = 5;
-constexpr int number_column = 7;
 
 QColor warning_if(bool wrong)
 {

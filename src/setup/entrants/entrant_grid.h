@@ -23,6 +23,9 @@ public:
         std::function<void(const TeilnehmRow&, Player)> right_click;
     };
 
+    /// Where the pair or player number stands, except in a team event.
+    static constexpr int number_column = 7;
+
     EntrantGrid(uni_form& form, ShownGroup& group);
 
     void refresh();

@@ -1,0 +1,263 @@
+#include "bmpro/terminals.h"
+#include "core/movement_library.h"
+#include "devices/bridgemate/link.h"
+#include "devices/bridgemate/options.h"
+#include "driver/evening.h"
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "platform/file.h"
+#include "platform/registry.h"
+#include "setup/entrants/numbering.h"
+#include "setup/event/event_settings.h"
+#include "setup/event/movement_offer.h"
+#include "support/stand_in.h"
+#include "tournament/deals/deal_store.h"
+#include "tournament/field.h"
+#include "tournament/tournament.h"
+#include "ui/look.h"
+
+namespace kovelmar::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+const QColor red{255, 40, 40};
+const QColor light_blue{160, 160, 255};
+
+class BridgemateEvening : public Evening {
+protected:
+    Group& group() { return application().tournament()->first_group(); }
+
+    /// The first player of line 3 has the member number 30, his partner 31.
+    void enter_pairs(int pairs, const QString& movement, int runden)
+    {
+        click("start.cmbneu");
+        change_entrants(group(), [&](TeilnehmRow& line) {
+            if (line.id > pairs)
+                return;
+            line.name1 = QString("Erster%1, Emil").arg(line.id);
+            line.name2 = QString("Zweite%1, Zita").arg(line.id);
+            line.dbv_nr_s1 = 10 * line.id;
+            line.dbv_nr_s2 = 10 * line.id + 1;
+        });
+        setup::set_boards_per_round(group(), 2);
+        setup::set_rounds(group(), runden);
+        setup::choose_movement(group(), movement);
+    }
+
+    /// Returns the control program's command line.
+    QString start()
+    {
+        dialogs.expect_question("Der Bridgemate-Server kann nicht gefunden werden.", Answer::yes);
+        dialogs.expect_question("Boards gespielt werden sollen", Answer::yes);
+        dialogs.expect_question("Scoren mit Bridgemates!", Answer::yes);
+        click("teilnehm.cmbstart");
+        if (!is_open("spiel_p"))
+            throw std::runtime_error("refused: " + dialogs.messages.join('\n').toStdString());
+        const QString launch = bmpro.await("launch");
+        bmpro.await("uploaded");
+        return launch;
+    }
+
+    void key(const QStringList& script)
+    {
+        bmpro.key(script);
+        advance(2s);
+    }
+
+    ResultRow result(int table, int round, int board)
+    {
+        return group()
+            .session()
+            .results()
+            .find([&](const ResultRow& row) { return row.table == table && row.round == round && row.board == board; })
+            .value();
+    }
+
+    QString stored(int table, int round, int board)
+    {
+        const ResultRow row = result(table, round, board);
+        return QStringList{row.status,   row.ns_ew,  row.contract, row.result, QString::number(row.resval_ns),
+                           row.leadcard, row.rem_ns, row.rem_ew}
+            .join('|');
+    }
+
+    bridgemate::Database& database() { return application().bridgemate_link().con_hand(); }
+    int count(const QString& rows) { return database().select("SELECT COUNT(*) FROM " + rows)->front()[0].toInt(); }
+
+    static QColor colour_of_table(int table)
+    {
+        return widget(QString("teilnehm.conttigr_A.lblti%1").arg(table)).palette().color(QPalette::Window);
+    }
+
+    StandIn bmpro{club()};
+};
+
+TEST_F(BridgemateEvening, FourteenPairsPlayUntilTheDirectorEndsRound5)
+{
+    enter_pairs(14, "Mitchell", 7);
+    setup::set_scramble_round(group(), 2);
+    setup::number_in_order(group());
+    EXPECT_THAT(start(), HasText("bm_1.bws] /r /m /s"));
+    EXPECT_EQ(count("[Tables]"), 7);
+    EXPECT_EQ(count("[PlayerNumbers] WHERE [Name] <> ''"), 28);
+    EXPECT_EQ(text_of("teilnehm.cmbneustart"), "Neustart Server");
+
+    clock.advance(5min);
+    key({"logon 1 1"});
+    EXPECT_EQ(colour_of_table(1), colour::green);
+    EXPECT_EQ(colour_of_table(2), red);
+    EXPECT_THAT(group().row().start_zeit, HasText("19:05:0"));
+    click("teilnehm.conttigr_A.lblti2", Qt::RightButton);
+    EXPECT_EQ(colour_of_table(2), colour::green);
+
+    key({"logon", R"(result 1 2 1 4 E "4 S" +1 HQ)", "remark 1 1 1 1 60%-40%", R"(remark 1 1 1 2 "Not played")",
+         R"(result 1 2 1 3 N "1 C" =)", R"(remark 1 2 1 3 "Result erased")"});
+    EXPECT_EQ(stored(2, 1, 4), "ok|O|4 P|+1|-650|CD||");
+    EXPECT_EQ(stored(1, 1, 1), "ok||||0||60+|40-");
+    EXPECT_EQ(stored(1, 1, 2), "ok||NG||0||=|=");
+    EXPECT_EQ(stored(2, 1, 3), "--||||0|||");
+    EXPECT_THAT(grid_column("spiel_p.gridakt_runde", "Kontrakt"), testing::Contains("4 P"));
+    EXPECT_EQ(text_of("teilnehm.cmbneustart"), "Neustart Gruppe A");
+    EXPECT_FALSE(is_enabled("teilnehm.cmbneustart"));
+    screenshot("teilnehm", "teilnehm_bridgemates");
+
+    key({"round 1"});
+    EXPECT_EQ(text_of("spiel_p.spround"), "2");
+    key({"round 2", R"(remark 1 1 2 3 "Result erased")"});
+    EXPECT_TRUE(is_visible("spiel_p.lblscrambeln"));
+    EXPECT_EQ(text_of("spiel_p.lblscrambeln"), "Vor Runde 3 scrambeln!");
+    key({"random 1 1 2 3", "round 3", "round 4"});
+    EXPECT_EQ(text_of("spiel_p.spround"), "5");
+
+    dialogs.expect_question("Runden 5 bis 7", Answer::yes);
+    click("spiel_p.cmbende");
+    bmpro.await("update 1 7 from round -5");
+    EXPECT_EQ(count("[RoundData]"), 4 * 7);
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Danach auf 'Ergebnis' klicken.")));
+
+    application().quit();
+    bmpro.await("ended");
+}
+
+TEST_F(BridgemateEvening, PlayersSeatThemselvesAndAnUnknownNumberIsReportedOnce)
+{
+    club().change_basics([](BasicsRow& basics) { basics.bmmemnr1 = 3; });
+    enter_pairs(5, "Mitchell", 3);
+    start();
+    key({"logon", "number 1 2 N 10", "number 1 2 W 21", "number 1 3 N 4711"});
+    advance(3s);
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Am Tisch 3 wurde eine ungültige Spielernummer eingegeben.")));
+    EXPECT_THAT((std::array{colour_of_table(1), colour_of_table(2), colour_of_table(3)}),
+                ElementsAre(light_blue, colour::green, colour::yellow));
+    EXPECT_EQ(cell("teilnehm.Gridteilnehm", 1, "P-Nr."), "102");
+    bmpro.await("name 1 2 S Zweite1, Zita");
+    screenshot("teilnehm", "teilnehm_waiting");
+
+    click("teilnehm.cmbspnum");
+    EXPECT_THAT(grid_column("obrowseForm.browsegrid", "Nummer"), ElementsAre("10", "21", "4711"));
+    screenshot("obrowseForm");
+
+    click("teilnehm.cmbpause");
+    key({"number 1 1 N 30", "number 1 1 E 4"});
+    EXPECT_EQ(cell("teilnehm.Gridteilnehm", 2, "P-Nr.").toInt(), 0);
+    click("teilnehm.cmbpause");
+    advance(1s);
+    EXPECT_EQ(cell("teilnehm.Gridteilnehm", 2, "P-Nr."), "1");
+
+    click_cell("teilnehm.Gridteilnehm", 4, "P-Nr.");
+    type("3{Enter}");
+    bmpro.await("name 1 3 N Erster5, Emil");
+    advance(6s);
+    EXPECT_FALSE(is_visible("teilnehm.lblwarten"));
+    EXPECT_EQ(group().aussetzpaar(), 103);
+    bmpro.await("update 1 3 from round 1");
+    EXPECT_TRUE(is_checked("spiel_p.chkzoom"));
+}
+
+TEST_F(BridgemateEvening, WhatIsKeyedWhileTheProgramIsDownArrivesAfterItsRestart)
+{
+    const QString deal = "AKQJ.AKQ.AKQ.AKQ;T987.JT9.JT9.JT9;6543.876.876.876;2.5432.5432.5432";
+    platform::set_registry_value(bridgemate::options_key, "EnterHandRecord", "yes");
+    enter_pairs(6, "Mitchell", 3);
+    setup::number_in_order(group());
+    start();
+    key({"logon", "round 1"});
+    const QString start_zeit = group().row().start_zeit;
+
+    restart();
+    bmpro.key({"round 2", "hands 1 1 " + deal, "round 3"});
+    click("start.cmbfortsetzen");
+    advance(3s);
+    dialogs.expect_question("Trotzdem Starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    advance(2s);
+
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Bitte jetzt weitere künstliche Scores")));
+    EXPECT_EQ(group().state(), RunState::finished);
+    EXPECT_EQ(group().row().start_zeit, start_zeit);
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] <> 0"), 18);
+    EXPECT_THAT(DealStore(data(), group().turnierid()).deals(), ElementsAre(BoardDeal{1, deal}));
+}
+
+std::vector<QStringList> reference_rows(const QString& name)
+{
+    std::vector<QStringList> rows;
+    for (const QString& line :
+         QString(platform::read_file(reference_path(name))).split('\n', Qt::SkipEmptyParts).mid(1))
+        rows.push_back(line.split('\t'));
+    return rows;
+}
+
+TEST_F(BridgemateEvening, EveryResultOfARealEveningLandsInItsRow)
+{
+    REQUIRE_REFERENCE();
+    Movement howell;
+    for (const QStringList& row : reference_rows("terminals/rounddata.tsv"))
+        howell.push_back({row[2].toInt(), row[1].toInt(), row[3].toInt(), row[4].toInt(), row[6].toInt() / 2});
+    MovementLibrary(data()).add({{Form::pairs, 8, 11, "E"}}, howell);
+    enter_pairs(15, "E", 11);
+    setup::number_in_order(group());
+    start();
+    key({"logon"});
+
+    const std::vector<QStringList> received = reference_rows("terminals/receiveddata.tsv");
+    std::map<std::array<int, 3>, QStringList> latest;
+    tools::Terminals peer(database().file());
+    for (int sent = 0; const QStringList& row : received) {
+        const auto number = [&](int column) { return row[column].toInt(); };
+        ASSERT_TRUE(peer.database().insert("ReceivedData", {{"ID", number(0)},
+                                                            {"Section", 1},
+                                                            {"Table", number(2)},
+                                                            {"Round", number(3)},
+                                                            {"Board", number(4)},
+                                                            {"PairNS", number(5)},
+                                                            {"PairEW", number(6)},
+                                                            {"NS/EW", row[8]},
+                                                            {"Contract", row[9]},
+                                                            {"Result", row[10]},
+                                                            {"Remarks", row[11]},
+                                                            {"DateLog", clock.now()}}));
+        latest[{number(2), number(3), number(4)}] = row;
+        if (++sent % 11 == 0)
+            advance(1s);
+    }
+    advance(1s);
+
+    for (auto& [place, row] : latest) {
+        const ResultRow kept = result(place[0], place[1], place[2]);
+        const QString contract = row[9].replace('C', 'T').replace('H', 'C').replace('D', 'K').replace('S', 'P');
+        EXPECT_EQ(std::tuple(kept.pairns, kept.pairew, kept.ns_ew, kept.contract, kept.result),
+                  std::tuple(row[5].toInt(), row[6].toInt(), row[8].replace('E', 'O'),
+                             QString(contract).replace("NT", "SA"), row[10]));
+    }
+    EXPECT_EQ(latest.size(), 11 * 7 * 2);
+    EXPECT_EQ(group().aussetzpaar(), 16);
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Bitte jetzt weitere künstliche Scores")));
+    EXPECT_EQ(stored(8, 10, 12), "ok|O|4 SA|+1|-460|||");
+    EXPECT_THAT(dialogs.top_notices, testing::IsEmpty());
+}
+
+} // namespace
+} // namespace kovelmar::test
