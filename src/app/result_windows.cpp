@@ -1,17 +1,36 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "results/pairs/ergebnis_p.h"
+#include "results/teams/ergebnis_t.h"
 #include "tournament/pairs/startscoren.h"
 #include "tournament/session.h"
+#include "tournament/teams/team_group.h"
 
 namespace kovelmar {
 
+namespace {
+
+bool show_team_result(WindowSlot<>& oergebnis, Desk& desk, results::ResultRoom& room, Group& group)
+{
+    if (!has_matches(group))
+        return false;
+    results::end_play_if_over(group);
+    auto* open = dynamic_cast<results::ergebnis_t*>(oergebnis.get());
+    if (open && &open->group() == &group) {
+        open->rank();
+        open->present();
+    } else {
+        oergebnis.open<results::ergebnis_t>(desk, room, group);
+    }
+    return true;
+}
+
+} // namespace
+
 bool Application::show_result(Group& group)
 {
-    if (group.form() == Form::teams) {
-        club_.dialogs().notice("Diese Version hat kein Ergebnisfenster für Teams.");
-        return false;
-    }
+    if (group.form() == Form::teams)
+        return show_team_result(oergebnis_, desk_, result_room_, group);
     return show_pairs_result(group);
 }
 

@@ -6,7 +6,9 @@
 #include "driver/paper_tray.h"
 #include "platform/file.h"
 #include "platform/processes.h"
+#include "results/teams/ranking.h"
 #include "support/pairs_event.h"
+#include "support/team_event.h"
 #include "tournament/pairs/startscoren.h"
 
 namespace kovelmar::test {
@@ -40,6 +42,15 @@ protected:
             startscoren(tournament->first_group());
             tournament->spieler().change(1, [](SpielerRow& player) { player.name = "=Böhm & <Co>, Emil"; });
         }
+    }
+
+    void play_teams()
+    {
+        const int before = awarded();
+        const auto tournament = start_teams(club());
+        play_all_matches(tournament->first_group());
+        results::calcall(tournament->first_group());
+        EXPECT_EQ(awarded() - before, 4 * (25 + 15));
     }
 
     int awarded()
@@ -83,7 +94,8 @@ protected:
 
 TEST_F(Year, TheListThePageAndTheFormHoldEveryAward)
 {
-    play_pairs(11);
+    play_pairs(10);
+    play_teams();
     platform::write_file_atomically(datapath() + "dbvcp.fods", form);
     convert("dbvcp.fods", "xls");
 

@@ -69,4 +69,12 @@ void play_match(Group& group, int team, int other, int imps, int other_imps)
     score_team_match(group, summary, MatchTotals::from_summary);
 }
 
+void play_all_matches(Group& group)
+{
+    for (const TeamScoreRow& match : team_rows(group)) {
+        if (match.is_summary())
+            play_match(group, match.home_ns, match.visit_ns, match.visit_ns, match.home_ns);
+    }
+}
+
 } // namespace kovelmar::test

@@ -26,4 +26,7 @@ TeamScoreRow match_row(Group& group, int team, int other, int board = 0);
 /// Scores the match as if these totals had been typed for the two teams.
 void play_match(Group& group, int team, int other, int imps, int other_imps);
 
+/// Plays all matches that are paired, so that each team beats those with higher numbers by the difference in IMPs.
+void play_all_matches(Group& group);
+
 } // namespace kovelmar::test

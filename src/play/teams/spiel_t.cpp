@@ -5,13 +5,13 @@
 #include "core/heading.h"
 #include "devices/bridgemate/table_status.h"
 #include "engine/teams/swiss.h"
-#include "play/teams/colours.h"
 #include "play/teams/match_list.h"
 #include "play/teams/t_paarung.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
 #include "ui/printing.h"
+#include "ui/sandbox_colour.h"
 
 #include <QBoxLayout>
 #include <QMouseEvent>

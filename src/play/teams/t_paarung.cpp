@@ -1,10 +1,10 @@
 #include "play/teams/t_paarung.h"
 
 #include "play/common/play_room.h"
-#include "play/teams/colours.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
+#include "ui/sandbox_colour.h"
 
 #include <QBoxLayout>
 

@@ -1,10 +1,10 @@
 #include "play/teams/team_grid.h"
 
 #include "play/common/keying.h"
-#include "play/teams/colours.h"
 #include "tournament/teams/team_group.h"
 #include "tournament/teams/team_results.h"
 #include "ui/look.h"
+#include "ui/sandbox_colour.h"
 
 #include <QKeyEvent>
 

@@ -91,7 +91,12 @@ UploadAnswer Homepage::upload(const std::function<UploadAnswer()>& post) const
 
 UploadAnswer Homepage::post_upload_file() const
 {
-    return upload([this] { return Uploader{}.send_results(account(), upload_path(), group_.turnierid()); });
+    UploadAnswer answer =
+        upload([this] { return Uploader{}.send_results(account(), upload_path(), group_.turnierid()); });
+    // To a team's file the word of success must be the very last of the answer.
+    if (answer.succeeded && group_.form() == Form::teams)
+        answer.succeeded = !answer.postresult.back().isSpace();
+    return answer;
 }
 
 void Homepage::send_tournament_data(int servertid) const
@@ -103,7 +108,7 @@ void Homepage::send_tournament_data(int servertid) const
                   : UploadAnswer{file.failure};
     if (answer.succeeded)
         club().dialogs().tell("Turnierdaten zum Server gesendet.");
-    else if (group_.form() != Form::teams)
+    else
         club().dialogs().tell("Fehler beim Senden der Turnierdaten:\n" + answer.postresult.trimmed());
 }
 

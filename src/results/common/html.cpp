@@ -8,10 +8,10 @@
 
 namespace kovelmar::results {
 
-QStringList html_page_start(const QString& heading, const QString& style, const QString& charset)
+QStringList html_page_start(const QString& heading, const QString& style)
 {
     QStringList lines{R"(<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 4.01 Transitional//EN"><html><head>)",
-                      R"(<meta http-equiv="content-type" content="text/html; charset=)" + charset + "\">"};
+                      R"(<meta http-equiv="content-type" content="text/html; charset=windows-1252">)"};
     if (!style.isEmpty())
         lines << "<style>" << style << "</style>" << QString();
     lines.back() += "</head><body>";

@@ -9,7 +9,7 @@ inline constexpr char ranking_page_name[] = "ergebnis.html";
 inline constexpr char html_page_end[] = "</table></body></html>";
 
 /// A page's lines up to and with its heading. `style` is one rule, or empty for none.
-QStringList html_page_start(const QString& heading, const QString& style, const QString& charset = "windows-1252");
+QStringList html_page_start(const QString& heading, const QString& style = {});
 
 /// A cell that shows `text` as it stands.
 QString html_cell(const QString& text);

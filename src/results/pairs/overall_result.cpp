@@ -5,6 +5,7 @@
 #include "engine/comparison.h"
 #include "engine/rounding.h"
 #include "engine/scoring/club_points.h"
+#include "results/common/missing_session.h"
 #include "tournament/club_point_records.h"
 #include "tournament/entrant_index.h"
 #include "tournament/pairs/startscoren.h"
@@ -66,8 +67,7 @@ std::optional<Ranking> add_sessions(Group& group, OverallField field)
             const Group* played = session->group(wanted->section());
             const std::optional<Ranking> ranking = played ? stored_ranking(*played) : std::nullopt;
             if (!ranking) {
-                group.club().dialogs().tell(
-                    QString("Das Ergebnis für Durchgang %1 Gruppe %2 fehlt noch.").arg(position).arg(wanted->gruppe()));
+                group.club().dialogs().tell(missing_session_message(position, wanted->gruppe()));
                 return std::nullopt;
             }
             add_group(totals, *played, *ranking);

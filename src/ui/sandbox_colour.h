@@ -2,9 +2,9 @@
 
 #include <QColor>
 
-namespace kovelmar::play {
+namespace kovelmar {
 
 /// Marks the matches whose halves are played in different rounds.
 inline constexpr QColor sandbox_colour{223, 207, 153};
 
-} // namespace kovelmar::play
+} // namespace kovelmar

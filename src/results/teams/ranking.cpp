@@ -1,0 +1,218 @@
+#include "results/teams/ranking.h"
+
+#include "core/club.h"
+#include "core/tables/spieler.h"
+#include "engine/rounding.h"
+#include "engine/teams/swiss.h"
+#include "engine/teams/team_club_points.h"
+#include "results/common/missing_session.h"
+#include "tournament/club_point_records.h"
+#include "tournament/teams/team_group.h"
+#include "tournament/teams/team_names.h"
+#include "tournament/teams/team_results.h"
+#include "tournament/tournament.h"
+
+#include <algorithm>
+#include <map>
+
+namespace kovelmar::results {
+namespace {
+
+/// The field has no room for more, which only some forty teams reach while they are all level.
+constexpr double highest_tie_value = 999.9;
+
+/// Teams and their matches, of one session or of several.
+class Field {
+public:
+    void add(const TeamGroup& session)
+    {
+        for (const TeamStandingRow& team : session.standings()) {
+            TeamRankingRow& total = teams_[team.team_nr];
+            total.section = session.section;
+            total.team_nr = team.team_nr;
+            total.cps += team.cps;
+            for (int round = 1; round <= session.turnier.runden; ++round)
+                total.punkte = rounded(total.punkte + team.round(round).punkte, 2);
+        }
+        for (const TeamScoreRow& match : session.summaries())
+            matches_.push_back({match.home_ns, match.visit_ew, match.imps_h, match.imps_v});
+    }
+
+    TeamRanking ranked() const
+    {
+        std::vector<TeamStanding> standings;
+        for (const auto& [team_nr, team] : teams_)
+            standings.push_back({team_nr, team.punkte});
+        standings = gleichpunkt(std::move(standings), matches_);
+        for (TeamStanding& team : standings)
+            team.gleichdiff = std::min(team.gleichdiff, highest_tie_value);
+        std::ranges::sort(standings, ranks_above);
+
+        TeamRanking ranking;
+        for (const TeamStanding& team : standings) {
+            TeamRankingRow& line = ranking.emplace_back(teams_.at(team.team_nr));
+            line.platz = static_cast<int>(ranking.size());
+            line.gleichdiff = team.gleichdiff;
+            line.v_flag = team.v_flag;
+        }
+        return ranking;
+    }
+
+private:
+    std::map<int, TeamRankingRow> teams_;
+    std::vector<MatchImps> matches_;
+};
+
+std::vector<TeilnehmRow> pairs_of(std::vector<TeilnehmRow> entrants, int team_nr)
+{
+    std::erase_if(entrants, [&](const TeilnehmRow& line) { return line.p_nummer != team_nr; });
+    return entrants;
+}
+
+void award_club_points(TeamRanking& ranking, Group& group)
+{
+    const TurnierRow turnier = group.row();
+    const std::vector<TeilnehmRow> entrants = group.entrants();
+    std::vector<ClubpunkteRow> awards;
+    for (TeamRankingRow& team : ranking) {
+        team.cps = team_club_points(static_cast<int>(ranking.size()), team.platz, turnier.cp_faktor);
+        const std::vector<TeilnehmRow> pairs = pairs_of(entrants, team.team_nr);
+        if (pairs.size() != 2)
+            continue;
+        for (const int member : {pairs[0].dbv_nr_s1, pairs[0].dbv_nr_s2, pairs[1].dbv_nr_s1, pairs[1].dbv_nr_s2})
+            awards.push_back({.turnier_id = turnier.id, .dbv_nr = member, .cps = team.cps, .platz = team.platz});
+    }
+
+    xbase::Table<ClubpunkteRow>& clubpunkte = group.club().data().clubpunkte();
+    book_club_points(clubpunkte, awards, [](ClubpunkteRow& stored, const ClubpunkteRow& award) {
+        stored.cps = award.cps;
+        stored.platz = award.platz;
+    });
+    refresh_club_point_totals(clubpunkte, group.tournament().spieler());
+}
+
+bool has_first_result(const TeamGroup& session)
+{
+    constexpr double drawn_match = 10;
+    const std::vector<TeamStandingRow> teams = session.standings();
+    double first_round = 0;
+    for (const TeamStandingRow& team : teams)
+        first_round += team.round(1).punkte;
+    return teams.size() >= 2 && rounded(first_round, 2) > drawn_match;
+}
+
+QString full_names(const std::vector<TeilnehmRow>& pairs)
+{
+    QStringList names;
+    for (const TeilnehmRow& pair : pairs)
+        names << pair.name1 + '/' + pair.name2;
+    return names.join("   ");
+}
+
+} // namespace
+
+const xbase::Layout<TeamRankingRow>& TeamRankingRow::layout()
+{
+    using namespace xbase;
+    using R = TeamRankingRow;
+    static const Layout<R> layout({
+        numeric("section", &R::section, 2),
+        numeric("platz", &R::platz, 3),
+        numeric("team_nr", &R::team_nr, 5),
+        numeric("punkte", &R::punkte, 8, 2),
+        numeric("cps", &R::cps, 5),
+        character("namen", &R::namen, 120),
+        character("v_flag", &R::v_flag, 1),
+        numeric("gleichdiff", &R::gleichdiff, 5, 1),
+    });
+    return layout;
+}
+
+void calcall(Group& group)
+{
+    const TeamGroup session = team_group(group);
+    Field field;
+    field.add(session);
+    TeamRanking ranking = field.ranked();
+
+    if (!has_first_result(session)) {
+        for (TeamRankingRow& team : ranking)
+            team.platz = team.cps = 0;
+    } else if (!session.turnier.cpsforall) {
+        award_club_points(ranking, group);
+    }
+
+    for (const TeamRankingRow& team : ranking) {
+        session.change_team(team.team_nr, [&](TeamStandingRow& row) {
+            row.platz = team.platz;
+            row.punkte = team.punkte;
+            row.gleichdiff = team.gleichdiff;
+            row.v_flag = team.v_flag;
+            row.cps = team.cps;
+        });
+    }
+    group.club().data().sync();
+}
+
+TeamRanking session_ranking(Group& group)
+{
+    const TeamNames teammembers = maketeamnames(group);
+    TeamRanking ranking;
+    for (const TeamStandingRow& team : team_group(group).standings()) {
+        ranking.push_back({.section = team.section,
+                           .platz = team.platz,
+                           .team_nr = team.team_nr,
+                           .punkte = team.punkte,
+                           .cps = team.cps,
+                           .namen = names_of(teammembers, team.team_nr),
+                           .v_flag = team.v_flag,
+                           .gleichdiff = team.gleichdiff});
+    }
+    return ranking;
+}
+
+std::optional<TeamRanking> rank_teams_overall(Group& group)
+{
+    Field field;
+    for (const Session* session : group.tournament().sessions()) {
+        Group* played = session->group(group.section());
+        if (!played || !has_matches(*played) || !has_first_result(team_group(*played))) {
+            group.club().dialogs().tell(missing_session_message(session->durchgang(), group.gruppe()));
+            return std::nullopt;
+        }
+        field.add(team_group(*played));
+    }
+
+    TeamRanking ges_ergeb = field.ranked();
+    const std::vector<TeilnehmRow> entrants = group.entrants();
+    for (TeamRankingRow& team : ges_ergeb)
+        team.namen = full_names(pairs_of(entrants, team.team_nr));
+    if (group.row().cpsforall)
+        award_club_points(ges_ergeb, group);
+
+    DataFolder& data = group.club().data();
+    const auto table = data.create<TeamRankingRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));
+    table->replace_all(ges_ergeb);
+    data.sync();
+    return ges_ergeb;
+}
+
+bool has_open_matches(Group& group, Sections sections)
+{
+    const auto is_open = [&](const TeamScoreRow& row) {
+        return sections.contains(row.section) && row.is_summary() &&
+               (row.contract_h.isEmpty() || row.contract_v.isEmpty());
+    };
+    return group.session().team_all().find(is_open).has_value();
+}
+
+void end_play_if_over(Group& group)
+{
+    const bool pairs_on = is_swiss(group.row().movement) && last_paired_round(group) < group.g_runden();
+    if (pairs_on || has_open_matches(group, Sections::only(group.section())))
+        return;
+    group.end_play();
+    group.club().data().turnier().sync();
+}
+
+} // namespace kovelmar::results

@@ -1,0 +1,266 @@
+#include "core/formats.h"
+#include "core/tables/clubpunkte.h"
+#include "core/tables/spieler.h"
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "driver/result_evening.h"
+#include "engine/teams/team_club_points.h"
+#include "results/teams/ranking.h"
+#include "support/pdf.h"
+#include "support/team_event.h"
+#include "tournament/field.h"
+#include "ui/sandbox_colour.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace kovelmar::test {
+namespace {
+
+using testing::AllOf;
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using testing::SizeIs;
+
+const QString list = "ergebnis_t.grid_movement";
+const QString matrix = "ergebnis_t.grid_matrix";
+const QString overall = "ergebnis_t.grid_gesamt";
+
+class TeamResult : public ResultEvening {
+protected:
+    Group& group(int durchgang = 1) { return application().tournament()->session(durchgang)->first_group(); }
+
+    void open_teams(const TeamPlan& plan = {})
+    {
+        const TurnierRow key_row = start_teams(club(), plan)->first_group().row();
+        application().get_turnier(key_row);
+        settle();
+    }
+
+    /// The director's way, through the play window.
+    void press_result()
+    {
+        focus("teilnehm");
+        click("teilnehm.cmb_spiel");
+        focus("spiel_t");
+        click("spiel_t.cmb_ergebnis");
+    }
+
+    QStringList listed(const char* header)
+    {
+        if (!is_visible(list))
+            click("ergebnis_t.chkmatrix");
+        return grid_column(list, header);
+    }
+
+    /// "turnier_id: place, club points" for each record of a member.
+    QStringList records_of(int dbv_nr)
+    {
+        QStringList records;
+        for (const ClubpunkteRow& row : data().clubpunkte().rows()) {
+            if (row.dbv_nr == dbv_nr)
+                records << QString("%1: %2, %3").arg(row.turnier_id).arg(row.platz).arg(row.cps);
+        }
+        return records;
+    }
+
+    /// Adds a session in the entrants window, and starts it.
+    void start_second_session()
+    {
+        dialogs.expect_question("Durchgang 2 zu diesem Turnier hinzufügen?", Answer::yes);
+        focus("teilnehm");
+        choose("teilnehm.Optdurchgang", "neu");
+        EXPECT_FALSE(is_open("ergebnis_t"));
+        group(2).change([&, first = group(1).row()](TurnierRow& row) {
+            row.movement = first.movement;
+            row.runden = first.runden;
+        });
+        dialogs.expect_question("Jetzt starten?", Answer::yes);
+        click("teilnehm.cmbstart");
+    }
+};
+
+TEST(TeamClubPoints, TheUpperHalfOfUpToFiftyTablesIsPaid)
+{
+    for (int tables = 2; tables <= 50; ++tables) {
+        EXPECT_GT(team_club_points(tables, (tables + 1) / 2, 1), 0) << tables;
+        EXPECT_EQ(team_club_points(tables, (tables + 1) / 2 + 1, 1), 0) << tables;
+    }
+    EXPECT_EQ(team_club_points(50, 1, 2), 300);
+    EXPECT_EQ(team_club_points(19, 10, 0.5), 1);
+    EXPECT_EQ(team_club_points(8, 1, 0), 0);
+    EXPECT_EQ(team_club_points(51, 1, 1), 0);
+}
+
+TEST_F(TeamResult, EightTeamsGetTheirClubPointsPaperAPageAndAnUpload)
+{
+    WebServer server;
+    use(server);
+    club().change_basics([](BasicsRow& basics) { basics.sendtdata = true; });
+    open_teams({.teams = 8, .runden = 7});
+    change_entrants(group(), [](TeilnehmRow& line) { line.name1.replace("Nord2", "<B>&Böhm"); });
+    application().tournament()->spieler().append({.name = "Nord1, Nina", .dbv_nr = 101});
+    play_all_matches(group());
+    press_result();
+
+    EXPECT_THAT(text_of("ergebnis_t"), HasText("Ergebnisse-A - "));
+    EXPECT_FALSE(is_visible("ergebnis_t.cmb_gesamt") || is_enabled("ergebnis_t.cmb_ergebnis"));
+    EXPECT_THAT(grid_column(matrix, "CPs"), ElementsAre("43", "26", "16", "10", "", "", "", ""));
+    EXPECT_EQ(cell(matrix, 0, "T 8") + cell(matrix, 0, "T 1") + cell(matrix, 7, "T 1"),
+              "12,8:7,2\n(8:1)7,2:12,8\n(1:8)");
+    screenshot("ergebnis_t", "ergebnis_t_matrix");
+    EXPECT_THAT(listed("G"), Each(""));
+    screenshot("ergebnis_t");
+    EXPECT_THAT(records_of(204) + records_of(801), ElementsAre("1: 2, 26", "1: 8, 0"));
+    const auto nina =
+        application().tournament()->spieler().find([](const SpielerRow& row) { return row.dbv_nr == 101; });
+    EXPECT_EQ(std::pair(nina->cps, nina->tage), std::pair(43, 1));
+
+    click("ergebnis_t.cmb_drucken");
+    EXPECT_THAT(tray.last_text(), AllOf(HasText("Dateiname:res_1.dbf"), HasText("1 1 Nord1/Süd1/Ost1/West1 ")));
+    when_modal("prpreview", [] { close_window("prpreview"); });
+    click("ergebnis_t.cmburkunde");
+    EXPECT_THAT(tray.last_text(), HasText("errang das Team\nNord3/Süd3/Ost3/West3\nden 3. Platz von 8 Teams"));
+    EXPECT_THAT(pdf_pages(tray.jobs.back()), SizeIs(3));
+
+    click("ergebnis_t.Command2");
+    const QString points = format_number(*parse_number(cell(list, 1, "Punkte")));
+    const QStringList page = lines_of("ergebnis.html");
+    EXPECT_THAT(page.at(1), HasText("charset=windows-1252"));
+    EXPECT_EQ(page.at(9), "<td>2</td><td>2:&lt;B&gt;&amp;Böhm/Süd2/Ost2/West2</td><td>" + points + "</td><td>26</td>");
+    EXPECT_THAT(QGuiApplication::clipboard()->text(),
+                HasText("\n2\t2:<B>&Böhm/Süd2/Ost2/West2\t" + points + "\t26\r\n"));
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("ergebnis.html gespeichert\n")));
+    EXPECT_THAT(browser.opened, SizeIs(1));
+
+    click("ergebnis_t.cmbdirekt");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("erfolgreich"), "Turnierdaten zum Server gesendet."));
+    EXPECT_THAT(QString::fromLatin1(server.requests().at(0).files.at(0).content),
+                HasText(",1,43,'Nord1/Süd1/Ost1/West1',101,102,103,104),"));
+    click("ergebnis_t.Command4");
+    EXPECT_THAT(lines_of("export.sql").first(3), ElementsAre("Version: 1.2", "delete", "2"));
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("vom Server gelöscht")));
+
+    server.set_answer("Erfolg ");
+    click("ergebnis_t.cmbdirekt");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Fehler beim Senden"), HasText("Turnierdaten zum")));
+    EXPECT_THAT(server.requests().back().files.at(0).name, HasText("exportid0."));
+    server.set_answer("Kein Platz");
+    click("ergebnis_t.cmbdirekt");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("der Ergebnisse:"), HasText("der Turnierdaten:")));
+}
+
+TEST_F(TeamResult, ThreeLevelTeamsAreSeparatedAndACorrectionMovesTheClubPoints)
+{
+    open_teams();
+    // A circle of wins beyond the top of the scale, so that only the IMPs differ.
+    play_match(group(), 1, 2, 50, 0);
+    play_match(group(), 2, 3, 80, 0);
+    play_match(group(), 3, 1, 60, 0);
+    for (const int team : {1, 2, 3})
+        play_match(group(), team, 4, 50, 0);
+    press_result();
+    EXPECT_THAT(listed("Punkte"), ElementsAre("40,00", "40,00", "40,00", "0,00"));
+    EXPECT_THAT(listed("Team"), ElementsAre("2", "1", "3", "4"));
+    EXPECT_THAT(listed("G"), ElementsAre("I", "I", "I", ""));
+    EXPECT_THAT(records_of(101), ElementsAre("1: 2, 15"));
+
+    play_match(group(), 1, 4, 99, 0);
+    emit group().results_changed();
+    EXPECT_THAT(listed("Team"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25"));
+}
+
+TEST_F(TeamResult, BetweenTwoSwissRoundsPlayGoesOn)
+{
+    open_teams({8, "Schweizer", 3});
+    ASSERT_TRUE(application().show_result(group()));
+    EXPECT_THAT(grid_column(matrix, "Platz"), AllOf(SizeIs(8), Each("")));
+    EXPECT_THAT(records_of(101), IsEmpty());
+    dialogs.expect_question("Trotzdem exportieren?", Answer::no);
+    click("ergebnis_t.Command3");
+
+    play_all_matches(group());
+    ASSERT_TRUE(application().show_result(group()));
+    EXPECT_EQ(cell(matrix, 0, "CPs"), "43");
+    EXPECT_EQ(group().state(), RunState::running);
+}
+
+TEST_F(TeamResult, TheSandboxIsMarkedInBothItsRounds)
+{
+    open_teams({7, "Schweizer", 4});
+    play_all_matches(group());
+    ASSERT_TRUE(application().show_result(group()));
+    const int row = static_cast<int>(listed("Team").indexOf("4"));
+    for (const char* header : {"Geg1", "Pu1", "Geg2", "Pu2"})
+        EXPECT_TRUE(cell_colour(list, row, header) == sandbox_colour && !cell(list, row, header).isEmpty()) << header;
+    EXPECT_FALSE(cell_colour(list, row, "Geg3").isValid());
+}
+
+TEST_F(TeamResult, ACompleteGroupEndsButIsNotSentWhileAnotherPlays)
+{
+    club().change_basics([](BasicsRow& basics) { basics.sendnow = true; });
+    open_teams();
+    play_all_matches(group());
+    group().change([](TurnierRow& row) { row.end_zeit.clear(); });
+    const TeamScoreRow elsewhere = group().session().team_all().append({.section = 2, .runde = 1});
+    ASSERT_TRUE(application().show_result(group()));
+    for (const char* window : {"ergebnis_t", "teilnehm", "ergebnis_t"})
+        focus(window);
+    EXPECT_EQ(group().state(), RunState::finished);
+    EXPECT_EQ(text_of("ergebnis_t").count(" - Zwischenergebnis"), 1);
+
+    group().session().team_all().change(elsewhere, fill_empty_contracts);
+    focus("teilnehm");
+    dialogs.expect_question("sofort zur Homepage senden?", Answer::no);
+    focus("ergebnis_t");
+}
+
+class TwoTeamSessions : public TeamResult, public testing::WithParamInterface<bool> {};
+
+TEST_P(TwoTeamSessions, AddUpToTheOverallStandings)
+{
+    const bool cpsforall = GetParam();
+    open_teams();
+    group().change([&](TurnierRow& row) { row.cpsforall = cpsforall; });
+    play_all_matches(group());
+    press_result();
+    start_second_session();
+    click("spiel_t.cmb_ergebnis");
+    click("ergebnis_t.cmb_gesamt");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Das Ergebnis für Durchgang 2 Gruppe A fehlt noch."));
+
+    // The first session the other way round, but for team 3, which wins all its matches.
+    for (const auto& [winner, loser] : {std::pair(2, 1), {4, 1}, {4, 2}})
+        play_match(group(2), winner, loser, winner, loser);
+    for (const int loser : {1, 2, 4})
+        play_match(group(2), 3, loser, 50, 0);
+    press_result();
+    click("ergebnis_t.cmb_gesamt");
+    screenshot("ergebnis_t", "ergebnis_t_overall");
+    EXPECT_THAT(grid_column(overall, "Team"), ElementsAre("3", "1", "2", "4"));
+    EXPECT_EQ(cell(overall, 0, "Namen"), "Nord3, Nina/Süd3, Sven   Ost3, Olga/West3, Willi");
+    EXPECT_EQ(cell(overall, 0, "Punkte"), "89,14");
+    if (cpsforall) {
+        EXPECT_THAT(grid_column(overall, "CPs"), ElementsAre("25", "15", "", ""));
+        EXPECT_THAT(records_of(101), ElementsAre("2: 2, 15"));
+    } else {
+        EXPECT_THAT(grid_column(overall, "CPs"), ElementsAre("25", "25", "15", "15"));
+        EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25", "2: 4, 0"));
+    }
+    EXPECT_EQ(data().open_dat<results::TeamRankingRow>(data().turniere(), "ges_2")->get(1).team_nr, 3);
+
+    click("ergebnis_t.cmb_drucken");
+    EXPECT_THAT(tray.last_text(), AllOf(HasText("Gesamtergebnis"), HasText("89,14"), Not(HasText("Tische:"))));
+    click("ergebnis_t.cmb_ergebnis");
+    EXPECT_THAT(grid_column(list, "Team"), ElementsAre("3", "4", "2", "1"));
+    EXPECT_FALSE(is_visible(overall));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithClubPointsFor, TwoTeamSessions, testing::Bool(),
+                         [](const auto& info) { return info.param ? "TheWhole" : "EachSession"; });
+
+} // namespace
+} // namespace kovelmar::test
