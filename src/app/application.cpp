@@ -6,6 +6,7 @@
 #include "core/update/service.h"
 #include "core/update/updater.h"
 #include "devices/bridgemate/link.h"
+#include "devices/hub/link.h"
 #include "platform/fonts.h"
 #include "tournament/tournament.h"
 #include "tournament/transfer/transfer.h"
@@ -20,6 +21,7 @@ namespace kovelmar {
 Application::Application(Club& club)
     : club_(club), desk_{.club = club, .navigator = *this}, bridgemate_link_(std::make_unique<bridgemate::Link>(club))
 {
+    connect_hub();
     club_.errors().senderror = [this](const ErrorCase& error) { return show_error(error); };
     club_.errors().describe_state = [this] { return describe_state(); };
     connect(&club_.errors(), &ErrorBoundary::ended, this, [this] { emit ended(EXIT_FAILURE); });

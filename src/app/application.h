@@ -21,7 +21,12 @@ namespace setup {
 class teilnehm;
 }
 
+namespace play {
+class PlayWindow;
+}
+
 class MainWindow;
+class serverlog;
 class Tournament;
 struct TurnierRow;
 
@@ -84,6 +89,7 @@ public:
 
     std::vector<TableDevice*> table_devices() override;
     bridgemate::Link& bridgemate_link() override { return *bridgemate_link_; }
+    hub::Link& hub_link() override { return *hub_link_; }
 
     // Settings and help: settings_windows.cpp
 
@@ -107,6 +113,7 @@ private:
     Desk desk_;
     DealAnalyst analyst_{club_};
     std::unique_ptr<bridgemate::Link> bridgemate_link_; ///< Outlives the windows, which use it.
+    std::unique_ptr<hub::Link> hub_link_;
 
     // The open tournament. Windows are declared after it, so that they end before it does.
 
@@ -140,7 +147,13 @@ private:
 
     // Movements and deals
 
-    // Devices
+    // Devices: hub_windows.cpp
+
+    void connect_hub();
+    void share_clock_with_hub(play::PlayWindow& window);
+    void log_for_hub(const QString& line);
+
+    WindowSlot<serverlog> oserverlog_;
 
     // Settings and help
 

@@ -20,6 +20,7 @@ void Application::show_play(Group& group)
     auto& window = slot.open<play::spiel_p>(desk_, play_room_, leader);
     // A ranking that is showing no longer holds.
     window.on(leader, &Group::result_keyed, [this] { close_result(); });
+    share_clock_with_hub(window);
 }
 
 bool Application::is_play_open(const Group& group) const

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/main_window.h"
+#include "devices/hub/link.h"
 #include "setup/teilnehm.h"
 #include "tournament/tournament.h"
 
@@ -7,6 +8,8 @@ namespace kovelmar {
 
 void Application::open_entrants_window()
 {
+    if (!hub_link_->open_once())
+        return t_init();
     setup::teilnehm& window = oteilnehm_.open(desk_, *tournament_, analyst_);
     window.move(teilnehm_position_);
     ostart_->set_entrants_window_open(true);
@@ -15,6 +18,7 @@ void Application::open_entrants_window()
         teilnehm_position_ = window.pos();
         club_.attempt([this] {
             t_init();
+            oserverlog_.close();
             if (ostart_.is_open())
                 ostart_->set_entrants_window_open(false);
         });
@@ -24,7 +28,7 @@ void Application::open_entrants_window()
 void Application::show_entrants(Group& group)
 {
     if (!oteilnehm_.is_open())
-        open_entrants_window();
+        return;
     oteilnehm_->show_group(group);
     oteilnehm_->present();
 }

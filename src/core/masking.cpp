@@ -10,7 +10,7 @@
 namespace kovelmar {
 namespace {
 
-const QStringList secret_fields{"uploadpw", "wifipw", "appassword", "loginpw", "tdkey"};
+const QStringList secret_fields{"uploadpw", "wifipw", "appassword", "loginpw", "tdkey", "sessionid"};
 
 QStringList forms_of(const QString& secret)
 {

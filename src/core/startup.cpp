@@ -71,6 +71,7 @@ void upgrade_basics(DataFolder& data)
     basics.upgrade([&](BasicsRow& row) {
         const BasicsRow shipped = shipped_basics(data);
         row.tdkey = shipped.tdkey;
+        row.sessionid = shipped.sessionid;
         row.appassword = shipped.appassword;
         row.end_sound = shipped.end_sound;
     });

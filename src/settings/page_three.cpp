@@ -47,8 +47,10 @@ QWidget* PageThree::wifi_frame()
         "WLAN für die Smartphones",
         aligned({
             {wifitype_},
-            {lblssid_, row({grow(txtssid_), txtapip_, cmbselectsid_, stretch})},
-            {label(*this, "Passwort"), row({grow(txtpassword_), grow(txtappassword_), chkshow_, stretch, cmbtest_})},
+            {lblssid_, row({grow(txtssid_), txtapip_, hub_.cmbselectsid, stretch})},
+            {stretch, hub_.listsid},
+            {label(*this, "Passwort"), row({grow(txtpassword_), grow(txtappassword_), chkshow_, stretch, hub_.cmbtest})},
+            {stretch, hub_.status},
         }));
 }
 
@@ -91,11 +93,17 @@ void PageThree::show_wifi_mode()
     const bool own = club().basics().wifitype == own_network;
     txtssid_.setHidden(own);
     txtpassword_.setHidden(own);
-    cmbselectsid_.setHidden(own);
+    hub_.cmbselectsid.setHidden(own);
     txtapip_.setHidden(!own);
     txtappassword_.setHidden(!own);
     lblssid_.setText(own ? "IP" : "SSID");
-    cmbtest_.setText(own ? "Start" : "Test");
+    hub_.cmbtest.setText(own ? "Start" : "Test");
+}
+
+void PageThree::take_network(const QString& ssid)
+{
+    store(&BasicsRow::ssid, ssid);
+    txtpassword_.setFocus();
 }
 
 void PageThree::reveal_passwords()

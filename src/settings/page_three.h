@@ -1,5 +1,6 @@
 #pragma once
 
+#include "settings/hub_buttons.h"
 #include "settings/settings_page.h"
 #include "ui/layout.h"
 
@@ -24,6 +25,7 @@ private:
     std::vector<LayoutItem> sound_line(const Caption& caption, const QString& name, Field<QString> field);
     void choose_sound(const QString& name, Field<QString> field);
     void show_wifi_mode();
+    void take_network(const QString& ssid);
     void reveal_passwords();
 
     meineoptiongroup& wifitype_ =
@@ -35,8 +37,7 @@ private:
     textfeld& txtapip_ = text_box("txtapip", &BasicsRow::apip, width_of("apip"));
     textfeld& txtappassword_ = secret_box("txtappassword", &BasicsRow::appassword, longest_wifi_text);
     meinecheckbox chkshow_{*this, "chkshow", "Show", [this] { reveal_passwords(); }};
-    schaltflaeche cmbselectsid_{*this, "cmbselectsid", "..."};
-    schaltflaeche cmbtest_{*this, "cmbtest", "Test"};
+    HubButtons hub_{*this, [this](const QString& ssid) { take_network(ssid); }};
     schaltflaeche cmbcommand_{*this, "cmbcommand", "Befehlsfenster öffnen"};
     schaltflaeche cmbfertig_{*this, "cmbfertig", "Fertig", [this] { close(); }};
 };

@@ -2,6 +2,7 @@
 
 #include "core/club.h"
 #include "devices/bridgemate/link.h"
+#include "devices/hub/link.h"
 #include "setup/entrants/entrant_report.h"
 #include "setup/entrants/event_form.h"
 #include "setup/entrants/numbering.h"
@@ -70,8 +71,10 @@ void teilnehm::connect_components()
 void teilnehm::connect_terminals()
 {
     on(navigator().bridgemate_link(), &bridgemate::Link::state_changed, [this] { refresh(); });
+    on(navigator().hub_link(), &hub::Link::address_known, [this] { refresh(); });
     gridteilnehm_.on_renumbered = [this](const TeilnehmRow& line) {
         navigator().bridgemate_link().send_entrant(group(), line);
+        navigator().hub_link().send_seat(group(), line);
     };
     on(*gridteilnehm_.selectionModel(), &QItemSelectionModel::currentChanged, [this] {
         if (gridteilnehm_.current_column() == EntrantGrid::number_column)
@@ -140,7 +143,8 @@ void teilnehm::refresh()
     const bool numbers_by_hand = state == RunState::not_running && form != Form::teams;
     was_started_ |= state != RunState::not_running;
 
-    setWindowTitle(wintitel(group()));
+    const QString& hub_address = navigator().hub_link().browser_address();
+    setWindowTitle(hub_address.isEmpty() ? wintitel(group()) : "Teilnehmer: " + hub_address);
     turnierart_.setCurrentIndex(static_cast<int>(form) - 1);
     turnierart_.setEnabled(may_change_form(group()));
     turnierart_.setVisible(group().session().groups().size() == 1);

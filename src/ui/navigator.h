@@ -24,6 +24,10 @@ protected:
     ~PlayWindows() = default;
 };
 
+namespace hub {
+class Link;
+}
+
 namespace bridgemate {
 class Link;
 }
@@ -67,6 +71,7 @@ public:
     /// All that take part in the start of a group, whether switched on or not.
     virtual std::vector<TableDevice*> table_devices() = 0;
     virtual bridgemate::Link& bridgemate_link() = 0;
+    virtual hub::Link& hub_link() = 0;
 
     // Settings and help
 

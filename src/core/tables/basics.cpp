@@ -61,6 +61,7 @@ const Layout<BasicsRow>& BasicsRow::layout()
         numeric("wifitype", &R::wifitype, 1),
         character("ssid", &R::ssid, 40),
         character("apip", &R::apip, 15),
+        character("sessionid", &R::sessionid, 20),
         character("domain", &R::domain, 60),
         character("uploadname", &R::uploadname, 40),
         logical("sendnow", &R::sendnow),

@@ -90,6 +90,7 @@ struct BasicsRow : xbase::Row {
     QString uploadpw;
     QString wifipw;
     QString appassword;
+    QString sessionid; ///< What the hub is told as its session's name.
 
     // Only kept for the other programs that read the table.
     QString loginpw;

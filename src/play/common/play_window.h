@@ -19,6 +19,7 @@ class PlayWindow : public uni_form {
 public:
     Group& group() const { return group_; }
 
+    int restzeit() const { return static_cast<int>(clock_panel_.clock.restzeit().count()); }
     bool is_timer_running() const { return timergetres_.is_running(); }
     /// Puts the next tick off, while the director types names in another window.
     void slowtimer();

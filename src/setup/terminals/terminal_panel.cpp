@@ -1,6 +1,7 @@
 #include "setup/terminals/terminal_panel.h"
 
 #include "devices/bridgemate/link.h"
+#include "devices/hub/link.h"
 #include "setup/terminals/number_log_window.h"
 #include "tournament/field.h"
 #include "tournament/tournament.h"
@@ -40,6 +41,7 @@ TerminalPanel::TerminalPanel(uni_form& form, std::function<Group&()> group)
     layout()->setContentsMargins({});
     lblwarten_.setMinimumHeight(form.px(20));
     form.on(link_, &bridgemate::Link::launched, [this] { poll_afresh(); });
+    connect(&form.navigator().hub_link(), &hub::Link::players_seated, this, &TerminalPanel::mark_seated_tables);
     connect(&form, &uni_form::closing, this, [this] { obrowseForm_.close(); });
 }
 
@@ -172,6 +174,18 @@ void TerminalPanel::toggle_pause()
         return poll_afresh();
     polling_ = Polling::paused;
     refresh();
+}
+
+void TerminalPanel::mark_seated_tables(const Group& group)
+{
+    bridgemate::TableStatus* status = status_of(&group);
+    if (!status)
+        return;
+    for (const TeilnehmRow& line : group.entrants()) {
+        if (line.p_nummer > 0)
+            status->mark(line.t_nummer, TableState::ready);
+    }
+    show_state();
 }
 
 void TerminalPanel::mark_ready(int table)

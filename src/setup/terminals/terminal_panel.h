@@ -50,6 +50,7 @@ private:
     void poll_tables();
     void poll_numbers();
     void toggle_pause();
+    void mark_seated_tables(const Group& group);
     void mark_ready(int table);
     void show_log();
     void fill_log();

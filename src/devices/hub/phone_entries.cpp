@@ -1,0 +1,100 @@
+#include "devices/hub/phone_entries.h"
+
+#include "devices/hub/statement.h"
+#include "tournament/field.h"
+#include "tournament/pairs/sit_out.h"
+#include "tournament/session.h"
+
+#include <algorithm>
+
+namespace kovelmar::hub {
+namespace {
+
+/// The entrant whom the description adds to an odd field.
+constexpr int absent_pair_id = -1;
+
+bool suits(const xbase::Schema& schema, const QString& column, const QVariant& value)
+{
+    const std::optional<int> index = schema.index_of(column);
+    if (!index || column == "section" || column == "gruppe") // a row cannot leave the phones' group
+        return false;
+    switch (const xbase::Field& field = schema.fields[*index]; field.type) {
+    case xbase::FieldType::character:
+        return value.typeId() == QMetaType::QString;
+    case xbase::FieldType::logical:
+        return value.typeId() == QMetaType::Bool;
+    case xbase::FieldType::numeric:
+    case xbase::FieldType::integer:
+        return value.typeId() == QMetaType::Double && field.fits(value);
+    default:
+        return false;
+    }
+}
+
+bool suits(const xbase::TableBase& table, const Statement& statement)
+{
+    return std::ranges::all_of(statement.values, [&](const auto& assigned) {
+        return suits(table.file().schema(), assigned.first, assigned.second);
+    });
+}
+
+void store(xbase::TableFile& file, int recno, const Statement& statement)
+{
+    std::vector<xbase::Change> changes;
+    for (const auto& [column, value] : statement.values)
+        changes.push_back({recno, file.field_index(column), value});
+    std::ranges::sort(changes, {}, &xbase::Change::field);
+    file.write(changes);
+}
+
+} // namespace
+
+bool PhoneEntries::carry_out(const QString& text)
+{
+    const std::optional<Statement> statement = parse_statement(text);
+    if (!statement)
+        return false;
+    return statement->target == Statement::Target::result ? update_result(*statement) : update_entrant(*statement);
+}
+
+bool PhoneEntries::update_result(const Statement& statement)
+{
+    // The hub is told no rows of a team event, so it can address none.
+    if (group_.form() == Form::teams || !suits(group_.session().results(), statement))
+        return false;
+    xbase::Table<ResultRow>& results = group_.session().results();
+    if (const auto row = results.find([&](const ResultRow& any) { return any.section == group_.section() && any.id == statement.id; })) {
+        store(results.file(), row->recno, statement);
+        rounds_.insert(results.get(*row).round);
+    }
+    return true;
+}
+
+bool PhoneEntries::update_entrant(const Statement& statement)
+{
+    xbase::Table<TeilnehmRow>& teilnehm = group_.session().teilnehm();
+    if (!suits(teilnehm, statement))
+        return false;
+    if (statement.id == absent_pair_id) {
+        if (!statement.values.contains("p_nummer") || group_.form() != Form::pairs)
+            return false;
+        set_sit_out_pair(group_, statement.values.at("p_nummer").toInt());
+    }
+    for (const TeilnehmRow& line : group_.entrants()) {
+        if (line.id == statement.id)
+            store(teilnehm.file(), line.recno, statement);
+    }
+    change_entrants(group_, [](TeilnehmRow& line) { line.paar_err &= line.p_nummer <= 0; });
+    has_seated_ = true;
+    return true;
+}
+
+void PhoneEntries::announce()
+{
+    if (has_seated_)
+        emit group_.entrants_changed();
+    for (const int round : rounds_)
+        emit group_.results_arrived(round);
+}
+
+} // namespace kovelmar::hub

@@ -1,0 +1,182 @@
+#include "driver/evening.h"
+#include "driver/eyes.h"
+#include "driver/hands.h"
+#include "platform/waiting.h"
+#include "setup/event/event_settings.h"
+#include "setup/event/movement_offer.h"
+#include "support/pairs_event.h"
+#include "tournament/field.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPlainTextEdit>
+#include <QProcess>
+
+namespace kovelmar::test {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::Not;
+
+class HubEvening : public Evening {
+protected:
+    HubEvening()
+    {
+        hub.start("python3", {source_path("tools/hub/hub.py")});
+        hub.waitForReadyRead();
+        qputenv("KOVELMAR_SERIAL_PORTS", hub.readLine().trimmed());
+        club().change_basics([](BasicsRow& basics) {
+            basics.kvsmart = basics.useraspi = true;
+            basics.ssid = "Clubheim";
+            basics.wifipw = "streng-geheim";
+        });
+    }
+
+    ~HubEvening() override
+    {
+        unplug();
+        qunsetenv("KOVELMAR_SERIAL_PORTS");
+    }
+
+    void unplug()
+    {
+        hub.kill();
+        hub.waitForFinished();
+    }
+
+    Group& group() { return application().tournament()->first_group(); }
+    static QString log() { return control<QPlainTextEdit>("serverlog.Edit1").toPlainText(); }
+    static bool eventually(const std::function<bool()>& holds) { return platform::wait_until(holds, 30s); }
+
+    /// The next message of that kind that the hub has received.
+    QJsonObject heard(const QString& kind)
+    {
+        QJsonObject message;
+        while (message["kind"] != kind && eventually([&] { return hub.canReadLine(); }))
+            message = QJsonDocument::fromJson(hub.readLine()).object();
+        EXPECT_EQ(message["kind"].toString(), kind);
+        return message;
+    }
+
+    /// Returns the remaining time with which the program answers.
+    int phones(const QString& command)
+    {
+        hub.write(command.toUtf8() + '\n');
+        return heard("time")["seconds"].toInt();
+    }
+
+    void enter_thirteen_pairs()
+    {
+        click("start.cmbneu");
+        change_entrants(group(), [](TeilnehmRow& line) {
+            if (line.id <= 13) {
+                line.name1 = QString("O'Neil %1, Jörg").arg(line.id);
+                line.name2 = QString("Weiß %1, 100% <b>").arg(line.id);
+            }
+        });
+        setup::set_boards_per_round(group(), 2);
+        setup::set_rounds(group(), 13);
+        setup::choose_movement(group(), "A");
+    }
+
+    void start()
+    {
+        dialogs.expect_question("Boards gespielt werden sollen", Answer::yes);
+        dialogs.expect_question("Scoren mit Smartphones", Answer::yes);
+        click("teilnehm.cmbstart");
+    }
+
+    QProcess hub;
+};
+
+TEST_F(HubEvening, ThirteenPairsScoreOnTheirPhones)
+{
+    enter_thirteen_pairs();
+    EXPECT_EQ(heard("join")["password"], "streng-geheim");
+    Group& group_b = start_group(*application().tournament(), 1, "B");
+    start();
+
+    const QJsonObject event = heard("description");
+    const QJsonArray atnlist = event["atnlist"].toArray();
+    ASSERT_EQ(atnlist.size(), 15);
+    EXPECT_EQ(atnlist[1][1].toString(), "O'Neil 1, Jörg");
+    EXPECT_EQ(atnlist[1][2].toString(), "Weiß 1, 100% <b>");
+    EXPECT_EQ(atnlist[14][0].toInt(), -1);
+    EXPECT_EQ(event["tische"].toInt(), 7);
+    EXPECT_EQ(event["m"][13].toArray().size(), 1 + 7 * 2);
+    EXPECT_THAT(text_of("teilnehm"), HasText("http://192.168.178.20/kv.html"));
+
+    click_cell("teilnehm.Gridteilnehm", 0, "P-Nr.");
+    type("5{Enter}");
+    EXPECT_EQ(heard("correction")["atnlist"][1][3].toInt(), 5);
+
+    phones("split KV##update teilnehm set p_nummer=3, t_nummer=2 where id=2##update teilnehm set p_nummer=14 where id=-1");
+    EXPECT_EQ(group().entrants()[1].p_nummer, 3);
+    EXPECT_EQ(group().aussetzpaar(), 14);
+
+    const std::vector<ResultRow> before = group().results();
+    phones("send KV##delete from res_a##update res_a set board='x' where id=3##update res_a set nichts=1 where id=3");
+    EXPECT_EQ(group().results(), before);
+    EXPECT_EQ(log().count("Error in mscomm2 in Befehl: "), 3);
+
+    const std::vector<ResultRow> rows_of_b = group_b.results();
+    advance(1min);
+    EXPECT_EQ(phones("round 1"), event["remtime"].toInt() - 60);
+    EXPECT_TRUE(eventually([] { return text_of("spiel_p.spround") == "2"; }));
+    EXPECT_EQ(group_b.results(), rows_of_b);
+
+    EXPECT_THAT(log(), HasText("Clubheim" + QString(24, ' ') + QString(32, '*')));
+    EXPECT_THAT(log(), Not(HasText("streng-geheim")));
+    EXPECT_THAT(log(), Not(HasText("qelm")));
+    screenshot("serverlog");
+
+    unplug();
+    EXPECT_TRUE(eventually([&] { return !dialogs.top_notices.isEmpty(); }));
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("abgerissen")));
+    click("spiel_p.cmbok");
+    click("spiel_p.chkeingabe");
+    EXPECT_TRUE(is_visible("spiel_p.spboard"));
+}
+
+TEST_F(HubEvening, WithoutAHubTheDirectorIsAskedOnlyAtEachStart)
+{
+    unplug();
+    dialogs.expect_question("Der Kovelmar-Server kann nicht gefunden werden.", Answer::no);
+    click("start.cmbneu");
+    EXPECT_FALSE(is_open("teilnehm"));
+
+    dialogs.expect_question("Trotzdem Starten?", Answer::yes);
+    enter_thirteen_pairs();
+    dialogs.expect_question("Trotzdem Starten?", Answer::yes);
+    start();
+    EXPECT_TRUE(is_open("spiel_p"));
+}
+
+TEST_F(HubEvening, TheSettingsListTheNetworksAndSendTheLogin)
+{
+    application().show_settings();
+    click("basics.cmbseite2");
+    click("basics2.cmbseite3");
+    click("basics3.cmbselectsid");
+    ASSERT_TRUE(eventually([] { return is_visible("basics3.listsid"); }));
+    screenshot("basics3", "basics3_networks");
+    focus("basics3.listsid");
+    type("{Down}{Enter}");
+    EXPECT_EQ(focused(), "basics3.txtpassword");
+
+    click("basics3.cmbtest");
+    EXPECT_EQ(heard("join")["ssid"], "Café Süd");
+    EXPECT_TRUE(eventually([] { return text_of("basics3.Edit1").contains("verbunden"); }));
+
+    unplug();
+    ASSERT_TRUE(eventually([&] { return !dialogs.top_notices.isEmpty(); }));
+    dialogs.expect_question("Trotzdem Starten?", Answer::no);
+    click("basics3.cmbtest");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Kovelmar-Server nicht gefunden"));
+    EXPECT_EQ(widget("basics3").cursor().shape(), Qt::ArrowCursor);
+}
+
+} // namespace
+} // namespace kovelmar::test
