@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/club.h"
+#include "devices/score_server/registry.h"
 #include "play/common/play_room.h"
 #include "results/common/result_room.h"
 #include "tournament/deals/deal_analyst.h"
@@ -90,6 +91,7 @@ public:
     std::vector<TableDevice*> table_devices() override;
     bridgemate::Link& bridgemate_link() override { return *bridgemate_link_; }
     hub::Link& hub_link() override { return *hub_link_; }
+    score_server::Registry& phone_registry() override { return phone_registry_; }
 
     // Settings and help: settings_windows.cpp
 
@@ -114,6 +116,7 @@ private:
     DealAnalyst analyst_{club_};
     std::unique_ptr<bridgemate::Link> bridgemate_link_; ///< Outlives the windows, which use it.
     std::unique_ptr<hub::Link> hub_link_;
+    score_server::Registry phone_registry_{club_};
 
     // The open tournament. Windows are declared after it, so that they end before it does.
 

@@ -6,7 +6,7 @@ namespace kovelmar {
 
 std::vector<TableDevice*> Application::table_devices()
 {
-    return {bridgemate_link_.get(), hub_link_.get()};
+    return {bridgemate_link_.get(), hub_link_.get(), &phone_registry_};
 }
 
 } // namespace kovelmar

@@ -16,6 +16,7 @@ void Application::show_settings()
         return obasics_->present();
     const auto& page = obasics_.open<settings::PageOne>(desk_, group_in_use, [this] { show_settings_page_two(); });
     connect(&page, &settings::PageOne::update_ready, this, &Application::quit_for_update);
+    connect(&page, &settings::PageOne::phone_option_changed, &phone_registry_, &score_server::Registry::send_option);
 }
 
 void Application::show_settings_page_two()

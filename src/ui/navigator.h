@@ -24,6 +24,10 @@ protected:
     ~PlayWindows() = default;
 };
 
+namespace score_server {
+class Registry;
+}
+
 namespace hub {
 class Link;
 }
@@ -72,6 +76,7 @@ public:
     virtual std::vector<TableDevice*> table_devices() = 0;
     virtual bridgemate::Link& bridgemate_link() = 0;
     virtual hub::Link& hub_link() = 0;
+    virtual score_server::Registry& phone_registry() = 0;
 
     // Settings and help
 

@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "devices/bridgemate/hand_records.h"
 #include "devices/bridgemate/link.h"
+#include "devices/score_server/registry.h"
 #include "tournament/deals/deal_analyst.h"
 #include "tournament/deals/deal_store.h"
 #include "tournament/field.h"
@@ -25,8 +26,12 @@ PlayWindow::PlayWindow(Desk& desk, PlayRoom& room, Group& group, const QString& 
       cmbhelp_(*this, "cmbhelp", "?", [this, name] { navigator().show_help(name + ".html"); }),
       intake_(navigator().bridgemate_link().con_hand(), group),
       timergetres_(
-          *this, "Timergetres", tick_interval, [this] { on_timer(); }, PollTimer::WhenBusy::run)
+          *this, "Timergetres", tick_interval, [this] { on_timer(); }, PollTimer::WhenBusy::run),
+      first_phone_(*this, "first_phone", tick_interval, [this] { look_for_first_phone(); })
 {
+    navigator().phone_registry().follow(group_);
+    if (club().basics().kvsmart)
+        first_phone_.start();
     contnavi_.cmb_spiel.setEnabled(false);
     take_last_position();
     connect(&club().errors(), &ErrorBoundary::failed, this, &PlayWindow::stop_intake);
@@ -56,6 +61,7 @@ void PlayWindow::come_forward()
 bool PlayWindow::take_in_results(int shown_round)
 {
     const BusyGuard busy(club());
+    queue_.take_results();
     bridgemate::Link& link = navigator().bridgemate_link();
     const std::optional<bridgemate::Section> section = link.section(group_);
     if (!section)
@@ -93,8 +99,18 @@ void PlayWindow::on_timer()
 {
     timergetres_.set_interval(tick_interval);
     clock_panel_.tick();
+    navigator().phone_registry().send_round_time(group_, restzeit());
     if (!club().stoptimer())
         tick();
+}
+
+/// The score server has no log-on of its tables, so its first result is what starts the timer.
+void PlayWindow::look_for_first_phone()
+{
+    if (!is_timer_running() && queue_.has_results())
+        emit group_.table_reported();
+    if (is_timer_running())
+        first_phone_.stop();
 }
 
 void PlayWindow::offer_deals()

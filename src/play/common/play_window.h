@@ -1,6 +1,7 @@
 #pragma once
 
 #include "devices/bridgemate/intake.h"
+#include "devices/score_server/queue.h"
 #include "play/common/clock_panel.h"
 #include "play/common/play_room.h"
 #include "ui/hints.h"
@@ -61,11 +62,14 @@ protected:
 
 private:
     void on_timer();
+    void look_for_first_phone();
     void take_last_position();
     void offer_deals();
 
     bridgemate::Intake intake_;
+    score_server::Queue queue_{group_};
     PollTimer timergetres_;
+    PollTimer first_phone_;
 };
 
 } // namespace kovelmar::play

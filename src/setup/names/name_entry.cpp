@@ -8,6 +8,7 @@
 #include "setup/names/player_names.h"
 #include "setup/names/player_records.h"
 #include "tournament/field.h"
+#include "tournament/pairs/newcomers.h"
 #include "tournament/tournament.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ bool NameEntry::has_started() const
 
 bool NameEntry::takes_pairs() const
 {
-    return !is_individual() && (!has_started() || line_.is_rover());
+    return !is_individual() && (!has_started() || line_.is_rover() || line_.name1 == latecomer_name);
 }
 
 bool NameEntry::is_paid_for(NameField field) const

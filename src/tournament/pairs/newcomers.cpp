@@ -157,7 +157,7 @@ void add_latecomer(Group& group, int from_round)
     xbase::Table<ResultRow>& results = group.session().results();
     const auto first = results.find([&](const ResultRow& row) { return own(row) && row.round == 1; });
 
-    enter_pair(group, "Nachzügler", [&](TeilnehmRow& line) {
+    enter_pair(group, latecomer_name, [&](TeilnehmRow& line) {
         line.p_nummer = p_nummer;
         line.t_nummer = first ? first->table : 0;
         line.ns = first && first->pairns == p_nummer;

@@ -11,6 +11,9 @@ namespace kovelmar {
 
 class Group;
 
+/// What a latecomer is called until the director has entered the names.
+inline const QString latecomer_name = QStringLiteral("Nachzügler");
+
 /// Nobody joins before this round.
 inline constexpr int earliest_joining_round = 2;
 

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/data_folder.h"
+
+namespace kovelmar {
+class Group;
+}
+
+namespace kovelmar::score_server {
+
+struct NewScoreRow;
+
+/// One play window's view of the queue in which the score server names the results that it has stored.
+class Queue {
+public:
+    /// With the phones on it makes the queue, and empties it unless a running group has yet to take some of its rows.
+    explicit Queue(Group& leader);
+
+    bool has_results() const;
+
+    /// Completes what the server has left to do for teams, marks the rows as taken, and emits `results_arrived` for
+    /// each of their rounds.
+    void take_results();
+
+private:
+    std::vector<NewScoreRow> waiting() const;
+
+    Group& leader_;
+    TablePtr<NewScoreRow> newscores_; ///< Null with the phones off.
+};
+
+} // namespace kovelmar::score_server

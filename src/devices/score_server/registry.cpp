@@ -1,0 +1,125 @@
+#include "devices/score_server/registry.h"
+
+#include "core/club.h"
+#include "devices/score_server/shared_tables.h"
+#include "tournament/tournament.h"
+#include "xbase/error.h"
+#include "xbase/files.h"
+
+namespace kovelmar::score_server {
+namespace {
+
+constexpr char table_name[] = "tables";
+
+auto of_group(const Group& group)
+{
+    return [id = group.turnierid()](const RegistryRow& row) { return row.turnierid == id; };
+}
+
+/// A full channel gives up its oldest lines.
+void append_news(RegistryRow& row, const QString& line)
+{
+    row.news += line + '\n';
+    while (row.news.size() > RegistryRow::layout().width_of("news"))
+        row.news.remove(0, row.news.indexOf('\n') + 1);
+}
+
+QString option_line(const QString& key, bool on)
+{
+    return QString("%1=%2;").arg(key).arg(on);
+}
+
+} // namespace
+
+xbase::Table<RegistryRow>* Registry::tables()
+{
+    if (!club_.basics().kvsmart)
+        return nullptr;
+    DataFolder& data = club_.data();
+    if (!tables_ && DataFolder::has_table(data.turniere(), table_name))
+        tables_ = data.open_dat<RegistryRow>(data.turniere(), table_name);
+    return tables_.get();
+}
+
+void Registry::follow(Group& group)
+{
+    disconnect(&group, nullptr, this, nullptr);
+    connect(&group, &Group::sit_out_known, this, [this, &group](int aussetzpaar) { send_sit_out(group, aussetzpaar); });
+    connect(&group, &Group::movement_changed, this, [this, &group](bool latecomer) {
+        send_news(group, "/*reload*/");
+        if (latecomer)
+            send_news(group, "misspair=0;");
+    });
+    connect(&group, &Group::row_changed, this, [this, &group, before = group.row()]() mutable {
+        const TurnierRow now = group.row();
+        if (now.getdeal != before.getdeal)
+            send_news(group, option_line("getdeal", now.getdeal));
+        if (now.leadcard != before.leadcard)
+            send_news(group, option_line("leadcard", now.leadcard));
+        before = now;
+    });
+}
+
+void Registry::send_option(const QString& key, bool on)
+{
+    if (tables()) {
+        tables()->change_where([](const RegistryRow& row) { return row.turnierid > 0; },
+                               [&](RegistryRow& row) { append_news(row, option_line(key, on)); });
+    }
+}
+
+void Registry::send_round_time(const Group& group, int restzeit)
+{
+    constexpr int seconds_between_writes = 5;
+    if (restzeit % seconds_between_writes != 0 || !tables())
+        return;
+    tables()->change_where([&](const RegistryRow& row) { return of_group(group)(row) && row.tablenum == RegistryRow::clock_row; },
+                           [restzeit](RegistryRow& row) { row.client = QString::number(restzeit); });
+}
+
+void Registry::send_news(const Group& group, const QString& line)
+{
+    if (tables())
+        tables()->change_where(of_group(group), [&](RegistryRow& row) { append_news(row, line); });
+}
+
+void Registry::send_sit_out(const Group& group, int aussetzpaar)
+{
+    if (tables())
+        tables()->change_where(of_group(group), [=](RegistryRow& row) { row.misspair = aussetzpaar; });
+    send_news(group, QString("misspair=%1;").arg(aussetzpaar));
+}
+
+void Registry::seat_players(Group& group)
+{
+    if (!club_.basics().kvsmart)
+        return;
+    tables_ = club_.data().open_or_create<RegistryRow>(club_.data().turniere(), table_name);
+    const int zumturnier = group.tournament().zumturnier();
+    const auto is_foreign = [=](const RegistryRow& row) { return row.turnierid > 0 && row.zumturnier != zumturnier; };
+    if (tables_->find(of_group(group)) && !tables_->find(is_foreign)) {
+        tables_->change_where(&RegistryRow::processed, [](RegistryRow& row) { row.processed = false; });
+    } else {
+        const RegistryRow clock{.turnierid = group.turnierid(), .zumturnier = zumturnier, .tablenum = RegistryRow::clock_row};
+        tables_->replace_all({&clock, 1});
+    }
+    follow(group);
+}
+
+void Registry::forget_group(Group& group, bool others_run)
+{
+    if (!tables())
+        return;
+    tables_->remove_where(of_group(group));
+    if (others_run)
+        return;
+    const QString path = tables_->path();
+    tables_.reset();
+    try {
+        xbase::delete_table(path);
+    } catch (const xbase::Error&) {
+        // The server has it open. Without the group's rows the next start begins it anew all the same.
+    }
+}
+
+} // namespace kovelmar::score_server
