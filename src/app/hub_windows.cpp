@@ -3,6 +3,7 @@
 #include "app/serverlog.h"
 #include "devices/hub/link.h"
 #include "play/common/play_window.h"
+#include "tournament/group.h"
 
 #include <QApplication>
 
@@ -14,7 +15,7 @@ void Application::connect_hub()
         const auto* window = static_cast<play::PlayWindow*>(ospiel_[1].get());
         if (!window)
             return std::nullopt;
-        return hub::Link::Play{window->group(), window->restzeit(), window->is_timer_running()};
+        return hub::Link::Play{window->group(), window->restzeit()};
     });
     connect(hub_link_.get(), &hub::Link::serverlog, this, &Application::log_for_hub);
     connect(hub_link_.get(), &hub::Link::wifi_status, this, [this](const QString& status) {

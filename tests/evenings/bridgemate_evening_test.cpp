@@ -13,6 +13,7 @@
 #include "support/stand_in.h"
 #include "tournament/deals/deal_store.h"
 #include "tournament/field.h"
+#include "tournament/pairs/startscoren.h"
 #include "tournament/tournament.h"
 #include "ui/look.h"
 
@@ -46,8 +47,7 @@ protected:
         setup::choose_movement(group(), movement);
     }
 
-    /// Returns the control program's command line.
-    QString start()
+    void press_start()
     {
         dialogs.expect_question("Der Bridgemate-Server kann nicht gefunden werden.", Answer::yes);
         dialogs.expect_question("Boards gespielt werden sollen", Answer::yes);
@@ -55,6 +55,12 @@ protected:
         click("teilnehm.cmbstart");
         if (!is_open("spiel_p"))
             throw std::runtime_error("refused: " + dialogs.messages.join('\n').toStdString());
+    }
+
+    /// Returns the control program's command line.
+    QString start()
+    {
+        press_start();
         const QString launch = bmpro.await("launch");
         bmpro.await("uploaded");
         return launch;
@@ -208,6 +214,78 @@ std::vector<QStringList> reference_rows(const QString& name)
          QString(platform::read_file(reference_path(name))).split('\n', Qt::SkipEmptyParts).mid(1))
         rows.push_back(line.split('\t'));
     return rows;
+}
+
+TEST_F(BridgemateEvening, TwoGroupsRunSideBySideAndOneIsRestarted)
+{
+    enter_pairs(19, "A", 7);
+    when_modal("newgroup", [] { click("newgroup.cmbmove"); });
+    choose("teilnehm.Optgruppe", "neu");
+    Group& group_b = *group().session().group(2);
+    for (Group* each : {&group(), &group_b}) {
+        application().show_entrants(*each);
+        setup::choose_movement(*each, "A");
+        setup::number_in_order(*each);
+        press_start();
+    }
+    bmpro.await("uploaded");
+    EXPECT_EQ(group().aussetzpaar(), 12);
+    EXPECT_EQ(group_b.aussetzpaar(), 0);
+
+    key({"logon"});
+    for (int round = 1; round <= 6; ++round)
+        key({QString("round %1").arg(round)});
+    for (Group* each : {&group(), &group_b}) {
+        const auto is_played_or_last = [](const ResultRow& row) { return row.is_open() != (row.round < 7) || row.scoregrupp == 0; };
+        EXPECT_TRUE(std::ranges::all_of(each->results(), is_played_or_last)) << each->section();
+    }
+
+    const auto ranking_of_a = startscoren(group()).value();
+    const std::vector<ResultRow> rows_of_a = group().results();
+    const int received_of_a = count("[ReceivedData] WHERE [Section] = 1");
+    EXPECT_EQ(ranking_of_a.size(), 11U);
+    EXPECT_EQ(startscoren(group_b).value().size(), 8U);
+
+    application().close_play(group_b);
+    application().show_entrants(group_b);
+    dialogs.expect_question("Ergebnisse der Gruppe B", Answer::yes);
+    click("teilnehm.cmbneustart");
+    EXPECT_TRUE(group_b.results().empty());
+    EXPECT_EQ(count("[RoundData] WHERE [Section] = 2"), 0);
+    EXPECT_EQ(count("[ReceivedData] WHERE [Section] = 1"), received_of_a);
+    EXPECT_EQ(group().results(), rows_of_a);
+    EXPECT_EQ(startscoren(group()).value(), ranking_of_a);
+}
+
+TEST_F(BridgemateEvening, ALatecomerAndThenARoverPairJoinInRound3)
+{
+    enter_pairs(9, "A", 9);
+    setup::number_in_order(group());
+    start();
+    key({"logon", "round 1", "round 2"});
+    bridgemate::end_bmpro(); // which would take up the changes before they can be looked at
+
+    EXPECT_EQ(text_of("teilnehm.cmbrover"), "Nachzügler einfügen");
+    dialogs.expect_question("Paar am Aussetztisch hinzufügen?", Answer::yes);
+    click("teilnehm.cmbrover");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Das Movement wird ab Runde 3 erneuert."));
+    for (const ResultRow& row : group().results()) {
+        if (row.seats(10)) {
+            EXPECT_EQ(row.is_open(), row.round >= 3);
+            EXPECT_EQ(row.rem_ns + row.rem_ew, row.round >= 3 ? "" : "==");
+        }
+    }
+    EXPECT_EQ(group().entrants()[9].p_nummer, 10);
+    EXPECT_EQ(count("[Section] WHERE [MissingPair] = 0"), 1);
+    EXPECT_EQ(count("[Tables] WHERE [UpdateFromRound] = 3"), 5);
+
+    dialogs.expect_question("ein Roverpaar hinzufügen?", Answer::yes);
+    when_modal("laufkarte", [] { type("{Esc}"); });
+    click("teilnehm.cmbrover");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("ab Runde 3"), HasText("auf NS platziert")));
+    EXPECT_EQ(count("[RoundData] WHERE [NSPair] = 999 AND [Table] < 99"), 7);
+    EXPECT_EQ(count("[PlayerNumbers] WHERE [Table] = 99"), 4);
+    EXPECT_EQ(count("[Tables] WHERE [UpdateFromRound] = 3"), 6);
 }
 
 TEST_F(BridgemateEvening, EveryResultOfARealEveningLandsInItsRow)

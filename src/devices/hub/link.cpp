@@ -3,7 +3,6 @@
 #include "core/club.h"
 #include "core/encoders.h"
 #include "core/masking.h"
-#include "devices/bridgemate/table_status.h"
 #include "devices/hub/description.h"
 #include "devices/hub/phone_entries.h"
 #include "engine/comparison.h"
@@ -225,10 +224,7 @@ void Link::take_entries(const QStringList& statements)
     if (!play)
         return;
     Group& group = play->group;
-    if (!play->clock_runs) {
-        bridgemate::stamp_start_of_play(group);
-        emit group.table_reported();
-    }
+    emit group.table_reported();
 
     PhoneEntries entries(group);
     for (const QString& statement : statements) {

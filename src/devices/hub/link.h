@@ -23,7 +23,6 @@ public:
     struct Play {
         Group& group;
         int restzeit;
-        bool clock_runs;
     };
 
     Link(Club& club, std::function<std::optional<Play>()> play, platform::SerialPortList ports = platform::serial_ports);
