@@ -130,6 +130,9 @@ private:
     /// For the tournament that has just been opened or created.
     void open_entrants_window();
 
+    /// The start and restart buttons depend on whether a play window is open.
+    void refresh_entrants_after(const uni_form& play_window);
+
     WindowSlot<setup::teilnehm> oteilnehm_;
     QPoint teilnehm_position_{20, 20};
 

@@ -28,7 +28,8 @@ void Application::share_clock_with_hub(play::PlayWindow& window)
 {
     if (window.group().section() != 1)
         return;
-    connect(&window.group(), &Group::round_time_set, &window, [this](int restzeit) { hub_link_->send_round_time(restzeit); });
+    connect(&window.group(), &Group::round_time_set, &window,
+            [this](int restzeit) { hub_link_->send_round_time(restzeit); });
     hub_link_->send_round_time(window.restzeit());
 }
 

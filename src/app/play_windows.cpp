@@ -14,13 +14,17 @@ void Application::show_play(Group& group)
     WindowSlot<>& slot = ospiel_[leader.section()];
     if (slot.is_open())
         return static_cast<play::PlayWindow*>(slot.get())->come_forward();
-    if (leader.form() == Form::teams)
-        return slot.open<play::spiel_t>(desk_, play_room_, leader).begin();
+    if (leader.form() == Form::teams) {
+        auto& window = slot.open<play::spiel_t>(desk_, play_room_, leader);
+        refresh_entrants_after(window);
+        return window.begin();
+    }
 
     auto& window = slot.open<play::spiel_p>(desk_, play_room_, leader);
     // A ranking that is showing no longer holds.
     window.on(leader, &Group::result_keyed, [this] { close_result(); });
     share_clock_with_hub(window);
+    refresh_entrants_after(window);
 }
 
 bool Application::is_play_open(const Group& group) const

@@ -25,6 +25,12 @@ void Application::open_entrants_window()
     });
 }
 
+void Application::refresh_entrants_after(const uni_form& play_window)
+{
+    if (setup::teilnehm* window = oteilnehm_.get())
+        window->on(play_window, &uni_form::closed, [window] { window->refresh(); });
+}
+
 void Application::show_entrants(Group& group)
 {
     if (!oteilnehm_.is_open())

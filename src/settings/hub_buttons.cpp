@@ -9,9 +9,9 @@
 namespace kovelmar::settings {
 
 HubButtons::HubButtons(uni_form& form, std::function<void(const QString&)> take_network)
-    : cmbselectsid(form, "cmbselectsid", "...", [this] { scan(); }), cmbtest(form, "cmbtest", "Test", [this] { send_login(); }),
-      listsid(form, "listsid"), status(form, "Edit1", {}, schrift::Look::wrapped), form_(form),
-      take_network_(std::move(take_network))
+    : cmbselectsid(form, "cmbselectsid", "...", [this] { scan(); }),
+      cmbtest(form, "cmbtest", "Test", [this] { send_login(); }), listsid(form, "listsid"),
+      status(form, "Edit1", {}, schrift::Look::wrapped), form_(form), take_network_(std::move(take_network))
 {
     listsid.setFixedHeight(form.px(80));
     listsid.hide();
@@ -37,7 +37,8 @@ bool HubButtons::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &status && event->type() == QEvent::MouseButtonPress)
         status.hide();
-    const bool chosen = watched == &listsid && event->type() == QEvent::KeyPress && is_enter(static_cast<QKeyEvent*>(event)->key());
+    const bool chosen =
+        watched == &listsid && event->type() == QEvent::KeyPress && is_enter(static_cast<QKeyEvent*>(event)->key());
     if (chosen)
         form_.act([this] { take_chosen_network(); });
     return chosen;

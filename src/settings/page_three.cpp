@@ -43,15 +43,15 @@ QWidget* PageThree::sound_frame()
 
 QWidget* PageThree::wifi_frame()
 {
-    return framed(
-        "WLAN für die Smartphones",
-        aligned({
-            {wifitype_},
-            {lblssid_, row({grow(txtssid_), txtapip_, hub_.cmbselectsid, stretch})},
-            {stretch, hub_.listsid},
-            {label(*this, "Passwort"), row({grow(txtpassword_), grow(txtappassword_), chkshow_, stretch, hub_.cmbtest})},
-            {stretch, hub_.status},
-        }));
+    return framed("WLAN für die Smartphones",
+                  aligned({
+                      {wifitype_},
+                      {lblssid_, row({grow(txtssid_), txtapip_, hub_.cmbselectsid, stretch})},
+                      {stretch, hub_.listsid},
+                      {label(*this, "Passwort"),
+                       row({grow(txtpassword_), grow(txtappassword_), chkshow_, stretch, hub_.cmbtest})},
+                      {stretch, hub_.status},
+                  }));
 }
 
 QWidget* PageThree::maker_frame()

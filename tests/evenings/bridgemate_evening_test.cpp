@@ -236,7 +236,9 @@ TEST_F(BridgemateEvening, TwoGroupsRunSideBySideAndOneIsRestarted)
     for (int round = 1; round <= 6; ++round)
         key({QString("round %1").arg(round)});
     for (Group* each : {&group(), &group_b}) {
-        const auto is_played_or_last = [](const ResultRow& row) { return row.is_open() != (row.round < 7) || row.scoregrupp == 0; };
+        const auto is_played_or_last = [](const ResultRow& row) {
+            return row.is_open() != (row.round < 7) || row.scoregrupp == 0;
+        };
         EXPECT_TRUE(std::ranges::all_of(each->results(), is_played_or_last)) << each->section();
     }
 

@@ -112,7 +112,8 @@ TEST_F(HubEvening, ThirteenPairsScoreOnTheirPhones)
     type("5{Enter}");
     EXPECT_EQ(heard("correction")["atnlist"][1][3].toInt(), 5);
 
-    phones("split KV##update teilnehm set p_nummer=3, t_nummer=2 where id=2##update teilnehm set p_nummer=14 where id=-1");
+    phones(
+        "split KV##update teilnehm set p_nummer=3, t_nummer=2 where id=2##update teilnehm set p_nummer=14 where id=-1");
     EXPECT_EQ(group().entrants()[1].p_nummer, 3);
     EXPECT_EQ(group().aussetzpaar(), 14);
 

@@ -43,12 +43,15 @@ protected:
         setup::choose_movement(group(), movement);
         if (group().form() == Form::pairs)
             setup::number_in_order(group());
+        else
+            dialogs.expect_question("ein Nord/Süd-Paar festlegen", Answer::yes);
         dialogs.expect_question("mit folgenden Werten starten?", Answer::yes);
         click("teilnehm.cmbstart");
     }
 
     /// Runs the server with a command while the director does `meanwhile` again and again. Returns its output.
-    QString server(const QStringList& command, const Action& meanwhile = [] {})
+    QString server(
+        const QStringList& command, const Action& meanwhile = [] {})
     {
         QProcess process;
         process.start("python3", QStringList{source_path("tools/score_server/score_server.py"), datapath()} + command);
@@ -67,7 +70,8 @@ TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
     const ResultRow corrected = group().results().front();
     int corrections = 0;
     server({"round", "1"}, [&] {
-        group().session().results().change(corrected, [&](ResultRow& row) { row.remarks = QString::number(++corrections); });
+        group().session().results().change(corrected,
+                                           [&](ResultRow& row) { row.remarks = QString::number(++corrections); });
     });
     advance(2s);
     EXPECT_EQ(text_of("spiel_p.spround"), "2");
@@ -79,7 +83,7 @@ TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
     click("teilnehm.cmbrover");
     const QString news = server({"news"});
     EXPECT_GT(news.section('\n', 0, 0).toInt(), 0);
-    EXPECT_EQ(news.section('\n', 1), "/*reload*/\nmisspair=0;\n");
+    EXPECT_EQ(news.section('\n', 1), "misspair=10;\n/*reload*/\nmisspair=0;\n");
     EXPECT_EQ(group().entrants()[9].name1, "Nachzügler");
 
     for (int change = 0; change < 12; ++change)
@@ -93,7 +97,8 @@ TEST_F(ScoreServerEvening, ATeamRoundIsTotalledFromThePhones)
     const auto last_row = group().session().team_all().rows().back();
     int corrections = 0;
     server({"round", "1"}, [&] {
-        group().session().team_all().change(last_row, [&](TeamScoreRow& row) { row.lc_h = QString::number(++corrections % 100); });
+        group().session().team_all().change(
+            last_row, [&](TeamScoreRow& row) { row.lc_h = QString::number(++corrections % 100); });
     });
     advance(2s);
 

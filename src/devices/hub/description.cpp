@@ -76,7 +76,8 @@ QByteArrayList entrant_items(Group& group)
     QByteArrayList items;
     for (const TeilnehmRow& line : lines) {
         items << further_array({line.id, line.name1, line.name2, line.p_nummer, line.t_nummer, line.ns});
-        group.session().teilnehm().change(line, [&](TeilnehmRow& listed) { listed.idsort = static_cast<int>(items.size()); });
+        group.session().teilnehm().change(line,
+                                          [&](TeilnehmRow& listed) { listed.idsort = static_cast<int>(items.size()); });
     }
     if (items.size() % 2 == 1)
         items << ",new Array(-1,'Aussetzpaar','',0,0,0)";
@@ -108,9 +109,10 @@ QByteArrayList result_array(const Group& group)
         if (row.round > round)
             pieces << (round == 0 ? ",new Array(" : "),new Array(") + QByteArray::number(mark);
         round = row.round;
-        pieces << further_array({row.board, row.pairns, row.pairew, row.ns_ew, row.contract, row.result, row.resval_ns,
-                                 row.resval_ew, row.leadcard, row.id, row.status, row.rem_ns, row.rem_ew, row.round,
-                                 QString(), row.table, 0, 0, mark, 0, 0});
+        pieces << further_array(
+            {row.board,     row.pairns,   row.pairew, row.ns_ew,  row.contract, row.result, row.resval_ns,
+             row.resval_ew, row.leadcard, row.id,     row.status, row.rem_ns,   row.rem_ew, row.round,
+             QString(),     row.table,    0,          0,          mark,         0,          0});
     }
     return pieces;
 }
@@ -131,7 +133,8 @@ QByteArrayList deals_and_analyses(const Group& group)
         pieces << element("deals", deal.board, deal.deal);
 
     pieces << "poscon=new Array();";
-    for (const PosconRow& analysis : data.poscon().select([&](const PosconRow& row) { return row.turnierid == group.turnierid(); })) {
+    for (const PosconRow& analysis :
+         data.poscon().select([&](const PosconRow& row) { return row.turnierid == group.turnierid(); })) {
         QStringList counts;
         for (const auto& by_strain : analysis.tricks) {
             for (const int tricks : by_strain)
@@ -146,7 +149,9 @@ QByteArrayList deals_and_analyses(const Group& group)
 
 int described_tables(const Group& group)
 {
-    const auto plays = [](const TeilnehmRow& line) { return line.is_complete(Form::pairs) && line.p_nummer < rover_pair; };
+    const auto plays = [](const TeilnehmRow& line) {
+        return line.is_complete(Form::pairs) && line.p_nummer < rover_pair;
+    };
     return static_cast<int>(std::ranges::count_if(group.entrants(), plays) + 1) / 2;
 }
 

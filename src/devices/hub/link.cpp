@@ -72,13 +72,16 @@ bool Link::opencom(bool wifistart)
         return true;
     }
 
-    searched_ = std::ranges::any_of(ports_(), [this](const auto& port) { return may_be_hub(port) && answers_probe(port); });
+    searched_ =
+        std::ranges::any_of(ports_(), [this](const auto& port) { return may_be_hub(port) && answers_probe(port); });
     if (searched_) {
         if (wifistart)
             log_on_to_wifi();
         return true;
     }
-    const Question question{.text = "Der Kovelmar-Server kann nicht gefunden werden. Trotzdem Starten?\n(Close serial monitor!)", .icon = Icon::stop};
+    const Question question{
+        .text = "Der Kovelmar-Server kann nicht gefunden werden. Trotzdem Starten?\n(Close serial monitor!)",
+        .icon = Icon::stop};
     searched_ = club_.dialogs().choose(question) == Answer::yes;
     return searched_;
 }
@@ -86,7 +89,8 @@ bool Link::opencom(bool wifistart)
 bool Link::answers_probe(const platform::SerialPortInfo& port)
 {
     const QScopedValueRollback probing(probing_, true);
-    if (port_.open(port.name, {baud, begins_with(port.friendly_name, native_usb)}) != platform::SerialPort::Opening::opened)
+    if (port_.open(port.name, {baud, begins_with(port.friendly_name, native_usb)}) !=
+        platform::SerialPort::Opening::opened)
         return false;
     port_name_ = port.name;
     send2esp(probe);
@@ -111,7 +115,8 @@ void Link::log_on_to_wifi()
     const BasicsRow& basics = club_.basics();
     const bool own = basics.wifitype == own_access_point;
     if (own ? basics.appassword.isEmpty() || basics.apip.isEmpty() : basics.ssid.isEmpty() || basics.wifipw.isEmpty()) {
-        club_.dialogs().tell("Unter Grundeinstellungen Seite 3 müssen noch Zugangsdaten für das Netzwerk eingetragen werden.");
+        club_.dialogs().tell(
+            "Unter Grundeinstellungen Seite 3 müssen noch Zugangsdaten für das Netzwerk eingetragen werden.");
         return;
     }
     emit serverlog((own ? "OUT_AP: " : "OUT_CL: ") + loggable(wifi_login()));
@@ -190,7 +195,8 @@ void Link::send_pieces(const QByteArrayList& pieces)
 
 void Link::log_incoming(const QString& before, const QByteArray& bytes, const QString& after)
 {
-    emit serverlog(before + with_secrets_masked(decode_text(bytes), {club_.basics().wifipw, club_.basics().appassword}) + after);
+    emit serverlog(before +
+                   with_secrets_masked(decode_text(bytes), {club_.basics().wifipw, club_.basics().appassword}) + after);
 }
 
 void Link::take_burst()
@@ -245,11 +251,12 @@ void Link::report_loss()
     if (probing_)
         return;
     take_burst();
-    club_.dialogs().showtop("Kovelmar-Server",
-                            "Die Verbindung zum Kovelmar-Server ist abgerissen. Alle bisherigen Ergebnisse sind gespeichert.\n"
-                            "Schließen Sie ihn wieder an, schließen Sie den Spielverlauf und wählen Sie 'Fortsetzen',\n"
-                            "oder geben Sie die übrigen Ergebnisse im Eingabemodus von Hand ein.",
-                            true);
+    club_.dialogs().showtop(
+        "Kovelmar-Server",
+        "Die Verbindung zum Kovelmar-Server ist abgerissen. Alle bisherigen Ergebnisse sind gespeichert.\n"
+        "Schließen Sie ihn wieder an, schließen Sie den Spielverlauf und wählen Sie 'Fortsetzen',\n"
+        "oder geben Sie die übrigen Ergebnisse im Eingabemodus von Hand ein.",
+        true);
 }
 
 } // namespace kovelmar::hub

@@ -25,7 +25,8 @@ public:
         int restzeit;
     };
 
-    Link(Club& club, std::function<std::optional<Play>()> play, platform::SerialPortList ports = platform::serial_ports);
+    Link(Club& club, std::function<std::optional<Play>()> play,
+         platform::SerialPortList ports = platform::serial_ports);
 
     bool is_switched_on() const;
     bool is_open() const { return port_.is_open(); }

@@ -63,7 +63,8 @@ bool PhoneEntries::update_result(const Statement& statement)
     if (group_.form() == Form::teams || !suits(group_.session().results(), statement))
         return false;
     xbase::Table<ResultRow>& results = group_.session().results();
-    if (const auto row = results.find([&](const ResultRow& any) { return any.section == group_.section() && any.id == statement.id; })) {
+    if (const auto row = results.find(
+            [&](const ResultRow& any) { return any.section == group_.section() && any.id == statement.id; })) {
         store(results.file(), row->recno, statement);
         rounds_.insert(results.get(*row).round);
     }

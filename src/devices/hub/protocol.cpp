@@ -41,7 +41,8 @@ std::optional<Burst::Address> address_in(const QString& message)
     if (!message.contains("IP="))
         return std::nullopt;
     const QString rest = message.section("IP=", 1);
-    return Burst::Address{rest.contains('#') ? rest.section('#', 0, 0).trimmed() : QString(), message.contains("AP-Mode")};
+    return Burst::Address{rest.contains('#') ? rest.section('#', 0, 0).trimmed() : QString(),
+                          message.contains("AP-Mode")};
 }
 
 std::optional<QStringList> networks_in(const QString& message)
@@ -97,7 +98,13 @@ QByteArray tournament_header(int turnierid, int tables, int t_form)
 
 QByteArray seat_correction(int idsort, int p_nummer, int t_nummer, bool ns)
 {
-    return QString("JKatnlist[%1][3]=%2;atnlist[%1][4]=%3;atnlist[%1][5]=%4;").arg(idsort).arg(p_nummer).arg(t_nummer).arg(ns).toLatin1() + '%';
+    return QString("JKatnlist[%1][3]=%2;atnlist[%1][4]=%3;atnlist[%1][5]=%4;")
+               .arg(idsort)
+               .arg(p_nummer)
+               .arg(t_nummer)
+               .arg(ns)
+               .toLatin1() +
+           '%';
 }
 
 QByteArray remaining_time(int seconds)

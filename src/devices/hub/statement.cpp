@@ -13,7 +13,8 @@ QRegularExpression pattern(const char* text)
 /// Matches at `position` only, and moves that behind the match.
 QRegularExpressionMatch take(const QRegularExpression& expected, const QString& text, qsizetype& position)
 {
-    const auto match = expected.match(text, position, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+    const auto match =
+        expected.match(text, position, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
     if (match.hasMatch())
         position = match.capturedEnd();
     return match;
@@ -33,7 +34,8 @@ QVariant value_of(const QString& literal)
 std::optional<Statement> parse_statement(const QString& text)
 {
     static const QRegularExpression head = pattern(R"(\s*update\s+(res_a|teilnehm)\s+set\s)");
-    static const QRegularExpression assignment = pattern(R"(\s*(\w+)\s*=\s*([-+]?\d+(?:\.\d+)?|'[^']*'|"[^"]*"|\.[TF]\.)\s*)");
+    static const QRegularExpression assignment =
+        pattern(R"(\s*(\w+)\s*=\s*([-+]?\d+(?:\.\d+)?|'[^']*'|"[^"]*"|\.[TF]\.)\s*)");
     static const QRegularExpression comma = pattern(",");
     static const QRegularExpression tail = pattern(R"(where\s+id\s*=\s*(-?\d{1,9})\s*\z)");
 

@@ -34,7 +34,8 @@ std::vector<NewScoreRow> Queue::waiting() const
     if (!newscores_)
         return {};
     const Sections field = leader_.form() == Form::teams ? Sections::only(leader_.section()) : leader_.field();
-    return newscores_->select([field](const NewScoreRow& row) { return !row.processed && field.contains(row.section); });
+    return newscores_->select(
+        [field](const NewScoreRow& row) { return !row.processed && field.contains(row.section); });
 }
 
 bool Queue::has_results() const

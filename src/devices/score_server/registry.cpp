@@ -73,8 +73,9 @@ void Registry::send_round_time(const Group& group, int restzeit)
     constexpr int seconds_between_writes = 5;
     if (restzeit % seconds_between_writes != 0 || !tables())
         return;
-    tables()->change_where([&](const RegistryRow& row) { return of_group(group)(row) && row.tablenum == RegistryRow::clock_row; },
-                           [restzeit](RegistryRow& row) { row.client = QString::number(restzeit); });
+    tables()->change_where(
+        [&](const RegistryRow& row) { return of_group(group)(row) && row.tablenum == RegistryRow::clock_row; },
+        [restzeit](RegistryRow& row) { row.client = QString::number(restzeit); });
 }
 
 void Registry::send_news(const Group& group, const QString& line)
@@ -100,7 +101,8 @@ void Registry::seat_players(Group& group)
     if (tables_->find(of_group(group)) && !tables_->find(is_foreign)) {
         tables_->change_where(&RegistryRow::processed, [](RegistryRow& row) { row.processed = false; });
     } else {
-        const RegistryRow clock{.turnierid = group.turnierid(), .zumturnier = zumturnier, .tablenum = RegistryRow::clock_row};
+        const RegistryRow clock{
+            .turnierid = group.turnierid(), .zumturnier = zumturnier, .tablenum = RegistryRow::clock_row};
         tables_->replace_all({&clock, 1});
     }
     follow(group);

@@ -6,49 +6,49 @@ using namespace xbase;
 
 const Layout<RegistryRow>& RegistryRow::layout()
 {
-using R = RegistryRow;
-static const Layout<R> layout({
-numeric("turnierid", &R::turnierid, 6),
-numeric("zumturnier", &R::zumturnier, 6),
-numeric("t_form", &R::t_form, 1),
-numeric("tablenum", &R::tablenum, 3),
-numeric("pairnum", &R::pairnum, 3),
-character("nsow", &R::nsow, 2),
-character("cgroup", &R::cgroup, 1),
-character("sid", &R::sid, 6),
-character("ip", &R::ip, 15),
-xbase::datetime("datetime", &R::datetime),
-character("client", &R::client, 200),
-numeric("misspair", &R::misspair, 3),
-logical("processed", &R::processed),
-character("news", &R::news, 100),
-});
-return layout;
+    using R = RegistryRow;
+    static const Layout<R> layout({
+        numeric("turnierid", &R::turnierid, 6),
+        numeric("zumturnier", &R::zumturnier, 6),
+        numeric("t_form", &R::t_form, 1),
+        numeric("tablenum", &R::tablenum, 3),
+        numeric("pairnum", &R::pairnum, 3),
+        character("nsow", &R::nsow, 2),
+        character("cgroup", &R::cgroup, 1),
+        character("sid", &R::sid, 6),
+        character("ip", &R::ip, 15),
+        xbase::datetime("datetime", &R::datetime),
+        character("client", &R::client, 200),
+        numeric("misspair", &R::misspair, 3),
+        logical("processed", &R::processed),
+        character("news", &R::news, 100),
+    });
+    return layout;
 }
 
 const Layout<NewScoreRow>& NewScoreRow::layout()
 {
-using R = NewScoreRow;
-static const Layout<R> layout({
-integer("id", &R::id),
-integer("turnierid", &R::turnierid),
-character("vh", &R::vh, 1),
-integer("board", &R::board),
-integer("round", &R::round),
-integer("section", &R::section),
-integer("pairns", &R::pairns),
-integer("pairew", &R::pairew),
-character("contract", &R::contract, 6),
-character("ns_ew", &R::ns_ew, 1),
-character("result", &R::result, 2),
-integer("resval_ns", &R::resval_ns),
-character("leadcard", &R::leadcard, 3),
-character("rem_ns", &R::rem_ns, 3),
-character("rem_ew", &R::rem_ew, 3),
-integer("scoregrupp", &R::scoregrupp),
-logical("processed", &R::processed),
-});
-return layout;
+    using R = NewScoreRow;
+    static const Layout<R> layout({
+        integer("id", &R::id),
+        integer("turnierid", &R::turnierid),
+        character("vh", &R::vh, 1),
+        integer("board", &R::board),
+        integer("round", &R::round),
+        integer("section", &R::section),
+        integer("pairns", &R::pairns),
+        integer("pairew", &R::pairew),
+        character("contract", &R::contract, 6),
+        character("ns_ew", &R::ns_ew, 1),
+        character("result", &R::result, 2),
+        integer("resval_ns", &R::resval_ns),
+        character("leadcard", &R::leadcard, 3),
+        character("rem_ns", &R::rem_ns, 3),
+        character("rem_ew", &R::rem_ew, 3),
+        integer("scoregrupp", &R::scoregrupp),
+        logical("processed", &R::processed),
+    });
+    return layout;
 }
 
 } // namespace kovelmar::score_server

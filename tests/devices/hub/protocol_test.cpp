@@ -14,7 +14,8 @@ TEST(HubProtocol, CommandsHaveTheirWidthsAndTheLogNoPassword)
     const QByteArray join = join_command(QString(40, 'n'), "geheim");
     EXPECT_EQ(join, "BEESP32WLCL" + QByteArray(32, 'n') + "geheim" + QByteArray(26, ' '));
     EXPECT_EQ(loggable(join), "BEESP32WLCL" + QString(32, 'n') + QString(32, '*'));
-    EXPECT_EQ(loggable(access_point_command("geheim", " 192.168.0.1")), "BEESP32WLAP" + QString(32, '*') + "192.168.0.1");
+    EXPECT_EQ(loggable(access_point_command("geheim", " 192.168.0.1")),
+              "BEESP32WLAP" + QString(32, '*') + "192.168.0.1");
     EXPECT_EQ(tournament_header(300, 7, 1), "HP\x01\x2c\x07\x01");
     EXPECT_EQ(seat_correction(4, 12, 6, true), "JKatnlist[4][3]=12;atnlist[4][4]=6;atnlist[4][5]=1;%");
     EXPECT_EQ(quoted("O'Neil\\ 5%\n</script>"), R"('O\'Neil\\ 5\x25\x0A\x3C/script>')");
@@ -35,15 +36,17 @@ TEST(HubProtocol, GluedMessagesAreTakenApart)
 
 TEST(HubProtocol, OnlyTheFixedShapesAreStatements)
 {
-    const auto statement = parse_statement(R"(UPDATE Res_A SET Contract = '4 P', result="=",resval_ns=-420, falsch=.f. where ID = 7)");
+    const auto statement =
+        parse_statement(R"(UPDATE Res_A SET Contract = '4 P', result="=",resval_ns=-420, falsch=.f. where ID = 7)");
     ASSERT_TRUE(statement);
     EXPECT_EQ(statement->id, 7);
-    const std::map<QString, QVariant> values{{"contract", "4 P"}, {"result", "="}, {"resval_ns", -420.0}, {"falsch", false}};
+    const std::map<QString, QVariant> values{
+        {"contract", "4 P"}, {"result", "="}, {"resval_ns", -420.0}, {"falsch", false}};
     EXPECT_TRUE(statement->values == values);
 
-    for (const char* text : {"delete from res_a where id=1", "update basics set club='x' where id=1", "update res_a set status='ok'",
-                             "update res_a set board=board+1 where id=1", "update res_a set board=1 where id=1 or 1=1",
-                             "update res_a set board=1, where id=1"})
+    for (const char* text : {"delete from res_a where id=1", "update basics set club='x' where id=1",
+                             "update res_a set status='ok'", "update res_a set board=board+1 where id=1",
+                             "update res_a set board=1 where id=1 or 1=1", "update res_a set board=1, where id=1"})
         EXPECT_FALSE(parse_statement(text)) << text;
 }
 
