@@ -218,6 +218,21 @@ TEST_F(TeamResult, ACompleteGroupEndsButIsNotSentWhileAnotherPlays)
     focus("ergebnis_t");
 }
 
+TEST_F(TeamResult, TeamsLevelOverallAreSeparatedByBothTheirMatchesTogether)
+{
+    open_teams();
+    start_second_session();
+    for (const int durchgang : {1, 2}) {
+        play_match(group(durchgang), 4, 1, 50, 0);
+        play_match(group(durchgang), 3, 2, 50, 0);
+    }
+    play_match(group(1), 1, 2, 90, 0);
+    play_match(group(2), 2, 1, 50, 0);
+    const results::TeamRanking ranking = results::rank_teams_overall(group(2)).value();
+    EXPECT_EQ(ranking.at(2).punkte, ranking.at(3).punkte);
+    EXPECT_EQ(std::tuple(ranking[2].team_nr, ranking[2].gleichdiff, ranking[2].v_flag), std::tuple(1, 40, "V"));
+}
+
 class TwoTeamSessions : public TeamResult, public testing::WithParamInterface<bool> {};
 
 TEST_P(TwoTeamSessions, AddUpToTheOverallStandings)

@@ -48,6 +48,13 @@ protected:
     {
         const int before = awarded();
         const auto tournament = start_teams(club());
+        for (const TeilnehmRow& pair : tournament->first_group().entrants()) {
+            for (const auto& [name, dbv_nr] : {std::pair(pair.name1, pair.dbv_nr_s1), {pair.name2, pair.dbv_nr_s2}}) {
+                if (dbv_nr > 0)
+                    tournament->spieler().append(
+                        {.name = name, .dbv_nr = dbv_nr, .sammler = true, .status = Membership::first_member});
+            }
+        }
         play_all_matches(tournament->first_group());
         results::calcall(tournament->first_group());
         EXPECT_EQ(awarded() - before, 4 * (25 + 15));
@@ -121,7 +128,7 @@ TEST_F(Year, TheListThePageAndTheFormHoldEveryAward)
     EXPECT_EQ(text_of_file("form-Abrechnung.csv").section(',', 0, 0).toInt(), awarded());
     EXPECT_THAT(text_of_file("form-Abrechnung.csv"), HasText("=Böhm & <Co>,Emil"));
     EXPECT_EQ(text_of_file("form-Liste 1.csv").count("H5_"), 10);
-    EXPECT_EQ(text_of_file("form-Liste 2.csv").count("H5_11"), 1);
+    EXPECT_EQ(text_of_file("form-Liste 2.csv").count("T3_11"), 1);
 }
 
 TEST_F(Year, RatingsAreRebuiltFromTheFifthTournamentOn)
