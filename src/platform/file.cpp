@@ -44,18 +44,6 @@ std::unique_ptr<File> File::write_successor(const QString& path, QByteArrayView 
     return file;
 }
 
-QByteArray read_file(const QString& path)
-{
-    using enum FileError::Reason;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(file.exists() ? access_denied : not_found, path, file.errorString());
-    QByteArray content = file.readAll();
-    if (file.error() != QFile::NoError)
-        throw FileError(other, path, file.errorString());
-    return content;
-}
-
 QString path_ignoring_case(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf('/');

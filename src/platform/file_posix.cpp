@@ -206,4 +206,16 @@ void write_file_atomically(const QString& path, QByteArrayView content)
     promote_successor(path);
 }
 
+QByteArray read_file(const QString& path)
+{
+    using enum FileError::Reason;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileError(file.exists() ? access_denied : not_found, path, file.errorString());
+    QByteArray content = file.readAll();
+    if (file.error() != QFile::NoError)
+        throw FileError(other, path, file.errorString());
+    return content;
+}
+
 } // namespace kovelmar::platform

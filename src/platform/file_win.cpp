@@ -3,10 +3,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 
 #include <windows.h>
 
 #include <algorithm>
+#include <array>
 
 namespace kovelmar::platform {
 namespace {
@@ -86,8 +88,11 @@ void promote_successor(const QString& path)
 
 File::Handle::Handle(const QString& path, Access access, Missing missing)
 {
-    const DWORD rights = access == Access::read_only ? GENERIC_READ : GENERIC_READ | GENERIC_WRITE;
-    const DWORD sharing = access == Access::exclusive ? 0 : FILE_SHARE_READ | FILE_SHARE_WRITE;
+    // Sharing nothing would shut out `read_file` too. So an exclusive open claims the right to delete, which
+    // `read_file` tolerates and an ordinary open, ours or a peer's, does not.
+    const bool exclusive = access == Access::exclusive;
+    const DWORD rights = GENERIC_READ | (access == Access::read_only ? 0 : GENERIC_WRITE) | (exclusive ? DELETE : 0);
+    const DWORD sharing = FILE_SHARE_READ | (exclusive ? 0 : FILE_SHARE_WRITE);
     const std::wstring name = native_name(path);
     const HANDLE handle =
         CreateFileW(name.c_str(), rights, sharing, nullptr, missing == Missing::create ? OPEN_ALWAYS : OPEN_EXISTING,
@@ -198,6 +203,24 @@ void write_file_atomically(const QString& path, QByteArrayView content)
 {
     File::write_successor(path, content);
     promote_successor(path);
+}
+
+QByteArray read_file(const QString& path)
+{
+    const HANDLE handle = CreateFileW(native_name(path).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        fail(path);
+    const auto close = qScopeGuard([handle] { CloseHandle(handle); });
+
+    QByteArray content;
+    std::array<char, 1 << 16> buffer;
+    for (DWORD count = 1; count > 0; content.append(buffer.data(), count)) {
+        if (!ReadFile(handle, buffer.data(), buffer.size(), &count, nullptr))
+            fail(path);
+    }
+    return content;
 }
 
 } // namespace kovelmar::platform
