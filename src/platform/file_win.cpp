@@ -207,9 +207,9 @@ void write_file_atomically(const QString& path, QByteArrayView content)
 
 QByteArray read_file(const QString& path)
 {
-    const HANDLE handle = CreateFileW(native_name(path).c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle =
+        CreateFileW(native_name(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         fail(path);
     const auto close = qScopeGuard([handle] { CloseHandle(handle); });

@@ -98,7 +98,9 @@ TEST_F(HttpTest, TournamentDataIsPackedWhereThatWorksAndThenDeleted)
 {
     // The archiver is optional on Windows.
     const std::pair<std::optional<QString>, QString> cases[] = {
-        {platform::archiver(), platform::archiver() ? "exportid77.zip" : "exportid77.dat"}, {std::nullopt, "exportid77.dat"}, {"false", "exportid77.dat"}};
+        {platform::archiver(), platform::archiver() ? "exportid77.zip" : "exportid77.dat"},
+        {std::nullopt, "exportid77.dat"},
+        {"false", "exportid77.dat"}};
     for (const auto& [archiver, name] : cases) {
         uploader.archiver = archiver;
         file("exportid77.zip", "left over");
