@@ -67,6 +67,8 @@ TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
 {
     start("Paarturnier", 9, "A", 9);
     server({"logon"});
+    advance(7s);
+    EXPECT_GT(server({"news"}).section('\n', 0, 0).toInt(), 0) << "the clock runs from the first log-on";
     const ResultRow corrected = group().results().front();
     int corrections = 0;
     server({"round", "1"}, [&] {
@@ -76,14 +78,11 @@ TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
     advance(2s);
     EXPECT_EQ(text_of("spiel_p.spround"), "2");
     EXPECT_EQ(group().results().front().remarks.toInt(), corrections);
-    EXPECT_EQ(std::ranges::count(group().results(), 120, &ResultRow::resval_ns), 4 * 2);
+    EXPECT_EQ(std::ranges::count(group().results(), -120, &ResultRow::resval_ew), 4 * 2);
 
-    advance(5s);
     dialogs.expect_question("Paar am Aussetztisch hinzufügen?", Answer::yes);
     click("teilnehm.cmbrover");
-    const QString news = server({"news"});
-    EXPECT_GT(news.section('\n', 0, 0).toInt(), 0);
-    EXPECT_EQ(news.section('\n', 1), "misspair=10;\n/*reload*/\nmisspair=0;\n");
+    EXPECT_EQ(server({"news"}).section('\n', 1), "misspair=10;\n/*reload*/\nmisspair=0;\n");
     EXPECT_EQ(group().entrants()[9].name1, "Nachzügler");
 
     for (int change = 0; change < 12; ++change)

@@ -103,7 +103,7 @@ class Server:
     @staticmethod
     def key_board(scores, row, number):
         if row['round'] == number and row['status'] == '--':
-            scores.change(row, ns_ew='N', contract='1 SA', result='+1', resval_ns=120, resval_ew=-120, status='ok')
+            scores.change(row, ns_ew='N', contract='1 SA', result='+1', resval_ns=120, status='ok')
             yield row['pairns'], row['pairew']
 
     @staticmethod

@@ -8,13 +8,29 @@
 #include <set>
 
 namespace kovelmar::score_server {
+namespace {
+
+/// The server writes the score of North-South only.
+void complete_pair_rows(Session& session, const std::vector<NewScoreRow>& written)
+{
+    std::set<std::pair<int, int>> keys;
+    for (const NewScoreRow& row : written)
+        keys.emplace(row.section, row.id);
+    session.results().change_where(
+        [&](const ResultRow& row) {
+            return keys.contains({row.section, row.id});
+        },
+        [](ResultRow& row) { row.resval_ew = -row.resval_ns; });
+}
+
+} // namespace
 
 Queue::Queue(Group& leader) : leader_(leader)
 {
     if (!leader.club().basics().kvsmart)
         return;
     DataFolder& data = leader.club().data();
-    newscores_ = data.open_or_create<NewScoreRow>(data.turniere(), "newscores");
+    newscores_ = open_shared_table<NewScoreRow>(data, "newscores");
 
     const auto is_awaited = [&](const NewScoreRow& row) {
         const Group* group = leader.session().group(row.section);
@@ -43,12 +59,14 @@ bool Queue::has_results() const
     return !waiting().empty();
 }
 
-void Queue::take_results()
+bool Queue::take_results()
 {
     const std::vector<NewScoreRow> rows = waiting();
     if (rows.empty())
-        return;
+        return false;
 
+    if (leader_.form() != Form::teams)
+        complete_pair_rows(leader_.session(), rows);
     std::set<int> rounds;
     for (const NewScoreRow& row : rows) {
         if (leader_.form() != Form::teams || complete_team_row(leader_, row.id, row.round))
@@ -59,6 +77,7 @@ void Queue::take_results()
         newscores_->change(row, [](NewScoreRow& taken) { taken.processed = true; });
     for (const int round : rounds)
         emit leader_.results_arrived(round);
+    return true;
 }
 
 } // namespace kovelmar::score_server

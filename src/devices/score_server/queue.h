@@ -18,9 +18,9 @@ public:
 
     bool has_results() const;
 
-    /// Completes what the server has left to do for teams, marks the rows as taken, and emits `results_arrived` for
-    /// each of their rounds.
-    void take_results();
+    /// Completes what the server has left to do, marks the rows as taken, and emits `results_arrived` for each of their
+    /// rounds. False when there were none.
+    bool take_results();
 
 private:
     std::vector<NewScoreRow> waiting() const;

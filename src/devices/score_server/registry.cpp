@@ -37,7 +37,7 @@ xbase::Table<RegistryRow>* Registry::tables()
         return nullptr;
     DataFolder& data = club_.data();
     if (!tables_ && DataFolder::has_table(data.turniere(), table_name))
-        tables_ = data.open_dat<RegistryRow>(data.turniere(), table_name);
+        tables_ = open_shared_table<RegistryRow>(data, table_name);
     return tables_.get();
 }
 
@@ -58,6 +58,14 @@ void Registry::follow(Group& group)
             send_news(group, option_line("leadcard", now.leadcard));
         before = now;
     });
+}
+
+bool Registry::has_phone(const Group& group)
+{
+    const auto is_phone = [&](const RegistryRow& row) {
+        return of_group(group)(row) && row.tablenum != RegistryRow::clock_row;
+    };
+    return tables() && tables()->find(is_phone);
 }
 
 void Registry::send_option(const QString& key, bool on)
@@ -95,7 +103,7 @@ void Registry::seat_players(Group& group)
 {
     if (!club_.basics().kvsmart)
         return;
-    tables_ = club_.data().open_or_create<RegistryRow>(club_.data().turniere(), table_name);
+    tables_ = open_shared_table<RegistryRow>(club_.data(), table_name);
     const int zumturnier = group.tournament().zumturnier();
     const auto is_foreign = [=](const RegistryRow& row) { return row.turnierid > 0 && row.zumturnier != zumturnier; };
     if (tables_->find(of_group(group)) && !tables_->find(is_foreign)) {
@@ -113,6 +121,9 @@ void Registry::forget_group(Group& group, bool others_run)
     if (!tables())
         return;
     tables_->remove_where(of_group(group));
+    open_shared_table<NewScoreRow>(club_.data(), "newscores")->remove_where([&](const NewScoreRow& row) {
+        return row.section == group.section();
+    });
     if (others_run)
         return;
     const QString path = tables_->path();

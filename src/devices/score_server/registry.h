@@ -22,6 +22,9 @@ public:
     /// From now on the group's sit-out pair, newcomers and phone options go into the news.
     void follow(Group& group);
 
+    /// Whether the server has entered a table of this group.
+    bool has_phone(const Group& group);
+
     void send_option(const QString& key, bool on);
     /// Writes every fifth second.
     void send_round_time(const Group& group, int restzeit);

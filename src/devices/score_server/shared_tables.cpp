@@ -1,5 +1,8 @@
 #include "devices/score_server/shared_tables.h"
 
+#include "xbase/error.h"
+#include "xbase/files.h"
+
 namespace kovelmar::score_server {
 
 using namespace xbase;
@@ -38,17 +41,27 @@ const Layout<NewScoreRow>& NewScoreRow::layout()
         integer("section", &R::section),
         integer("pairns", &R::pairns),
         integer("pairew", &R::pairew),
-        character("contract", &R::contract, 6),
+        character("contract", &R::contract, 8),
         character("ns_ew", &R::ns_ew, 1),
-        character("result", &R::result, 2),
+        character("result", &R::result, 3),
         integer("resval_ns", &R::resval_ns),
         character("leadcard", &R::leadcard, 3),
-        character("rem_ns", &R::rem_ns, 3),
-        character("rem_ew", &R::rem_ew, 3),
+        character("rem_ns", &R::rem_ns, 5),
+        character("rem_ew", &R::rem_ew, 5),
         integer("scoregrupp", &R::scoregrupp),
         logical("processed", &R::processed),
     });
     return layout;
+}
+
+void discard_if_damaged(const DataFolder& data, const QString& name)
+{
+    const QString path = data.turniere() + name + ".dbf";
+    try {
+        TableFile::open(path, Access::shared);
+    } catch (const Error&) {
+        delete_table(path);
+    }
 }
 
 } // namespace kovelmar::score_server

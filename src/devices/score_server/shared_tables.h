@@ -1,6 +1,6 @@
 #pragma once
 
-#include "xbase/layout.h"
+#include "core/data_folder.h"
 
 // The two tables in "turniere" that exist only for the score server.
 
@@ -50,5 +50,16 @@ struct NewScoreRow : xbase::Row {
 
     static const xbase::Layout<NewScoreRow>& layout();
 };
+
+/// Deletes one of the two tables if it cannot be read. Neither holds anything that has to last.
+void discard_if_damaged(const DataFolder& data, const QString& name);
+
+/// Makes the table where it is missing or damaged.
+template <class Row>
+TablePtr<Row> open_shared_table(DataFolder& data, const QString& name)
+{
+    discard_if_damaged(data, name);
+    return data.open_or_create<Row>(data.turniere(), name);
+}
 
 } // namespace kovelmar::score_server

@@ -61,7 +61,8 @@ void PlayWindow::come_forward()
 bool PlayWindow::take_in_results(int shown_round)
 {
     const BusyGuard busy(club());
-    queue_.take_results();
+    if (queue_.take_results())
+        note_phone_results();
     bridgemate::Link& link = navigator().bridgemate_link();
     const std::optional<bridgemate::Section> section = link.section(group_);
     if (!section)
@@ -104,10 +105,9 @@ void PlayWindow::on_timer()
         tick();
 }
 
-/// The score server has no log-on of its tables, so its first result is what starts the timer.
 void PlayWindow::look_for_first_phone()
 {
-    if (!is_timer_running() && queue_.has_results())
+    if (!is_timer_running() && (navigator().phone_registry().has_phone(group_) || queue_.has_results()))
         emit group_.table_reported();
     if (is_timer_running())
         first_phone_.stop();

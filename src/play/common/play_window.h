@@ -36,6 +36,7 @@ protected:
 
     /// Results of this round have come from the tables and are stored.
     virtual void note_arrival(int round) = 0;
+    virtual void note_phone_results() {}
 
     /// Has each kind of device store what is new; `note_arrival` follows for every round touched. Keyed hands are
     /// stored as of `shown_round`. False when a device could not be told that its results have been taken.

@@ -95,7 +95,7 @@ void spiel_t::arrange_controls()
 {
     set_content(column({
         row({label(*this, "Runde"), spround_, chkshowall_, chkpaarung_, cmbnext_, stretch, contnavi_, cmbhelp_}),
-        row({clock_panel_, stretch, cmbteilung_}),
+        row({clock_panel_, stretch, shape1_, cmbteilung_}),
         grow(clock_panel_.digits),
         row({label(*this, " Team 1 (Home-Team) ", schrift::Look::strong), stretch, lblsandkasten_, stretch,
              label(*this, " Team 2 (Visiting-Team) ", schrift::Look::strong)}),
@@ -103,6 +103,7 @@ void spiel_t::arrange_controls()
     }));
     set_design_size(1100, 480);
 
+    shape1_.hide();
     set_background(lblsandkasten_, sandbox_colour);
     lblsandkasten_.setVisible(is_swiss(group_.row().movement) && !sandbox_tables(group_, 1).empty());
 }

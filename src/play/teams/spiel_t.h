@@ -42,6 +42,7 @@ private:
     // Rounds, pairing and clock: spiel_t_rounds.cpp
 
     void note_arrival(int round) override;
+    void note_phone_results() override { shape1_.setVisible(shape1_.isHidden()); }
     void close_round();
     void go_on(const NextRound& next);
     void end_play();
@@ -64,6 +65,7 @@ private:
     meinecheckbox chkpaarung_{*this, "chkpaarung", "Team-Paarung", [this] { toggle_pairing(); }};
     schaltflaeche cmbnext_{*this, "cmbnext", "Nächste Runde", [this] { close_round(); }};
     schrift lblsandkasten_{*this, "lblsandkasten", "   Sandkasten   "};
+    schrift shape1_{*this, "Shape1", "●"}; ///< comes and goes as results arrive from the phones
     TeamGrid gridakt_runde_{*this, group_, entry_};
     contteilung contteilung_{*this, group_};
     WindowSlot<t_paarung> ot_paarung_;
