@@ -116,6 +116,11 @@ void teilnehm::arrange()
         row({contnavi_, stretch, cmbhelp_}),
     }));
     set_design_size(980, 600);
+
+    // The numbers depend on the movement, so their buttons come between it and the start.
+    QWidget* previous = tab_stops(*event_.layout()).back();
+    for (QWidget* button : {&cmbsetpnr_, &cmbdeltn_, &cmbdelpn_, &deals_.cmdvxquick})
+        setTabOrder(std::exchange(previous, button), button);
 }
 
 void teilnehm::show_group(Group& group)
@@ -150,7 +155,7 @@ void teilnehm::refresh()
     turnierart_.setVisible(group().session().groups().size() == 1);
     summe_.set_number(total_table_money(group()));
     cmbsetpnr_.setText(form == Form::individual ? "Setze S-Nr.=Nr." : "Setze P-Nr.=Nr.");
-    cmbsetpnr_.setVisible(numbers_by_hand && (was_started_ || !tableinput(club())));
+    cmbsetpnr_.setVisible(numbers_by_hand);
     cmbdeltn_.setVisible(numbers_by_hand && was_started_);
     cmbdelpn_.setVisible(numbers_by_hand && was_started_);
     contnavi_.cmb_spiel.set_available(state != RunState::not_running);

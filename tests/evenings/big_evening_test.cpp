@@ -8,6 +8,7 @@
 #include "tournament/field.h"
 #include "tournament/pairs/newcomers.h"
 #include "tournament/pairs/startscoren.h"
+#include "ui/controls.h"
 #include "ui/meingrid.h"
 
 #include <QContextMenuEvent>
@@ -92,6 +93,20 @@ TEST_F(BigEvening, TheLowestRatedPairsMoveToTheNewGroup)
     right_click_groups();
     EXPECT_EQ(tournament().groups().size(), 2U);
     EXPECT_EQ(text_of("teilnehm.cmbneustart"), "Neustart Gruppe B");
+}
+
+TEST_F(BigEvening, ArrowKeysInTheSelectorsChooseNothing)
+{
+    enter_pairs(16);
+    add_group("cmbmove");
+    control<meineoptiongroup>("teilnehm.Optdurchgang").option(1).setFocus();
+    type("{Right}{Down}{Left}");
+    control<meineoptiongroup>("teilnehm.Optgruppe").option(2).setFocus();
+    type("{Right}{Left}{Left}{Up}");
+    EXPECT_EQ(text_of("teilnehm.cmbneustart"), "Neustart Gruppe B");
+    type("{Enter}");
+    EXPECT_EQ(text_of("teilnehm.cmbneustart"), "Neustart Gruppe A");
+    EXPECT_EQ(focused(), grid);
 }
 
 TEST_F(BigEvening, TeamsAreNumberedFromOneInBothGroups)

@@ -74,6 +74,27 @@ TEST_F(EnteringTheField, SixteenPairsPlayAMitchell)
     EXPECT_EQ(tables, (std::map<int, int>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {6, 7}, {7, 8}}));
 }
 
+TEST_F(EnteringTheField, TabFollowsTheOrderOfWork)
+{
+    enter_players(32);
+    set_rounds("7", "2");
+    type("M");
+    click_cell("teilnehm.Gridteilnehm", 15, "T-Nr.");
+    type("8{Tab} ");
+    EXPECT_EQ(group().entrants()[15].t_nummer, 8);
+    EXPECT_TRUE(group().entrants()[15].ns);
+
+    QStringList stops;
+    for (int presses = 0; presses < 30 && !stops.contains("Optdurchgang"); ++presses) {
+        type("{Tab}");
+        stops << focused().section('.', 1);
+    }
+    stops.removeDuplicates();
+    EXPECT_EQ(stops.join(' '), "Gridteilnehm Gridname gridpaarung turnierart cmbextras txtrunden boardsprorunde "
+                               "commovement cmbshowmove txtscramble txthammel cmbsetpnr cmbstart cmb_drucken cmbhelp "
+                               "Optgruppe Optdurchgang");
+}
+
 TEST_F(EnteringTheField, SevenPairsPlayAHowellAndAreResumed)
 {
     enter_players(14);
@@ -97,6 +118,24 @@ TEST_F(EnteringTheField, SevenPairsPlayAHowellAndAreResumed)
     EXPECT_EQ(group().entrants(), entrants);
 }
 
+TEST_F(EnteringTheField, ThePlaceholderKeepsHisSeatWhereverHeStandsInTheList)
+{
+    club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; }); // numbering is offered with devices too
+    choose("teilnehm.turnierart", "Individual");
+    enter_players(16);
+    click_cell("teilnehm.Gridteilnehm", 4, "Name 1");
+    type("{Del}{Enter}");
+    click("teilnehm.cmbshowmove");
+    type("{Enter}");
+    const TeilnehmRow missing = group().entrants()[4];
+    ASSERT_EQ(missing.name1, "Fehlt");
+    ASSERT_NE(missing.p_nummer, missing.id);
+
+    click("teilnehm.cmbsetpnr");
+    EXPECT_EQ(group().entrants()[4].p_nummer, missing.p_nummer);
+    EXPECT_EQ(group().entrants()[missing.p_nummer - 1].p_nummer, missing.id);
+}
+
 TEST_F(EnteringTheField, FifteenPlayersGetTheMovementForSixteen)
 {
     choose("teilnehm.turnierart", "Individual");
@@ -106,9 +145,10 @@ TEST_F(EnteringTheField, FifteenPlayersGetTheMovementForSixteen)
     screenshot("teilnehm", "teilnehm_chooser");
     type("{Enter}");
     EXPECT_EQ(group().entrants()[15].name1, "Fehlt");
+    const int missing = group().entrants()[15].p_nummer;
     number_and_start();
 
-    const int missing = group().entrants()[15].p_nummer;
+    EXPECT_EQ(group().entrants()[15].p_nummer, missing);
     for (const ResultRow& row : group().results()) {
         const bool lacks_him = QList{row.n, row.s, row.e, row.w}.contains(missing);
         EXPECT_EQ(QStringList({row.rem_ns, row.rem_ew, row.rem_s, row.rem_w}).contains("="), lacks_him);

@@ -128,8 +128,7 @@ TEST_F(EntrantList, APenaltyIsAShareOfTheTop)
     EXPECT_THAT(grid_row("teilnehm.gridstrafe", 0), ElementsAre(cell(grid, 2, "P-Nr."), "7", "2", "25", "1,0"));
 
     click_cell("teilnehm.gridstrafe", 0, "Board");
-    focus("teilnehm.edtgrund");
-    type("Zu spät");
+    type("{Tab}{Tab}{Tab}Zu spät");
     screenshot("teilnehm", "teilnehm_finished");
     close_window("teilnehm");
     EXPECT_EQ(application().tournament(), nullptr);

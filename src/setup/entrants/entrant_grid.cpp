@@ -13,6 +13,7 @@ namespace {
 constexpr QColor odd_team{230, 230, 230};
 constexpr QColor unused{220, 220, 220};
 constexpr int table_column = 5;
+constexpr int direction_column = 6;
 
 QColor warning_if(bool wrong)
 {
@@ -273,11 +274,23 @@ bool EntrantGrid::handle_key(const QKeyEvent& key)
         names.typed();
         return true;
     }
-    // Behind the last entrant Tab leaves the list, rather than walking through its blank lines.
+    return key.key() == Qt::Key_Tab && !key.modifiers().testFlag(Qt::ShiftModifier) && handle_tab();
+}
+
+/// Tab also stops at the check box. Behind the last entrant it leaves the list, rather than walking through its blank
+/// lines.
+bool EntrantGrid::handle_tab()
+{
     const std::optional<TeilnehmRow> line = current();
-    if (key.key() == Qt::Key_Tab && !is_editing() && line && line->name1.isEmpty() && line->name2.isEmpty())
+    if (!is_editing() && line && line->name1.isEmpty() && line->name2.isEmpty())
         return focusNextPrevChild(true);
-    return false;
+
+    const bool teams = form_shown_ == Form::teams;
+    if (current_column() != (teams ? money_column(second) : table_column))
+        return false;
+    if (finish_entry())
+        go_to(current_row(), direction_column + (teams ? 1 : 0));
+    return true;
 }
 
 void EntrantGrid::cycle_money(const Player& player)

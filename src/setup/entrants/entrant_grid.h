@@ -59,6 +59,7 @@ private:
     Action sorting_by(EntrantOrder order);
     const Player* player_paying_here() const;
     bool handle_key(const QKeyEvent& key);
+    bool handle_tab();
     void cycle_money(const Player& player);
     void leave_by_enter();
     void clear_error_mark();

@@ -2,10 +2,12 @@
 
 #include "core/club.h"
 #include "setup/entrants/entrant_list.h"
+#include "setup/event/library_choice.h"
 #include "setup/event/movement_offer.h"
 #include "tournament/field.h"
 #include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/group_movement.h"
+#include "tournament/pairs/makepaarround.h"
 
 #include <algorithm>
 
@@ -128,6 +130,18 @@ void number_mitchell(Group& group)
     });
 }
 
+/// The placeholder of an individual needs the seat that never moves, whatever his place in the list. Returns his
+/// running number and that seat's number, or two zeros.
+std::pair<int, int> numbers_to_exchange(Group& group)
+{
+    const std::vector<TeilnehmRow> lines = group.entrants();
+    const auto missing = std::ranges::find_if(lines, is_missing_player);
+    if (group.form() != Form::individual || missing == lines.end())
+        return {};
+    const int stationary = stationary_player(working_movement(group), group.g_runden()).value_or(missing->p_nummer);
+    return {missing->id, stationary > 0 ? stationary : missing->id};
+}
+
 } // namespace
 
 void set_table(Group& group, const TeilnehmRow& before, int t_nummer)
@@ -195,11 +209,12 @@ void number_in_order(Group& group)
 {
     if (is_mitchell(group.row().movement))
         return number_mitchell(group);
-    change_entrants(group, [](TeilnehmRow& line) {
+    change_entrants(group, [exchange = numbers_to_exchange(group)](TeilnehmRow& line) {
+        const auto [missing, stationary] = exchange;
         line.paar_err = line.table_err = false;
         if (!line.name1.isEmpty() && !line.is_rover()) {
             unseat(line);
-            line.p_nummer = line.id;
+            line.p_nummer = line.id == missing ? stationary : line.id == stationary ? missing : line.id;
         }
     });
 }

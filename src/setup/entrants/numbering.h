@@ -15,6 +15,7 @@ void set_direction(Group& group, const TeilnehmRow& line, bool ns);
 void set_number(Group& group, const TeilnehmRow& line, int p_nummer);
 
 /// Numbers the field in the order of the list: a Mitchell's first half at North-South, its second at East-West.
+/// The placeholder of an individual exchanges numbers with the player whose seat never moves.
 void number_in_order(Group& group);
 
 void clear_numbers(Group& group);

@@ -5,11 +5,13 @@
 #include "ui/layout.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 
 namespace kovelmar::setup {
 namespace {
 
 constexpr int empty_lines = 11;
+constexpr int percentage_column = 3;
 
 std::vector<StrafscoreRow> penalties_of(const Group& group)
 {
@@ -42,6 +44,9 @@ PenaltyPanel::PenaltyPanel(uni_form& form, ShownGroup& group, const EntrantGrid&
             take_current_entrant();
         else
             gridstrafe_.move_on();
+    };
+    gridstrafe_.on_key = [this](const QKeyEvent& key) {
+        return key.key() == Qt::Key_Tab && !key.modifiers().testFlag(Qt::ShiftModifier) && leave_by_tab();
     };
     edtgrund_.setFixedHeight(form.px(52));
     setLayout(column({lblstrafpunkte_, grow(gridstrafe_), lblgrund_, edtgrund_}));
@@ -146,6 +151,17 @@ void PenaltyPanel::store_reason()
 {
     if (explained_.recno != 0)
         store(explained_, [this](StrafscoreRow& row) { row.grund = edtgrund_.toPlainText(); });
+}
+
+/// Tab leads from a penalty's percentage to its reason, and from an empty line out of the list.
+bool PenaltyPanel::leave_by_tab()
+{
+    const bool on_empty_line = !gridstrafe_.is_editing() && gridstrafe_.current().value_or(StrafscoreRow()).recno == 0;
+    if (!on_empty_line && gridstrafe_.current_column() != percentage_column)
+        return false;
+    if (gridstrafe_.finish_entry())
+        focusNextChild();
+    return true;
 }
 
 void PenaltyPanel::take_current_entrant()

@@ -23,6 +23,7 @@ private:
     void store(const StrafscoreRow& penalty, const Edit& edit);
     void store_percentage(const StrafscoreRow& penalty, double prozent);
     void store_reason();
+    bool leave_by_tab();
     void take_current_entrant();
 
     uni_form& form_;

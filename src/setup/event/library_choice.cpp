@@ -16,21 +16,6 @@ bool is_one_player_short(const Group& group)
     return group.form() == Form::individual && field_size(group).entrants % 4 == 3;
 }
 
-/// The player who keeps one seat in every round, so that the same seat is empty wherever he is missing.
-std::optional<int> stationary_player(const Movement& movement, int runden)
-{
-    for (const Seat seat : {Seat::north, Seat::south, Seat::east, Seat::west}) {
-        std::map<int, int> rounds_there;
-        for (const MovementRow& game : movement)
-            ++rounds_there[game.player(seat)];
-        for (const auto& [player, rounds] : rounds_there) {
-            if (player > 0 && rounds == runden)
-                return player;
-        }
-    }
-    return std::nullopt;
-}
-
 bool enter_placeholder(Group& group, const MovementId& id)
 {
     const auto number = stationary_player(MovementLibrary(group.club().data()).load(id), id.runden);
@@ -54,6 +39,20 @@ bool enter_placeholder(Group& group, const MovementId& id)
 }
 
 } // namespace
+
+std::optional<int> stationary_player(const Movement& movement, int runden)
+{
+    for (const Seat seat : {Seat::north, Seat::south, Seat::east, Seat::west}) {
+        std::map<int, int> rounds_there;
+        for (const MovementRow& game : movement)
+            ++rounds_there[game.player(seat)];
+        for (const auto& [player, rounds] : rounds_there) {
+            if (player > 0 && rounds == runden)
+                return player;
+        }
+    }
+    return std::nullopt;
+}
 
 bool has_entrants(const Group& group)
 {

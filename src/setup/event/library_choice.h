@@ -9,6 +9,9 @@ class Group;
 /// The rules of the movement chooser, which lists the library's movements for a field whatever their rounds.
 namespace kovelmar::setup {
 
+/// The player who keeps one seat in every round, so that the same seat is empty wherever he is missing.
+std::optional<int> stationary_player(const Movement& movement, int runden);
+
 /// False after telling the director that nobody has been entered.
 bool has_entrants(const Group& group);
 

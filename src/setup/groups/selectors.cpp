@@ -12,21 +12,16 @@
 
 #include <QBoxLayout>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 
 #include <algorithm>
 
 namespace kovelmar::setup {
 namespace {
 
-void offer(meineoptiongroup& selector, std::vector<Caption> existing, bool may_add, int chosen)
+int step_of_arrow(int key)
 {
-    const int count = static_cast<int>(existing.size());
-    if (may_add)
-        existing.emplace_back("neu");
-    selector.set_options(existing);
-    selector.set_value(chosen);
-    for (int number = 1; number <= selector.count(); ++number)
-        set_bold(selector.option(number), number <= count);
+    return key == Qt::Key_Right || key == Qt::Key_Down ? 1 : key == Qt::Key_Left || key == Qt::Key_Up ? -1 : 0;
 }
 
 } // namespace
@@ -52,6 +47,19 @@ void Selectors::refresh()
     for (const Session* session : group.tournament().sessions())
         numbers.emplace_back(QString::number(session->durchgang()));
     offer(optdurchgang_, numbers, true, group.session().durchgang());
+}
+
+void Selectors::offer(meineoptiongroup& selector, std::vector<Caption> existing, bool may_add, int chosen)
+{
+    const int count = static_cast<int>(existing.size());
+    if (may_add)
+        existing.emplace_back("neu");
+    selector.set_options(existing);
+    selector.set_value(chosen);
+    for (int number = 1; number <= selector.count(); ++number) {
+        set_bold(selector.option(number), number <= count);
+        selector.option(number).installEventFilter(this);
+    }
 }
 
 Action Selectors::choosing(void (Selectors::*handler)())
@@ -136,6 +144,27 @@ void Selectors::leave_session()
     form_.navigator().close_result();
     for (const Group* group : group_().session().groups())
         form_.navigator().close_play(*group);
+}
+
+bool Selectors::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    const meineoptiongroup& selector = watched->parent() == &optgruppe_ ? optgruppe_ : optdurchgang_;
+    for (int number = 1; number <= selector.count(); ++number) {
+        if (&selector.option(number) != watched)
+            continue;
+        if (const int step = step_of_arrow(key); step != 0) {
+            selector.option(std::clamp(number + step, 1, selector.count())).setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (is_enter(key) && number != selector.value()) {
+            selector.option(number).click();
+            return true;
+        }
+    }
+    return false;
 }
 
 void Selectors::contextMenuEvent(QContextMenuEvent* event)

@@ -11,15 +11,19 @@ namespace kovelmar::setup {
 
 /// Chooses the group and the session that the entrants window shows, and adds further ones. A right click on the
 /// groups removes the last of them while it is empty.
+///
+/// A choice may close play windows, so the arrow keys only move the focus; Space or Enter chooses.
 class Selectors : public QWidget {
 public:
     Selectors(uni_form& form, ShownGroup& group, std::function<void(Group&)> show);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void refresh();
+    void offer(meineoptiongroup& selector, std::vector<Caption> existing, bool may_add, int chosen);
     /// Runs a selector's handler, after which the selectors show what has come of it.
     Action choosing(void (Selectors::*handler)());
 

@@ -21,8 +21,7 @@ struct MissingPlayer {
 std::optional<MissingPlayer> find_missing_player(const Group& group)
 {
     const std::vector<TeilnehmRow> entrants = group.entrants();
-    const auto placeholder = std::ranges::find_if(
-        entrants, [](const TeilnehmRow& entrant) { return begins_with(entrant.name1 + ' ', "Fehlt "); });
+    const auto placeholder = std::ranges::find_if(entrants, is_missing_player);
     if (placeholder == entrants.end())
         return std::nullopt;
     for (const MovementRow& move : group.db_move)
@@ -104,6 +103,11 @@ void fill_free_rows_then_append(xbase::Table<ResultRow>& results, std::span<cons
 }
 
 } // namespace
+
+bool is_missing_player(const TeilnehmRow& entrant)
+{
+    return begins_with(entrant.name1 + ' ', "Fehlt ");
+}
 
 void makepaarround(Group& group)
 {
