@@ -138,13 +138,47 @@ QByteArray TableFile::State::encode_records(const std::vector<Record>& records)
 
 void TableFile::State::apply(const std::vector<Patch>& patches, QByteArrayView bytes)
 {
-    for (const Patch& patch : patches) {
-        store.write(header.position_of(patch.recno) + patch.offset, bytes.first(patch.size));
-        std::memcpy(image.data() + start_of(patch.recno) + patch.offset, bytes.data(), patch.size);
-        bytes = bytes.sliced(patch.size);
-        revisions[patch.recno - 1] = ++revision;
-        last_used = patch.recno;
+    for (auto first = patches.begin(); first != patches.end();) {
+        const auto last =
+            std::ranges::find_if(first, patches.end(), [&](const Patch& patch) { return patch.recno != first->recno; });
+        bytes = bytes.sliced(apply_to_record({first, last}, bytes));
+        first = last;
     }
+}
+
+qsizetype TableFile::State::apply_to_record(std::span<const Patch> patches, QByteArrayView bytes)
+{
+    const int recno = patches.front().recno;
+    int begin = header.record_size();
+    int end = 0;
+    for (const Patch& patch : patches) {
+        begin = std::min(begin, patch.offset);
+        end = std::max(end, patch.offset + patch.size);
+    }
+    const auto lay_over = [&](char* target, int target_offset) {
+        qsizetype used = 0;
+        for (const Patch& patch : patches) {
+            std::memcpy(target + patch.offset - target_offset, bytes.data() + used, patch.size);
+            used += patch.size;
+        }
+        return used;
+    };
+
+    const std::int64_t position = header.position_of(recno) + begin;
+    if (patches.size() == 1) {
+        store.write(position, bytes.first(end - begin));
+    } else {
+        // One write, or a crash would leave half a result. What lies between the patches is read just now and not
+        // taken from the image, since a peer may have changed it.
+        QByteArray stretch = image.sliced(start_of(recno) + begin, end - begin);
+        if (store.is_shared())
+            store.read(position, stretch);
+        lay_over(stretch.data(), begin);
+        store.write(position, stretch);
+    }
+    revisions[recno - 1] = ++revision;
+    last_used = recno;
+    return lay_over(image.data() + start_of(recno), 0);
 }
 
 int TableFile::State::append(const QByteArray& records)

@@ -38,6 +38,8 @@ struct TableFile::State {
     };
     /// Writes the patches, whose bytes follow each other in `bytes`, to the file and the image.
     void apply(const std::vector<Patch>& patches, QByteArrayView bytes);
+    /// The same for the patches of one record, all or none. Returns how many of the bytes were theirs.
+    qsizetype apply_to_record(std::span<const Patch> patches, QByteArrayView bytes);
     /// Appends whole records and returns the number of the first.
     int append(const QByteArray& records);
     /// Writes at the end of the file; leaves it as it was when that fails.
