@@ -1,0 +1,123 @@
+#include "core/encoders.h"
+#include "core/tables/turnier.h"
+#include "fuzz/target.h"
+#include "tournament/transfer/parcel.h"
+#include "tournament/transfer/sections.h"
+#include "xbase/error.h"
+#include "xbase/table.h"
+
+#include <map>
+
+namespace kovelmar::fuzz {
+namespace {
+
+using xbase::TableFile;
+
+/// A field of every type, and a tag of every kind.
+xbase::Schema specimen_schema()
+{
+    using enum xbase::FieldType;
+    return {{{"id", integer},
+             {"name", character, 12},
+             {"share", numeric, 6, 2},
+             {"done", logical},
+             {"datum", date},
+             {"stamp", datetime},
+             {"note", memo}},
+            {{"id", "id"}, {"share", "share"}, {"mixed", "STR(share,6,1)+UPPER(name)+DTOS(datum)"}}};
+}
+
+xbase::Record specimen_record(int id)
+{
+    const QDate day(2024, 2, id);
+    return {id, "Müller", 2.5 * id, true, day, day.startOfDay(), "Notiz"};
+}
+
+/// The three files of a sound table, by their suffixes.
+const std::map<QString, QByteArray>& specimen()
+{
+    static const auto files = [] {
+        TableFile::create(scratch_path("specimen.dbf"), specimen_schema())
+            ->append({specimen_record(1), specimen_record(2), specimen_record(3)});
+        std::map<QString, QByteArray> read;
+        for (const char* suffix : {"dbf", "fpt", "cdx"})
+            read[suffix] = platform::read_file(scratch_path("specimen.") + suffix);
+        return read;
+    }();
+    return files;
+}
+
+void read_all(TableFile& table)
+{
+    for (const int recno : table.recnos())
+        table.record(recno);
+}
+
+/// Works with the specimen after one of its files has been exchanged.
+void use_table(const QString& exchanged, const QByteArray& bytes)
+{
+    for (const auto& [suffix, sound] : specimen())
+        scratch_file("table." + suffix, suffix == exchanged ? bytes : sound);
+    try {
+        const auto table = TableFile::open(scratch_path("table.dbf"), xbase::Access::shared);
+        read_all(*table);
+        table->upgrade(specimen_schema());
+        table->set(table->append({xbase::Record()}), "note", "Neu");
+        table->remove({1});
+        table->pack();
+        table->sync();
+    } catch (const xbase::Error&) {
+    }
+}
+
+/// An import fits what has arrived to our own fields before it stores anything.
+template <class Read>
+void unpack(Read read)
+{
+    try {
+        const transfer::Parcel parcel = read();
+        xbase::Table<TurnierRow> groups = xbase::Table<TurnierRow>::in_memory();
+        groups.file().append_from(*parcel.turnier);
+        groups.rows();
+        for (const auto& table : {parcel.entrants, parcel.ranking, parcel.scores, parcel.deals}) {
+            if (table)
+                read_all(*table->copy());
+        }
+    } catch (const transfer::Refusal&) {
+    } catch (const xbase::Error&) {
+    }
+}
+
+QByteArray transfer_seed()
+{
+    using enum transfer::Section;
+    const auto table = TableFile::in_memory(specimen_schema());
+    table->append({specimen_record(1)});
+    const QByteArray bytes = table->to_bytes();
+    return transfer::join_sections({{turnier, bytes}, {entrants, bytes}, {scores, bytes}, {bridgemate, "database"}});
+}
+
+QByteArray statements_seed()
+{
+    return "m.turnierid=12\r\n"
+           "INSERT INTO turnier (gruppe, t_form, datum, visi_from) VALUES ('A', 3, {^2009-02-01}, {1.2.2009 19:30})\r\n"
+           "insert into teilnehm (id,name1,geld1,ns) values (1,'O''Neil',2.5,.T.);\r\n"
+           "INSERT INTO results (board, n, contract) VALUES (7, -4, [3 SA])\r\n";
+}
+
+} // namespace
+
+std::vector<Target> table_targets()
+{
+    using Bytes = const QByteArray&;
+    return {
+        {"table", [](Bytes bytes) { use_table("dbf", bytes); }, [] { return specimen().at("dbf"); }},
+        {"memo", [](Bytes bytes) { use_table("fpt", bytes); }, [] { return specimen().at("fpt"); }},
+        {"index", [](Bytes bytes) { use_table("cdx", bytes); }, [] { return specimen().at("cdx"); }},
+        {"transfer", [](Bytes bytes) { unpack([&] { return transfer::read_transfer_file(bytes); }); }, transfer_seed},
+        {"statements", [](Bytes bytes) { unpack([&] { return transfer::read_statement_file(decode_text(bytes)); }); },
+         statements_seed},
+    };
+}
+
+} // namespace kovelmar::fuzz
