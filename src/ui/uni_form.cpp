@@ -7,9 +7,11 @@
 #include "ui/scale.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QWindow>
 #include <QShortcut>
 
 namespace kovelmar {
@@ -83,6 +85,11 @@ void uni_form::run_modal()
 {
     remove_size_boxes();
     setWindowModality(Qt::ApplicationModal);
+    // A window manager raises a dialog's owner with it, and the main window would hide the one that is in use.
+    if (QWidget* in_use = QApplication::activeWindow()) {
+        create();
+        windowHandle()->setTransientParent(in_use->windowHandle());
+    }
     QEventLoop loop;
     connect(this, &uni_form::closed, &loop, &QEventLoop::quit);
     present();
