@@ -11,8 +11,8 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QWindow>
 #include <QShortcut>
+#include <QWindow>
 
 namespace kovelmar {
 
