@@ -17,6 +17,8 @@
 #include "tournament/tournament.h"
 #include "ui/look.h"
 
+#include <QTest>
+
 namespace kovelmar::test {
 namespace {
 
@@ -25,6 +27,7 @@ using testing::ElementsAre;
 
 const QColor red{255, 40, 40};
 const QColor light_blue{160, 160, 255};
+const QString deal = "AKQJ.AKQ.AKQ.AKQ;T987.JT9.JT9.JT9;6543.876.876.876;2.5432.5432.5432";
 
 class BridgemateEvening : public Evening {
 protected:
@@ -184,7 +187,6 @@ TEST_F(BridgemateEvening, PlayersSeatThemselvesAndAnUnknownNumberIsReportedOnce)
 
 TEST_F(BridgemateEvening, WhatIsKeyedWhileTheProgramIsDownArrivesAfterItsRestart)
 {
-    const QString deal = "AKQJ.AKQ.AKQ.AKQ;T987.JT9.JT9.JT9;6543.876.876.876;2.5432.5432.5432";
     platform::set_registry_value(bridgemate::options_key, "EnterHandRecord", "yes");
     enter_pairs(6, "Mitchell", 3);
     setup::number_in_order(group());
@@ -205,6 +207,43 @@ TEST_F(BridgemateEvening, WhatIsKeyedWhileTheProgramIsDownArrivesAfterItsRestart
     EXPECT_EQ(group().row().start_zeit, start_zeit);
     EXPECT_EQ(count("[ReceivedData] WHERE [Processed] <> 0"), 18);
     EXPECT_THAT(DealStore(data(), group().turnierid()).deals(), ElementsAre(BoardDeal{1, deal}));
+}
+
+TEST_F(BridgemateEvening, HandsKeyedAtTheTablesAreSolvedDuringPlay)
+{
+    platform::set_registry_value(bridgemate::options_key, "EnterHandRecord", "yes");
+    enter_pairs(6, "Mitchell", 3);
+    setup::number_in_order(group());
+    start();
+    key({"logon", "hands 1 1 " + deal, "hands 1 3 " + deal});
+    EXPECT_TRUE(is_visible("spiel_p.cmbteilung"));
+
+    const DealStore store(data(), group().turnierid());
+    const auto ticks_until_solved = [&] {
+        advance(1s);
+        return store.waiting_deals().empty();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(ticks_until_solved, 60'000));
+    EXPECT_TRUE(store.analysis(1) && store.analysis(3));
+    EXPECT_THAT(dialogs.notices, testing::Contains("Double Dummy Analyse: Board 3"));
+}
+
+TEST_F(BridgemateEvening, WhatIsSentDuringAPauseStillCountsWhenTheDirectorEndsPlay)
+{
+    enter_pairs(6, "Mitchell", 3);
+    setup::number_in_order(group());
+    start();
+    key({"logon"});
+    click("spiel_p.chkpause");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Während der Pause werden keine Ergebnisse")));
+    key({"round 1"});
+    EXPECT_TRUE(result(1, 1, 1).is_open());
+
+    dialogs.expect_question("Runden 1 bis 3", Answer::yes);
+    click("spiel_p.cmbende");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Ergebnisse der Boardzettel")));
+    for (const ResultRow& row : group().results())
+        EXPECT_EQ(row.contract == "NG", row.round > 1);
 }
 
 std::vector<QStringList> reference_rows(const QString& name)

@@ -45,7 +45,7 @@ protected:
             setup::number_in_order(group());
         else
             dialogs.expect_question("ein Nord/Süd-Paar festlegen", Answer::yes);
-        dialogs.expect_question("mit folgenden Werten starten?", Answer::yes);
+        dialogs.expect_question("starten?", Answer::yes);
         click("teilnehm.cmbstart");
     }
 
@@ -105,6 +105,7 @@ TEST_F(ScoreServerEvening, ATeamRoundIsTotalledFromThePhones)
     for (const TeamScoreRow& match : team_group(group()).summaries())
         EXPECT_EQ(match.imps_h, match.runde == 1 ? 4 : 0);
     EXPECT_EQ(text_of("spiel_t.spround"), "2");
+    EXPECT_TRUE(is_visible("spiel_t.Shape1"));
 }
 
 TEST_F(ScoreServerEvening, AWindowThatOpensKeepsTheRowsOfOtherGroups)

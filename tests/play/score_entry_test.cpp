@@ -40,6 +40,19 @@ TEST_F(Keys, OnlyAnUntouchedCellRepeatsAndAReopenedEditorChangesNothing)
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("78 Deaktivieren Sie bitte die Umschaltsperre")));
 }
 
+TEST_F(Keys, OnSharedBoardsOnlyAGroupsOwnSitOutPairIsLeftOut)
+{
+    GroupPlan shared = four_table_mitchell;
+    shared.dbl_boards = true;
+    play(shared);
+    Group& group_b = start_group(*application().tournament(), 1, "B", shared);
+    set_sit_out_pair(group(), 4);
+
+    EXPECT_THAT(grid_column(grid, "G"), ElementsAre("A", "A", "A", "B", "B", "B", "B"));
+    type("42" + QString("{Enter}").repeated(7));
+    EXPECT_EQ(std::ranges::count(group_b.results(), 420, &ResultRow::resval_ns), 4);
+}
+
 TEST_F(Keys, ClearingAScoreReopensTheRowAndIsWrittenBack)
 {
     play(four_table_mitchell);

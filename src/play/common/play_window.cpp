@@ -52,6 +52,11 @@ void PlayWindow::slowtimer()
     timergetres_.start();
 }
 
+void PlayWindow::restore_tick_interval()
+{
+    timergetres_.set_interval(tick_interval);
+}
+
 void PlayWindow::come_forward()
 {
     present();
@@ -98,7 +103,7 @@ void PlayWindow::unload()
 
 void PlayWindow::on_timer()
 {
-    timergetres_.set_interval(tick_interval);
+    restore_tick_interval();
     clock_panel_.tick();
     navigator().phone_registry().send_round_time(group_, restzeit());
     if (!club().stoptimer())

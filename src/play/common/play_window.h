@@ -44,6 +44,8 @@ protected:
 
     /// Also to be called after "Pause" has changed.
     void set_timer_running(bool running);
+    /// Undoes `slowtimer`.
+    void restore_tick_interval();
     /// After a failure: stops the timer, but not the clock, since the round goes on at the tables.
     void stop_intake() { timergetres_.stop(); }
     /// The double-dummy step of a tick.

@@ -131,12 +131,11 @@ void ResultGrid::order_by_round()
 void ResultGrid::refresh()
 {
     const Sections field = group_.field();
-    const int aussetzpaar = group_.aussetzpaar();
     const bool is_traveller = is_manual() && fi_board_ != 0;
     std::vector<ResultRow> shown = group_.session().results().select([&](const ResultRow& row) {
         return field.contains(row.section) && (fi_runde_ == 0 || row.round == fi_runde_) &&
                (fi_board_ == 0 || row.board == fi_board_) &&
-               !(is_traveller && (row.seats(aussetzpaar) || row.contract == not_played));
+               !(is_traveller && (entry_.sits_out(row) || row.contract == not_played));
     });
     std::ranges::stable_sort(shown, {}, std::cref(order_));
     set_rows(std::move(shown));

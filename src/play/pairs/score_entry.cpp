@@ -251,7 +251,8 @@ void ScoreEntry::clear_suspicious_marks(int board)
 
 bool ScoreEntry::sits_out(const ResultRow& row) const
 {
-    return row.seats(group_.aussetzpaar());
+    const Group* own = group_.session().group(row.section);
+    return own && row.seats(own->aussetzpaar());
 }
 
 void ScoreEntry::store_checked_score(const ResultRow& row, int score)

@@ -57,8 +57,10 @@ public:
     void add_row(int round, int board);
     void clear_suspicious_marks(int board);
 
-private:
+    /// Whether the row seats the sit-out pair of its own group. On shared boards each group has its own, or none.
     bool sits_out(const ResultRow& row) const;
+
+private:
     void store_checked_score(const ResultRow& row, int score);
     void mark_look_alikes(ResultRow& row);
     void store_result(const ResultRow& row, const std::function<void(ResultRow&)>& edit);

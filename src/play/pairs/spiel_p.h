@@ -73,6 +73,7 @@ private:
     void reset_clock();
     void next_round_by_hand();
     void end_early();
+    void take_in_last_results();
     void end_with_travellers_to_key();
     bool end_if_nothing_is_open();
     void spiel_fertig();

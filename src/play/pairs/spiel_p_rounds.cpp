@@ -180,11 +180,20 @@ void spiel_p::end_early()
     if (const BusyGuard no_intake(club()); !dialogs().ask(question))
         return;
 
+    take_in_last_results();
     if (const std::set<int> rounds = open_rounds(group_); !rounds.empty())
         drop_rounds(group_, shown_round > 0 ? shown_round : *rounds.begin());
     spround_.set_value(group_.g_runden()); // names the backup
     zwischenergebnis();
     end_with_travellers_to_key();
+}
+
+/// What the tables have sent during a pause or a question has been played. It begins no further round.
+void spiel_p::take_in_last_results()
+{
+    const QScopedValueRollback unchecked(in_tick_, true);
+    take_in_results(gridakt_runde_.fi_runde());
+    arrived_rounds_.clear();
 }
 
 void spiel_p::end_with_travellers_to_key()

@@ -74,6 +74,7 @@ void spiel_t::unload()
 bool spiel_t::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate && !is_closed()) {
+        restore_tick_interval();
         act([this] { gridakt_runde_.refresh(); });
         // Whoever comes here with the mouse means to type here.
         if (ot_paarung_.is_open() && !frameGeometry().contains(QCursor::pos()))
