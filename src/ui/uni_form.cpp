@@ -36,7 +36,7 @@ QString uni_form::translated(const Caption& caption) const
 
 void uni_form::act(const Action& action)
 {
-    if (!action)
+    if (!action || (closed_ && !isEnabled()))
         return;
     // A window that is closed while its action waits for an answer must outlive that action.
     const bool deletes_on_close = testAttribute(Qt::WA_DeleteOnClose);
@@ -204,6 +204,8 @@ void uni_form::closeEvent(QCloseEvent* event)
     emit closing();
     act([this] { unload(); });
     want_num_lock(false);
+    // Keys that are on their way still arrive, when what the window showed may be gone.
+    setEnabled(false);
     emit closed();
 }
 

@@ -12,6 +12,9 @@
 #include "ui/look.h"
 #include "ui/meingrid.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 namespace kovelmar::test {
 namespace {
 
@@ -133,6 +136,17 @@ TEST_F(EntrantList, APenaltyIsAShareOfTheTop)
     close_window("teilnehm");
     EXPECT_EQ(application().tournament(), nullptr);
     EXPECT_EQ(data().open_dat<StrafscoreRow>(datapath(), "strafscore")->rows().front().grund, "Zu spät");
+}
+
+TEST_F(EntrantList, AKeyThatArrivesAfterTheTournamentWasClosedDoesNothing)
+{
+    begin_with(2);
+    QWidget& extras = widget("teilnehm.cmbextras");
+    application().t_init();
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&extras, &enter);
+    EXPECT_FALSE(is_open("turnxtras"));
 }
 
 TEST_F(EntrantList, WaitingDealsAreSolvedWhileTheKeyboardRests)
