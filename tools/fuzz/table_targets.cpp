@@ -91,10 +91,15 @@ void unpack(Read read)
 QByteArray transfer_seed()
 {
     using enum transfer::Section;
-    const auto table = TableFile::in_memory(specimen_schema());
+    xbase::Schema schema = specimen_schema();
+    // With these one table passes for every section.
+    for (const char* field : {"name1", "board", "turnierid"})
+        schema.fields.push_back({field, xbase::FieldType::numeric, 3});
+    const auto table = TableFile::in_memory(schema);
     table->append({specimen_record(1)});
     const QByteArray bytes = table->to_bytes();
-    return transfer::join_sections({{turnier, bytes}, {entrants, bytes}, {scores, bytes}, {bridgemate, "database"}});
+    return transfer::join_sections(
+        {{turnier, bytes}, {entrants, bytes}, {scores, bytes}, {deals, bytes}, {bridgemate, "database"}});
 }
 
 QByteArray statements_seed()
