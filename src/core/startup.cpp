@@ -115,8 +115,15 @@ void load_language(Club& club)
 void open_clubpunkte(DataFolder& data)
 {
     data.global.clubpunkte = open_upgraded<ClubpunkteRow>(data, "clubpunkte", Access::exclusive);
-    data.clubpunkte().remove_where([](const ClubpunkteRow& row) { return row.dbv_nr == 0 || row.turnier_id == 0; });
-    data.clubpunkte().pack();
+
+    // The table is the club's largest, and making rows of all its records would double the time of a start.
+    xbase::TableFile& file = data.clubpunkte().file();
+    const int dbv_nr = file.field_index("dbv_nr");
+    const int turnier_id = file.field_index("turnier_id");
+    file.remove(file.recnos([&](int recno) {
+        return file.value(recno, dbv_nr).toInt() == 0 || file.value(recno, turnier_id).toInt() == 0;
+    }));
+    file.pack();
 }
 
 void open_turnier(DataFolder& data)
