@@ -1,3 +1,4 @@
+#include "core/tables/spieler.h"
 #include "core/tables/strafscore.h"
 #include "driver/evening.h"
 #include "driver/eyes.h"
@@ -14,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QTest>
 
 namespace kovelmar::test {
 namespace {
@@ -95,6 +97,48 @@ TEST_F(EntrantList, AMitchellIsNumberedLineByLine)
     choose("teilnehm.commovement", "Mitchell");
     click("teilnehm.cmbsetpnr");
     EXPECT_THAT(grid_column(grid, "P-Nr.").first(8), ElementsAre("1", "2", "3", "4", "101", "102", "103", ""));
+}
+
+TEST_F(EntrantList, AMovementIsTakenFromItsPreview)
+{
+    begin_with(8);
+    click("teilnehm.cmbshowmove");
+    const QString runden = cell("teilnehm.gridmovements", 0, "Runden");
+    when_modal("editmove", [] {
+        screenshot("editmove", "editmove_preview");
+        click("editmove.cmbusemovement");
+    });
+    click_cell("teilnehm.gridmovements", 0, "Vorschau");
+    EXPECT_EQ(text_of("teilnehm.txtrunden"), runden);
+    EXPECT_TRUE(is_enabled("teilnehm.cmbstart"));
+}
+
+TEST_F(EntrantList, AShiftClickMarksAPairForAnotherGroup)
+{
+    begin_with(2);
+    auto& list = control<meingrid>(grid);
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::ShiftModifier,
+                      list.visualRect(list.model()->index(1, 1)).center());
+    EXPECT_EQ(cell_colour(grid, 1, "Name 2"), colour::yellow);
+    EXPECT_FALSE(group().entrants()[0].sitztisch1);
+}
+
+TEST_F(EntrantList, ExtrasSwitchThePlayerGroupAndKeepGuestsOutOfIt)
+{
+    const auto montag = data().create<SpielerRow>(datapath(), "spgr_Montag");
+    montag->append({.name = "Meier, Hans"});
+    begin_with(0);
+    when_modal("turnxtras", [] {
+        choose("turnxtras.Combo2", "Montag");
+        click("turnxtras.Check2");
+        click("turnxtras.cmbsave");
+    });
+    click("teilnehm.cmbextras");
+    EXPECT_THAT(grid_column("teilnehm.Gridname", 0), ElementsAre("Meier, Hans"));
+
+    enter(0, "Name 1", "Gast, Gerd");
+    EXPECT_EQ(cell(grid, 0, "Name 1"), "Gast, Gerd");
+    EXPECT_EQ(montag->rows().size(), 1U);
 }
 
 TEST_F(EntrantList, TheFormChangesUntilThereAreResults)
