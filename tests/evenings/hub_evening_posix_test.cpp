@@ -34,14 +34,12 @@ protected:
         });
     }
 
-    ~HubEvening() override
-    {
-        unplug();
-        qunsetenv("KOVELMAR_SERIAL_PORTS");
-    }
+    ~HubEvening() override { unplug(); }
 
     void unplug()
     {
+        // The system gives the names of these terminals to the next test that asks for some.
+        qunsetenv("KOVELMAR_SERIAL_PORTS");
         hub.kill();
         hub.waitForFinished();
     }

@@ -2,6 +2,7 @@
 #include "devices/bridgemate/table_status.h"
 #include "fixture.h"
 #include "platform/registry.h"
+#include "platform/waiting.h"
 #include "support/stand_in.h"
 #include "tournament/deals/deal_store.h"
 #include "tournament/field.h"
@@ -177,7 +178,7 @@ TEST_F(ControlProgramTest, TheStandInRefusesADatabaseWithoutMovementAndPlaysOneT
     ASSERT_TRUE(link.init_db(group()));
     link.startbmpro(group(), Server::reset);
     bmpro.await("refused");
-    end_bmpro();
+    ASSERT_TRUE(platform::wait_until([] { return !bmpro_runs(); }, std::chrono::seconds(30)));
 
     link.load_group(group());
     switches();
