@@ -1,6 +1,6 @@
 #include "platform/solver.h"
 
-#include "platform/solver_library.h"
+#include <dds/dll.h>
 
 #include <algorithm>
 #include <mutex>
@@ -15,20 +15,15 @@ constexpr int thread_limit = 4;
 /// The library keeps its working memory in globals, so there is one of these and one call at a time.
 class Library {
 public:
-    Library()
-    {
-        if (calls_)
-            calls_->set_resources(memory_limit_mb, thread_limit);
-    }
+    Library() { SetResources(memory_limit_mb, thread_limit); }
 
     bool solve(const ddTableDealPBN& deal, ddTableResults& results)
     {
         const std::scoped_lock turn(mutex_);
-        return calls_ && calls_->calculate_table(deal, &results) == RETURN_NO_FAULT;
+        return CalcDDtablePBN(deal, &results) == RETURN_NO_FAULT;
     }
 
 private:
-    const std::optional<SolverLibrary> calls_ = load_solver_library();
     std::mutex mutex_;
 };
 
