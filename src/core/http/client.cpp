@@ -49,7 +49,14 @@ private:
         // The errors below those of proxies are the connection's; the others merely restate the status.
         const QNetworkReply::NetworkError error = reply_->error();
         const bool line_failed = error != QNetworkReply::NoError && error < QNetworkReply::ProxyConnectionRefusedError;
-        return reply_->isFinished() && !line_failed ? Outcome::complete : Outcome::broken_off;
+        return reply_->isFinished() && !line_failed && !is_short() ? Outcome::complete : Outcome::broken_off;
+    }
+
+    /// Qt does not always notice a server that hangs up in the middle of its answer.
+    bool is_short() const
+    {
+        const qint64 announced = reply_->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        return !reply_->hasRawHeader("Content-Encoding") && reply_->bytesAvailable() < announced;
     }
 
     QByteArray head() const
