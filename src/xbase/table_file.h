@@ -72,7 +72,7 @@ public:
     /// The revision at which a record last changed.
     std::uint64_t revision(int recno) const;
 
-    /// Writes those of the fields whose bytes differ from the image, and nothing around them.
+    /// Writes those of the fields whose bytes differ from the image, in one write for each record.
     void write(const std::vector<Change>& changes);
     void set(int recno, const QString& field, const QVariant& value);
     /// Empties all fields, the unknown ones too, but those in `kept`.
