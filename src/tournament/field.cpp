@@ -12,17 +12,10 @@ bool tableinput(const Club& club)
     return club.basics().bridgemate || club.basics().kvsmart;
 }
 
-bool is_complete(const TeilnehmRow& line, Form form)
-{
-    return !line.name1.isEmpty() && (form == Form::individual || !line.name2.isEmpty());
-}
-
 FieldSize field_size(const Group& group)
 {
     const Form form = group.form();
-    const auto plays = [form](const TeilnehmRow& line) {
-        return is_complete(line, form) && line.p_nummer < rover_pair;
-    };
+    const auto plays = [form](const TeilnehmRow& line) { return line.is_complete(form) && line.p_nummer < rover_pair; };
 
     FieldSize size{.entrants = static_cast<int>(std::ranges::count_if(group.entrants(), plays))};
     size.paarzahl = form == Form::individual ? size.entrants / 2 : size.entrants;
@@ -34,7 +27,7 @@ FieldSize field_size(const Group& group)
 bool lacks_numbers(const Group& group)
 {
     return std::ranges::any_of(group.entrants(), [form = group.form()](const TeilnehmRow& line) {
-        return is_complete(line, form) && line.p_nummer == 0;
+        return line.is_complete(form) && line.p_nummer == 0;
     });
 }
 

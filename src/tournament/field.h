@@ -7,9 +7,6 @@ namespace kovelmar {
 /// Whether results and numbers come from devices at the tables, Bridgemates or phones.
 bool tableinput(const Club& club);
 
-/// Whether a line has all its names: two, or one in an individual.
-bool is_complete(const TeilnehmRow& line, Form form);
-
 /// How many play in a group. The rover pair is not counted.
 struct FieldSize {
     int entrants = 0;     ///< Pairs, or the players of an individual.

@@ -74,7 +74,7 @@ bool numbers_come_from_tables(const Group& group)
 Fault pair_number_fault(const Group& group)
 {
     const int unplaced = count_lines(group, [](const TeilnehmRow& line) {
-        return is_complete(line, Form::pairs) && line.t_nummer == 0 && line.p_nummer == 0;
+        return line.is_complete(Form::pairs) && line.t_nummer == 0 && line.p_nummer == 0;
     });
     if (unplaced > 0) {
         group.club().dialogs().showhint(Tip::entrants_without_numbers);

@@ -18,7 +18,7 @@ std::pair<QString, QString> partnership_key(const QString& name1, const QString&
 
 bool is_real_pair(const TeilnehmRow& line)
 {
-    return is_complete(line, Form::pairs) && line.p_nummer < rover_pair && !begins_with(line.name1, "Roverpaar") &&
+    return line.is_complete(Form::pairs) && line.p_nummer < rover_pair && !begins_with(line.name1, "Roverpaar") &&
            !begins_with(line.name1, "nachzügler") && !begins_with(line.name2, "nachzügler");
 }
 

@@ -104,7 +104,7 @@ void tidy_entrants(Group& group)
             if (stands_for_sit_out(*name))
                 name->clear();
         }
-        if (!is_complete(line, form))
+        if (!line.is_complete(form))
             unseat(line);
         line.sitztisch1 = false;
     });
