@@ -65,10 +65,10 @@ public:
         loop.exec();
     }
 
-    void only_solve() const
+    void only_solve()
     {
         for (const auto& [board, deal] : deals_)
-            platform::solve_deal(deal2PBN(deal, board));
+            solver_.solve(deal2PBN(deal, board));
     }
 
 private:
@@ -89,6 +89,7 @@ private:
     SystemClock clock_;
     Club club_{folder_.filePath("Kovelmar"), platform::program_folder(), dialogs_, clock_, [](const QString&) {}};
     DealAnalyst analyst_{club_};
+    platform::Solver solver_;
     std::vector<BoardDeal> deals_;
 };
 

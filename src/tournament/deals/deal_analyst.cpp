@@ -12,17 +12,27 @@
 
 namespace kovelmar {
 
-std::optional<TrickTable> wasgeht(const BoardDeal& deal)
+namespace {
+
+/// Play windows hand the analyst one deal a second, and starting the solver's program costs a tenth of one.
+constexpr auto solver_rest_after = std::chrono::seconds(30);
+
+} // namespace
+
+std::optional<TrickTable> wasgeht(platform::Solver& solver, const BoardDeal& deal)
 {
     if (!is_valid_deal(deal.deal))
         return std::nullopt;
-    const std::optional<platform::SolverTable> counts = platform::solve_deal(deal2PBN(deal.deal, deal.board));
+    const std::optional<platform::SolverTable> counts = solver.solve(deal2PBN(deal.deal, deal.board));
     return counts ? std::optional(TrickTable{*counts}) : std::nullopt;
 }
 
 DealAnalyst::DealAnalyst(Club& club) : club_(club)
 {
     solver_thread_.setMaxThreadCount(1);
+    rest_.setSingleShot(true);
+    rest_.setInterval(solver_rest_after);
+    connect(&rest_, &QTimer::timeout, this, [this] { solver_.rest(); });
 }
 
 DealAnalyst::~DealAnalyst()
@@ -70,8 +80,9 @@ void DealAnalyst::start_next()
         return;
     const Job job = in_hand_.emplace(std::move(queue_.front()));
     queue_.pop_front();
+    rest_.stop();
     solver_thread_.start([this, deal = job.deal] {
-        const std::optional<TrickTable> tricks = wasgeht(deal);
+        const std::optional<TrickTable> tricks = wasgeht(solver_, deal);
         QMetaObject::invokeMethod(
             this, [this, tricks] { finish(tricks); }, Qt::QueuedConnection);
     });
@@ -90,8 +101,10 @@ void DealAnalyst::finish(const std::optional<TrickTable>& tricks)
     in_hand_.reset();
     emit analysed(job.turnierid, job.deal.board);
     start_next();
-    if (!is_busy())
+    if (!is_busy()) {
+        rest_.start();
         emit finished();
+    }
 }
 
 } // namespace kovelmar

@@ -2,9 +2,11 @@
 
 #include "engine/deals/deal.h"
 #include "engine/deals/par.h"
+#include "platform/solver.h"
 
 #include <QObject>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <deque>
 #include <optional>
@@ -14,13 +16,14 @@ namespace kovelmar {
 
 class Club;
 
-/// The double-dummy tricks of a deal, or nothing for one that is not 13 different cards in each hand.
-/// Blocks while the solver works, and touches no table.
-std::optional<TrickTable> wasgeht(const BoardDeal& deal);
+/// The double-dummy tricks of a deal, or nothing for one that is not 13 different cards in each hand or that the
+/// solver refuses. Blocks while the solver works, and touches no table.
+std::optional<TrickTable> wasgeht(platform::Solver& solver, const BoardDeal& deal);
 
 /// Solves deals one after the other on a thread of its own. No call waits for the solver, and tables and signals stay
 /// on the owner's thread. A deal that cannot be solved is marked as analysed without a word, so that it is not tried
-/// every second; one that was changed while the solver had it stays waiting. The program has one analyst.
+/// every second; one that was changed while the solver had it stays waiting. The solver's program is ended when it has
+/// had nothing to do for a while. The program has one analyst.
 class DealAnalyst : public QObject {
     Q_OBJECT
 
@@ -65,6 +68,9 @@ private:
     void finish(const std::optional<TrickTable>& tricks);
 
     Club& club_;
+    platform::Solver solver_;
+    /// Runs while nothing is to be solved; at its end the solver's program gives back its memory.
+    QTimer rest_;
     std::deque<Job> queue_;
     std::optional<Job> in_hand_;
     QThreadPool solver_thread_;

@@ -74,7 +74,8 @@ TEST_F(DatabaseTest, TheTerminalsGetTheGroupsOwnCompleteDealsAndTheirEvaluations
     DealStore deals(data(), b.turnierid());
     deals.store(1, whole_deal);
     deals.store(2, whole_deal.chopped(1));
-    deals.store_analysis({1, whole_deal}, wasgeht({1, whole_deal}));
+    platform::Solver solver;
+    deals.store_analysis({1, whole_deal}, wasgeht(solver, {1, whole_deal}));
     load(b);
 
     EXPECT_THAT(query("SELECT [Section], [Board], [NorthSpades], [EastHearts], [Processed] FROM [HandRecord]"),
