@@ -173,6 +173,33 @@ TEST_F(TeamResult, ThreeLevelTeamsAreSeparatedAndACorrectionMovesTheClubPoints)
     EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25"));
 }
 
+TEST_F(TeamResult, FollowsAMatchKeyedInThePlayWindowUntilTheNextRound)
+{
+    const QString grid = "spiel_t.gridakt_runde";
+    constexpr int home_imps = 7;
+    constexpr int visiting_imps = 11;
+    open_teams();
+    play_match(group(), 1, 2, 50, 0);
+    play_match(group(), 3, 4, 50, 0);
+    press_result();
+    EXPECT_THAT(listed("Team"), ElementsAre("3", "1", "4", "2"));
+
+    // The first match shown is team 1 against team 4, which team 4 wins.
+    focus("spiel_t");
+    click_cell(grid, 0, home_imps);
+    type("0{Enter}");
+    click_cell(grid, 0, visiting_imps);
+    type("60{Enter}");
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_THAT(listed("Punkte"), ElementsAre("20,00", "20,00", "20,00", "0,00"));
+    EXPECT_EQ(listed("Team").last(), "2");
+    EXPECT_THAT(records_of(401), SizeIs(1));
+
+    focus("spiel_t");
+    click("spiel_t.cmbnext");
+    EXPECT_FALSE(is_open("ergebnis_t"));
+}
+
 TEST_F(TeamResult, BetweenTwoSwissRoundsPlayGoesOn)
 {
     open_teams({8, "Schweizer", 3});

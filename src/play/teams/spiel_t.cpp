@@ -111,7 +111,6 @@ void spiel_t::arrange_controls()
 
 void spiel_t::connect_controls()
 {
-    entry_.before_change = [this] { navigator().close_result(); };
     gridakt_runde_.showdeal = [this](int board) { contteilung_.open(board); };
     contnavi_.cmb_ergebnis.set_action([this] { show_result(); });
     cmbteilung_.set_action([this] { toggle_deal_display(); });

@@ -5,6 +5,7 @@
 #include "play/teams/spiel_t.h"
 #include "play/teams/t_paarung.h"
 #include "tournament/field.h"
+#include "ui/navigator.h"
 
 namespace kovelmar::play {
 namespace {
@@ -62,6 +63,8 @@ void spiel_t::go_on(const NextRound& next)
     set_paused(true);
     if (next.round == 0)
         return end_play();
+    // An open result follows every keyed match; a new round is a fresh start.
+    navigator().close_result();
     show_round(next.round);
     set_round_time(next.mischen);
     if (!tableinput_)

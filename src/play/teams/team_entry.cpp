@@ -175,8 +175,6 @@ void TeamEntry::rescore(std::span<const TeamScoreRow> rows)
 
 TeamScoreRow TeamEntry::store(const TeamScoreRow& row, const std::function<void(TeamScoreRow&)>& edit)
 {
-    if (before_change)
-        before_change();
     return group_.session().team_all().change(row, edit);
 }
 

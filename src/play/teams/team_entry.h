@@ -21,9 +21,6 @@ class TeamEntry {
 public:
     explicit TeamEntry(Group& group) : group_(group) {}
 
-    /// Runs before a change that makes an open ranking stale.
-    std::function<void()> before_change;
-
     Handmodus handmodus() const { return handmodus_; }
 
     bool key_contract(const TeamScoreRow& board, Half half, const QString& typed);
