@@ -81,9 +81,11 @@ void remove_teams_of(std::span<const TeamMatch> sandbox, Teams& teams)
 std::vector<TeamMatch> matches_of(std::span<const TeamCouple> couples, int round, std::span<const TeamMatch> sandbox,
                                   SwissBoards plan)
 {
+    // With boards of its own, the sandbox leaves the others to begin at the group's first board.
     int last_board = plan.boards.first - 1;
-    for (const TeamMatch& match : sandbox)
-        last_board = plan.extrabs ? 0 : std::max(last_board, match.boards.high);
+    if (!plan.extrabs)
+        for (const TeamMatch& match : sandbox)
+            last_board = std::max(last_board, match.boards.high);
 
     std::vector<TeamMatch> matches;
     for (const auto& [team, other] : couples) {

@@ -16,7 +16,7 @@ using TeamStrengths = std::map<int, double>;
 
 struct SwissBoards {
     TeamBoards boards;
-    /// The sandbox has boards of its own, so the other matches start again at board 1.
+    /// The sandbox has boards of its own, so the other matches start again at the first board.
     bool extrabs = false;
 };
 

@@ -101,13 +101,15 @@ public:
     }
 
 private:
+    /// Only the groups of this session share the boards: an earlier session's tables are no part of the field.
     int tables() const
     {
         if (!turnier_.dbl_boards)
             return tables_of(turnier_);
         int tables = 0;
-        for (const Group* group : group_.tournament().groups())
-            tables += tables_of(group->row());
+        for (const Group* group : group_.session().groups())
+            if (field_.contains(group->section()))
+                tables += tables_of(group->row());
         return tables;
     }
 

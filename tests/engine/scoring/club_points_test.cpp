@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <numeric>
 
 namespace kovelmar {
@@ -51,6 +52,30 @@ TEST(ClubPoints, NoLowerPlaceAndNoSmallerFieldPaysMore)
             EXPECT_GE(list.back(), minimum);
             EXPECT_TRUE(std::equal(smaller.begin(), smaller.end(), list.begin(), std::less_equal()));
         }
+    }
+}
+
+TEST(ClubPoints, EveryListBeginsByTheRuleOfItsSize)
+{
+    for (int tables = 3; tables <= 60; ++tables) {
+        SCOPED_TRACE(tables);
+        const std::vector<int> list = cpsli(pairs, tables);
+        const int first = tables <= 8 ? 3 * tables - 2 : 2 * tables + 6;
+        ASSERT_GE(list.size(), 2u);
+        EXPECT_EQ(list[0], first);
+        EXPECT_EQ(list[1], static_cast<int>(std::floor(first * 0.75 + 0.5)));
+        if (tables != 4 && list.size() > 2) {
+            EXPECT_EQ(list[2], static_cast<int>(std::floor(first * 0.5625 + 0.5)));
+        }
+    }
+    for (int tables = 3; tables <= 36; ++tables) {
+        SCOPED_TRACE(tables);
+        const std::vector<int> list = cpsli(individual, tables);
+        const int first = tables == 3 ? 10 : tables == 4 ? 14 : 3 * tables + 3;
+        ASSERT_GE(list.size(), 3u);
+        EXPECT_EQ(list[0], first);
+        EXPECT_EQ(list[1], static_cast<int>(std::floor(first * 2.0 / 3 + 0.5)));
+        EXPECT_EQ(list[2], static_cast<int>(std::floor(first * 4.0 / 9 + 0.5)));
     }
 }
 

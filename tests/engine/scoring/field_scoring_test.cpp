@@ -107,6 +107,24 @@ TEST(BoardScoring, TheButlerDatumIsRoundedUnlessAskedOtherwise)
                 ElementsAre(Pair(100, -1), Pair(110, 0), Pair(130, 1)));
 }
 
+TEST(BoardScoring, TheButlerDatumDropsTheNearestWholeSeventhAtEachEnd)
+{
+    // Zeros and a few far higher scores: the datum is 0, and a zero earns nothing, exactly when all of these are
+    // dropped.
+    const struct {
+        int results;
+        int high_scores;
+        bool all_high_dropped;
+    } cases[] = {{3, 1, false},  {4, 1, true},  {7, 1, true},   {10, 1, true},
+                 {10, 2, false}, {11, 2, true}, {17, 3, false}, {18, 3, true}};
+    for (const auto& [results, high_scores, all_high_dropped] : cases) {
+        std::vector scores(results - high_scores, 0);
+        scores.insert(scores.end(), high_scores, 2000);
+        const std::map<int, double> values = setp12(scores, Method::butler, results);
+        EXPECT_EQ(values.at(0) == 0, all_high_dropped) << results << " results, " << high_scores << " high";
+    }
+}
+
 TEST_F(ScoredField, ASplitScoreRanksEachLineByItsOwnScores)
 {
     play(1, {620, 420, 170, 50});

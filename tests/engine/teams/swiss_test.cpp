@@ -76,6 +76,8 @@ TEST(Swiss, TheMiddleOfAnOddFieldPlaysASandboxOverTwoRounds)
     EXPECT_EQ(describe(second.matches), "6:7 r2 13-16, 1:2 r2 17-20");
     EXPECT_EQ(describe(next_swiss_round(2, standings, earlier, {four_boards.boards, true}).matches),
               "6:7 r2 1-4, 1:2 r2 5-8");
+    EXPECT_EQ(describe(next_swiss_round(2, standings, earlier, {{.per_round = 4, .first = 9}, true}).matches),
+              "6:7 r2 9-12, 1:2 r2 13-16");
 }
 
 TEST(Swiss, ALaterSandboxStartsFromTheLastTeamAndAvoidsRepeatsWhereItCan)

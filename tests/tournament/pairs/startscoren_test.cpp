@@ -157,6 +157,9 @@ TEST_F(ScoringAGroup, SharedBoardsMakeOneFieldOfTheSession)
                   std::tuple(QString("B"), 4, 12, 47.0));
         EXPECT_THAT(data().clubpunkte().rows(), SizeIs(24));
         EXPECT_THAT(data().clubpunkte().rows(), Each(Field(&ClubpunkteRow::turnier_id, a.row().id)));
+        // The eleven pairs without a penalty tie, and share what six tables pay: (16 + 12 + 9 + 7 + 5) / 11, rounded
+        // up.
+        EXPECT_EQ(std::tuple(ranking.front().cps, ranking[10].cps, ranking.back().cps), std::tuple(5, 5, 0));
     }
 }
 
