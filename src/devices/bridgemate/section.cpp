@@ -89,6 +89,11 @@ std::optional<std::vector<TerminalState>> Section::terminals() const
     return states;
 }
 
+bool Section::mark_logged_on(int table)
+{
+    return database_->execute("UPDATE [Tables] SET [LogOnOff] = 1 WHERE [Section] = ? AND [Table] = ?", {id_, table});
+}
+
 bool Section::reload_from(int round, std::optional<int> table)
 {
     const QString update = "UPDATE [Tables] SET [UpdateFromRound] = ? WHERE [Section] = ?";

@@ -55,6 +55,8 @@ public:
     /// Deletes the rounds of one table or of all, with the results that were sent for them.
     bool clear_rounds(std::optional<int> table = {});
     std::optional<std::vector<TerminalState>> terminals() const;
+    /// For a table whose players score on their phones, so that it waits for no terminal.
+    bool mark_logged_on(int table);
 
     /// Has the control program send the movement again from this round on, to one table or to all. 0 withdraws that.
     bool reload_from(int round, std::optional<int> table = {});

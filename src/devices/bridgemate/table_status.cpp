@@ -10,6 +10,7 @@
 #include "tournament/session.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kovelmar::bridgemate {
 namespace {
@@ -43,6 +44,21 @@ TableState TableStatus::state(int table) const
 {
     const auto found = states_.find(table);
     return found == states_.end() ? TableState::absent : found->second;
+}
+
+void TableStatus::mark_seated_by_phones()
+{
+    std::set<int> tables;
+    for (const TeilnehmRow& line : group_.entrants()) {
+        if (line.p_nummer > 0 && line.t_nummer > 0)
+            tables.insert(line.t_nummer);
+    }
+    auto section = link_.section(group_);
+    for (const int table : tables) {
+        mark(table, TableState::ready);
+        if (section)
+            section->mark_logged_on(table);
+    }
 }
 
 void TableStatus::poll()

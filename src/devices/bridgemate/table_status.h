@@ -27,6 +27,8 @@ public:
     int table_count() const;
     TableState state(int table) const;
     void mark(int table, TableState state) { states_[table] = state; }
+    /// The tables of the pairs that the phones have seated are ready, and stay so while the terminals are polled.
+    void mark_seated_by_phones();
 
     /// Whether every table has logged on.
     bool fertig() const { return fertig_; }

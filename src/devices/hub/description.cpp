@@ -54,7 +54,7 @@ QByteArray key_list(const Group& group)
         {"totalrounds", turnier.runden},
         {"bpr", turnier.bpr},
         {"showrank", turnier.showrank},
-        {"wertung", turnier.wertung},
+        {"wertung", static_cast<int>(turnier.method())}, // an unset method is matchpoints
         {"showreslist", basics.showreslis},
         {"showposcon", basics.showposcon},
         {"showdeal", basics.showdeal},

@@ -16,7 +16,8 @@ constexpr int absent_pair_id = -1;
 bool suits(const xbase::Schema& schema, const QString& column, const QVariant& value)
 {
     const std::optional<int> index = schema.index_of(column);
-    if (!index || column == "section" || column == "gruppe") // a row cannot leave the phones' group
+    // A row can neither leave the phones' group nor take another row's name.
+    if (!index || column == "id" || column == "section" || column == "gruppe")
         return false;
     switch (const xbase::Field& field = schema.fields[*index]; field.type) {
     case xbase::FieldType::character:

@@ -178,14 +178,10 @@ void TerminalPanel::toggle_pause()
 
 void TerminalPanel::mark_seated_tables(const Group& group)
 {
-    bridgemate::TableStatus* status = status_of(&group);
-    if (!status)
-        return;
-    for (const TeilnehmRow& line : group.entrants()) {
-        if (line.p_nummer > 0)
-            status->mark(line.t_nummer, TableState::ready);
+    if (bridgemate::TableStatus* status = status_of(&group)) {
+        status->mark_seated_by_phones();
+        show_state();
     }
-    show_state();
 }
 
 void TerminalPanel::mark_ready(int table)
