@@ -4,6 +4,8 @@
 #include "support/test_club.h"
 #include "support/web_server.h"
 
+#include <QTimer>
+
 #include <gmock/gmock.h>
 
 namespace kovelmar {

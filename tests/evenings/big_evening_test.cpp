@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/meingrid.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 
 #include <set>

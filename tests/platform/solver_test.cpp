@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <gmock/gmock.h>
+
 #include <thread>
 
 namespace kovelmar::platform {
@@ -16,18 +18,6 @@ const QString first_deal = "N:QJ6.K652.J85.T98 873.J97.AT764.Q4 K5.T83.KQ9.A7652
 const SolverTable first_tricks{{{5, 8, 5, 8}, {6, 6, 6, 6}, {5, 7, 5, 7}, {7, 5, 7, 5}, {6, 6, 6, 6}}};
 const QString second_deal = "E:QJT5432.T.6.QJ82 .J97543.K7532.94 87.A62.QJT4.AT75 AK96.KQ8.A98.K63";
 const SolverTable second_tricks{{{4, 9, 4, 9}, {10, 2, 10, 2}, {8, 3, 8, 3}, {6, 7, 6, 7}, {9, 3, 9, 3}}};
-
-/// A program in place of the solver that behaves as `script` says.
-QString stand_in(const QTemporaryDir& folder, const QByteArray& script)
-{
-    const QString path = folder.filePath("solver");
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n" + script + '\n');
-    file.close();
-    file.setPermissions(file.permissions() | QFile::ExeOwner);
-    return path;
-}
 
 TEST(Solver, SolvesDealAfterDealAndAgainAfterARest)
 {
@@ -57,6 +47,18 @@ TEST(Solver, ARefusedDealGivesNothingAndTheNextIsSolved)
 }
 
 #ifndef _WIN32
+/// A program in place of the solver that behaves as `script` says.
+QString stand_in(const QTemporaryDir& folder, const QByteArray& script)
+{
+    const QString path = folder.filePath("solver");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n" + script + '\n');
+    file.close();
+    file.setPermissions(file.permissions() | QFile::ExeOwner);
+    return path;
+}
+
 TEST(Solver, ASolverThatIsMissingEndsOrAnswersNonsenseGivesNothing)
 {
     const QTemporaryDir folder;

@@ -2,7 +2,9 @@
 #include "platform/waiting.h"
 #include "tournament/deals/deal_store.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 
 namespace kovelmar::test {
 namespace {

@@ -4,6 +4,8 @@ namespace kovelmar {
 
 using namespace xbase;
 
+// A list of the fields, one a line, however long it grows.
+// NOLINTNEXTLINE(readability-function-size)
 const Layout<BasicsRow>& BasicsRow::layout()
 {
     using R = BasicsRow;

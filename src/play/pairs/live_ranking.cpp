@@ -7,6 +7,8 @@
 #include "tournament/pairs/result_seats.h"
 #include "tournament/session.h"
 
+#include <set>
+
 namespace kovelmar::play {
 namespace {
 

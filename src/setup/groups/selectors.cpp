@@ -97,7 +97,7 @@ void Selectors::add_and_show_group()
     if (shown.state() == RunState::not_running)
         order = newgroup(form_.desk(), shown, letter_of(optgruppe_.value())).ask();
     else if (form_.dialogs().ask("Wollen Sie jetzt wirklich eine neue Gruppe zu diesem Turnier hinzufügen?"))
-        order.emplace();
+        order = newgroup::Order{};
     if (!order)
         return;
 
