@@ -176,7 +176,8 @@ void PageOne::show_player_groups()
 
 void PageOne::store_domain()
 {
-    store(&BasicsRow::domain, domain_.text().trimmed().toLower().replace("https", "http"));
+    // The upload sends the club's login in its address, so a site that speaks https keeps it.
+    store(&BasicsRow::domain, domain_.text().trimmed().toLower());
 }
 
 void PageOne::switch_bridgemates()

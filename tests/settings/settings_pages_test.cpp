@@ -51,7 +51,7 @@ TEST_F(SettingsPages, ANewClubSetsItselfUpAndAPowerCutLosesNothing)
     EXPECT_EQ(basics().tige_mem, 3.5);
     EXPECT_EQ(basics().tige_gue, 5);
     EXPECT_EQ(basics().uploadpw, "Geheim42");
-    EXPECT_EQ(basics().domain, "http://club.example");
+    EXPECT_EQ(basics().domain, "https://club.example");
     EXPECT_TRUE(basics().sendnow);
     EXPECT_FALSE(platform::read_file(data().turniere() + "basics.dbf").contains("Geheim42"));
 }
