@@ -1,10 +1,19 @@
 #include "core/tables/turnier.h"
 #include "driver/evening.h"
+#include "driver/play_evening.h"
+#include "platform/folders.h"
+#include "platform/foreign_windows.h"
+#include "platform/processes.h"
+#include "platform/waiting.h"
+#include "tournament/tournament.h"
 #include "ui/meingrid.h"
+
+#include <QFile>
 
 namespace kovelmar::test {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 
 const QString list = "start.grid_turnier";
@@ -98,6 +107,16 @@ TEST_F(StartWindow, SpeaksEnglishAfterTheNextStartAndStillEndsWithAltB)
     EXPECT_EQ(exit_code, EXIT_SUCCESS);
 }
 
+TEST_F(StartWindow, ContinuingTakesTheHighestIdWhateverItsDate)
+{
+    click("start.cmbfortsetzen");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Es gibt kein Turnier, das fortgesetzt werden könnte"));
+    add_three_tournaments();
+    click("start.cmbfortsetzen");
+    EXPECT_THAT(dialogs.take_messages(),
+                ElementsAre(AllOf(HasText("tn_4.dbf"), HasText(" fehlt. Das Turnier kann nicht geöffnet werden."))));
+}
+
 TEST_F(StartWindow, TheCloseBoxIsRefusedOnce)
 {
     close_window("start");
@@ -115,6 +134,86 @@ TEST_F(StartWindow, BridgematesAreSwitchedOffWhenTheirDatabaseIsUnusable)
     restart();
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("keine Verbindung zum MICROSOFT ACCESS DRIVER")));
     EXPECT_FALSE(club().basics().bridgemate);
+}
+
+/// A program that the system takes for the running Bridgemate control program, with its window.
+class ControlProgramLookAlike {
+public:
+    explicit ControlProgramLookAlike(const QString& folder) : folder_(folder)
+    {
+        const auto peer = platform::find_program(platform::program_folder(), "platform_peer.exe");
+        EXPECT_TRUE(peer && QFile::copy(*peer, folder_ + "BMPro.exe"));
+    }
+    ~ControlProgramLookAlike() { platform::end_process(platform::progruns("BMPro.exe")); }
+
+    void start() const
+    {
+        EXPECT_TRUE(platform::launch({.program = folder_ + "BMPro.exe",
+                                      .arguments = {"window", "Bridgemate Control Software", "ThunderRT6FormDC"},
+                                      .folder = folder_}));
+        EXPECT_TRUE(platform::wait_until([] { return platform::getwinhandleapi("Bridgemate", "Thunder").has_value(); },
+                                         std::chrono::seconds(30)));
+    }
+
+    static bool runs() { return platform::progruns("BMPro.exe") != 0; }
+
+private:
+    QString folder_;
+};
+
+class OpeningALine : public PlayEvening {
+protected:
+    /// An older tournament in the first line, and a running one in the second whose play window is open.
+    void open_older_and_play()
+    {
+        Tournament::create(club());
+        play(four_table_mitchell);
+        ASSERT_THAT(grid_column(list, "Id"), ElementsAre("1", "2"));
+    }
+
+    int open_key() { return application().tournament() ? application().tournament()->zumturnier() : 0; }
+};
+
+TEST_F(OpeningALine, WaitsUntilNoPlayWindowIsOpen)
+{
+    open_older_and_play();
+    click_cell(list, 0, "Turnier");
+    EXPECT_EQ(open_key(), 2);
+    EXPECT_TRUE(is_open("spiel_p"));
+
+    close_window("spiel_p");
+    click_cell(list, 0, "Turnier");
+    EXPECT_EQ(open_key(), 1);
+    EXPECT_TRUE(is_open("teilnehm"));
+}
+
+TEST_F(OpeningALine, OfAnOlderUnfinishedTournamentEndsTheRunningControlProgramFirst)
+{
+    open_older_and_play();
+    close_window("spiel_p");
+    club().change_basics([](BasicsRow& basics) { basics.bridgemate = true; });
+    const ControlProgramLookAlike bmpro(datapath());
+    bmpro.start();
+
+    dialogs.expect_question("Achtung: BMPro läuft.", Answer::no);
+    click_cell(list, 0, "Turnier");
+    EXPECT_EQ(open_key(), 2) << "No leaves everything as it was";
+    EXPECT_TRUE(bmpro.runs());
+
+    click_cell(list, 1, "Turnier"); // the newest cannot be the wrong one
+    EXPECT_TRUE(bmpro.runs());
+    dialogs.expect_question("BMPro jetzt beenden?", Answer::yes);
+    click_cell(list, 0, "Turnier");
+    EXPECT_EQ(open_key(), 1);
+    EXPECT_FALSE(bmpro.runs());
+
+    // Where the control program is known, it is ended without a question.
+    click_cell(list, 1, "Turnier");
+    bmpro.start();
+    club().change_basics([](BasicsRow& basics) { basics.bmpropath = "C:\\BMPro"; });
+    click_cell(list, 0, "Turnier");
+    EXPECT_EQ(open_key(), 1);
+    EXPECT_FALSE(bmpro.runs());
 }
 
 } // namespace
