@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "devices/bridgemate/link.h"
+#include "devices/bridgemate/schema.h"
 #include "tournament/tournament.h"
 #include "tournament/transfer/transfer.h"
 #include "ui/layout.h"
@@ -10,6 +11,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QFile>
 
 namespace kovelmar {
 namespace {
@@ -26,6 +28,13 @@ int largest_font_size()
 int tables_of(const TurnierRow& line)
 {
     return (line.teilnehmer + 3) / 4;
+}
+
+/// Whether opening the tournament of this line would connect to its Bridgemate database.
+bool opens_bridgemate_database(const Club& club, const TurnierRow& line)
+{
+    return club.basics().bridgemate && !line.start_zeit.isEmpty() &&
+           QFile::exists(bridgemate::database_path(club.data(), line.id));
 }
 
 } // namespace
@@ -195,12 +204,14 @@ void MainWindow::set_entrants_window_open(bool open)
 
 void MainWindow::export_tournament()
 {
-    const std::optional<TurnierRow> line = grid_turnier_.current();
-    const Tournament* open = application_.tournament();
-    turnierexport(club(), {.zumturnier = open   ? open->zumturnier()
-                                         : line ? line->id
-                                                : 0,
-                           .with_bws = application_.bridgemate_link().is_connected()});
+    ExportRequest request;
+    if (const Tournament* open = application_.tournament()) {
+        request = {.zumturnier = open->zumturnier(), .with_bws = application_.bridgemate_link().is_connected()};
+    } else if (const std::optional<TurnierRow> line = grid_turnier_.current()) {
+        // A tournament that is not open travels as its opening would find it.
+        request = {.zumturnier = line->id, .with_bws = opens_bridgemate_database(club(), *line)};
+    }
+    turnierexport(club(), request);
 }
 
 void MainWindow::import_tournament()
