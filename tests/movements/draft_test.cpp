@@ -1,4 +1,6 @@
+#include "core/movement_library.h"
 #include "movements/editor/draft.h"
+#include "support/matchers.h"
 #include "support/test_club.h"
 
 #include <gmock/gmock.h>
@@ -49,6 +51,39 @@ TEST(MitchellSetUp, OnlyAnEvenFieldWithAsManyRoundsHasARelayTable)
         }
         draft.discard_mitchell();
     }
+}
+
+TEST(Draft, AStoredMovementMustPassItsChecksWhileANewOneMayBeKeptAnyway)
+{
+    TestClub test;
+    MovementLibrary library(test.data());
+    const MovementId howell{Form::pairs, 4, 7, "A"};
+    const Movement original = library.load(howell);
+    const auto open = [&](bool movecopy) {
+        return Draft::open(test.club(), {.id = howell, .movecopy = movecopy}).value();
+    };
+    const auto lose_first_pair = [](Draft& draft) { draft.set_value(draft.lines()[0].key, &MovementRow::ns, 0); };
+    const QString fault = "Mindestens am Tisch 1 in Runde 1 ist eine Paarnummer gleich Null.";
+
+    Draft unchanged = open(true);
+    unchanged.set_type("A");
+    EXPECT_FALSE(unchanged.save());
+    EXPECT_THAT(test.dialogs.take_messages(), testing::ElementsAre(HasText("mindestens einen")));
+
+    Draft stored = open(false);
+    lose_first_pair(stored);
+    EXPECT_FALSE(stored.save()) << "and nothing is asked";
+    EXPECT_EQ(test.dialogs.take_messages(), QStringList{fault});
+    EXPECT_EQ(library.load(howell), original);
+
+    Draft copy = open(true);
+    copy.set_type("K");
+    lose_first_pair(copy);
+    test.dialogs.expect_question("Wollen Sie trotz des Fehlers speichern?", Answer::yes);
+    EXPECT_TRUE(copy.save());
+    EXPECT_EQ(test.dialogs.take_messages(), QStringList{fault});
+    EXPECT_EQ(library.load({Form::pairs, 4, 7, "K"}).front().ns, 0);
+    EXPECT_EQ(library.load(howell), original);
 }
 
 } // namespace
