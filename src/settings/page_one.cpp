@@ -108,7 +108,7 @@ QWidget* PageOne::bridgemate_frame()
                       row({label(*this, "Pfad zur Datei bmpro.exe"), text_box("bmpropath", &BasicsRow::bmpropath),
                            new schaltflaeche(*this, "cmbbmpropath", "...", [this] { choose_bmpro_folder(); })}),
                       label(*this,
-                            "Wenn Sie mit Bridgemates spielen und den Pfad nicht angeben,\n"
+                            "Wenn Sie mit Bridgemates spielen und den Pfad nicht angeben, "
                             "müssen Sie die Bridgemate-Software komplett selbst bedienen!",
                             Look::note),
                   }));

@@ -54,6 +54,64 @@ TEST(TableCards, SharedBoardsAreNamed)
     EXPECT_EQ(exchange_sentence(relay, 4), "An den Tischen 1+4 werden die Boards im Austausch gespielt.");
 }
 
+/// A Howell-like field of `tables` tables in which every table plays its own board set, until `shared` says otherwise.
+Movement own_boards(int tables, int rounds)
+{
+    Movement movement;
+    for (int round = 1; round <= rounds; ++round) {
+        for (int table = 1; table <= tables; ++table)
+            movement.push_back({.runde = round,
+                                .tischnr = table,
+                                .ns = table,
+                                .ew = tables + table,
+                                .boardsatz = (table + round) % (tables + rounds) + 1});
+    }
+    return movement;
+}
+
+void share(Movement& movement, int round, int table, int with)
+{
+    const auto set_of = [&](int at) -> int& {
+        return std::ranges::find_if(movement,
+                                    [&](const MovementRow& game) { return game.runde == round && game.tischnr == at; })
+            ->boardsatz;
+    };
+    set_of(table) = set_of(with);
+}
+
+TEST(TableCards, EachTableIsToldWithWhomItSharesBoards)
+{
+    Movement pairs = own_boards(4, 6);
+    share(pairs, 1, 2, 1);
+    share(pairs, 2, 4, 3);
+    EXPECT_EQ(exchange_sentence(pairs, 4), "An den Tischen 1+2 und 3+4 werden die Boards im Austausch gespielt.");
+
+    Movement split = own_boards(4, 6);
+    for (const int round : {2, 5})
+        share(split, round, 4, 1);
+    share(split, 3, 3, 2);
+    const auto cards = table_cards(split, {.id = {Form::pairs, 4, 6, "A"}, .boards_per_round = 2});
+    EXPECT_EQ(cards[0].boardtausch, "Boards in den Runden 2,5 im Austausch mit Tisch 4");
+    EXPECT_EQ(cards[1].boardtausch, "Boards in  Runde 3 im Austausch mit Tisch 3");
+
+    Movement one_set = own_boards(3, 1);
+    share(one_set, 1, 2, 1);
+    share(one_set, 1, 3, 1);
+    EXPECT_EQ(exchange_sentence(one_set, 3), "An allen Tischen werden die Boards im Austausch gespielt.");
+    EXPECT_EQ(table_cards(one_set, {.id = {Form::pairs, 3, 1, "A"}, .boards_per_round = 2})[1].boardtausch,
+              "Boards in  Runde 1 im Austausch mit Tisch 1\nBoards in  Runde 1 im Austausch mit Tisch 3");
+}
+
+TEST(TableCards, AStationaryPairIsListedWithItsSide)
+{
+    Movement movement;
+    for (const auto& [round, moving_ew, moving_ns] : {std::tuple{1, 1, 3}, {2, 3, 2}, {3, 2, 1}}) {
+        movement.push_back({.runde = round, .tischnr = 4, .ns = 8, .ew = moving_ew, .boardsatz = round});
+        movement.push_back({.runde = round, .tischnr = 5, .ns = moving_ns, .ew = 9, .boardsatz = round + 3});
+    }
+    EXPECT_EQ(stationary_text(movement, {Form::pairs, 5, 3, "A"}), "4N/S; 5O/W; ");
+}
+
 TEST(TableCards, NoTextEndsTheDrawingInstruction)
 {
     EXPECT_EQ(drawing_instruction(R"(a\' b)"), R"(text 0,0 'a\\\' b')");

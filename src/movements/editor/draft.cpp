@@ -4,6 +4,7 @@
 #include "core/dialogs.h"
 #include "engine/comparison.h"
 #include "engine/movements/checks.h"
+#include "engine/movements/mitchell.h"
 #include "engine/teams/swiss.h"
 #include "movements/survey.h"
 #include "tournament/pairs/gen_move.h"
@@ -217,6 +218,23 @@ bool Draft::make_blank_rows()
 bool Draft::suits_mitchell() const
 {
     return id_.size >= id_.runden || refuse("Die Zahl der Tische muss größer oder gleich der Zahl der Runden sein.");
+}
+
+void Draft::propose_scramble_and_skip()
+{
+    if (!mitchell_ || !suits_mitchell())
+        return;
+    scram_nach = default_scramble_round(id_.runden);
+    // Until the Mitchell is made, a relay is offered the skip too.
+    hamm_nach = has_relay(id_.size, id_.runden) ? id_.size / 2 : default_skip_round(id_.size, id_.runden);
+}
+
+std::optional<int> Draft::relay_table() const
+{
+    constexpr int fewest_tables_with_relay = 4;
+    if (!mitchell_ || temp_.empty() || id_.size < fewest_tables_with_relay || !has_relay(id_.size, id_.runden))
+        return std::nullopt;
+    return id_.runden / 2;
 }
 
 bool Draft::make_mitchell()

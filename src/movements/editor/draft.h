@@ -58,7 +58,11 @@ public:
     bool make_blank_rows();
     /// Whether there are enough tables for the rounds of a Mitchell.
     bool suits_mitchell() const;
+    /// While a Mitchell is set up, the scramble and skip rounds that suit its size, once it has enough tables.
+    void propose_scramble_and_skip();
     bool make_mitchell();
+    /// The number of the made Mitchell's relay table, to which "a" is added.
+    std::optional<int> relay_table() const;
     void discard_mitchell();
 
     /// With `silent`, success goes without saying.

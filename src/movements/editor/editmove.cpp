@@ -1,7 +1,6 @@
 #include "movements/editor/editmove.h"
 
 #include "core/dialogs.h"
-#include "engine/movements/mitchell.h"
 #include "movements/survey.h"
 #include "ui/layout.h"
 #include "ui/look.h"
@@ -149,9 +148,9 @@ void editmove::show_draft()
     txtscram_.set_number(draft_.scram_nach);
     txtham_.set_number(draft_.hamm_nach);
     grid_.set_rows(draft_.lines());
-    lblrelais_.setText(QString("Relaistisch: %1a").arg(id.runden / 2));
-    lblrelais_.setVisible(draft_.is_mitchell() && !draft_.lines().empty() && id.size > 3 &&
-                          has_relay(id.size, id.runden));
+    const std::optional<int> relay = draft_.relay_table();
+    lblrelais_.setText(QString("Relaistisch: %1a").arg(relay.value_or(0)));
+    lblrelais_.setVisible(relay.has_value());
     show_commands();
 }
 
@@ -189,20 +188,10 @@ void editmove::take_size(textfeld& box)
 {
     if (!draft_.set_size(txttische_.whole_number(), txtrunden_.whole_number()))
         return box.refuse();
-    if (draft_.is_mitchell() && draft_.suits_mitchell())
-        propose_scramble_and_skip();
-    grid_.set_rows(draft_.lines());
-}
-
-void editmove::propose_scramble_and_skip()
-{
-    const int tables = draft_.id().size;
-    const int rounds = draft_.id().runden;
-    draft_.scram_nach = default_scramble_round(rounds);
-    // Until the Mitchell is made, a relay is offered the skip too.
-    draft_.hamm_nach = has_relay(tables, rounds) ? tables / 2 : default_skip_round(tables, rounds);
+    draft_.propose_scramble_and_skip();
     txtscram_.set_number(draft_.scram_nach);
     txtham_.set_number(draft_.hamm_nach);
+    grid_.set_rows(draft_.lines());
 }
 
 void editmove::reject_individual_letter(textfeld& box)

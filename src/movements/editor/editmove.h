@@ -32,7 +32,6 @@ private:
     void show_from_top();
 
     void take_size(textfeld& box);
-    void propose_scramble_and_skip();
     void reject_individual_letter(textfeld& box);
     void go();
     void save();

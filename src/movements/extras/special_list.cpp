@@ -3,16 +3,22 @@
 #include "core/club.h"
 #include "core/formats.h"
 #include "engine/comparison.h"
+#include "platform/file.h"
 #include "tournament/group.h"
 #include "tournament/pairs/group_movement.h"
 #include "tournament/teams/team_group.h"
+#include "ui/printing.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
 
 namespace kovelmar::movements {
 namespace {
+
+constexpr char list_layout[] = "teilnehmsp";
 
 struct Line {
     TeilnehmRow entrant;
@@ -109,7 +115,7 @@ print::Report report_of(const TurnierRow& turnier, const Lines& lines, ListSort 
     const Form form = turnier.t_form;
     const bool by_lower_name = sort == ListSort::lower_name && form != Form::individual;
     return {
-        "teilnehmsp",
+        list_layout,
         {{"e_titel", turnier.t_name.trimmed() + " am " + format_date(turnier.datum)},
          {"pt_nr", form == Form::pairs   ? "Paar-Nr."
                    : form == Form::teams ? "Team-Nr."
@@ -122,6 +128,13 @@ std::nullopt_t refuse(const Group& group, const QString& why)
 {
     group.club().dialogs().tell(why);
     return std::nullopt;
+}
+
+bool is_installed(Club& club, const QString& layout)
+{
+    return std::ranges::any_of(layout_folders(club), [&](const QString& folder) {
+        return QFileInfo::exists(platform::path_ignoring_case(QDir(folder).filePath(layout + ".frx")));
+    });
 }
 
 } // namespace
@@ -146,6 +159,11 @@ std::optional<print::Report> special_entrant_list(Group& group, ListSort sort)
     sort_lines(lines, sort);
     if (turnier.t_form != Form::teams && (lines.empty() || lines.front().entrant.t_nummer == 0))
         return refuse(group, "Sie müssen zuerst das Turnier starten oder alle Tischnummern von Hand eingeben.");
+    if (!is_installed(group.club(), list_layout)) {
+        return refuse(group, QString("Das Formular %1 fehlt auf Ihrem Computer.\n"
+                                     "Bitte machen Sie unter Grundeinstellungen ein Update von Kovelmar")
+                                 .arg(list_layout));
+    }
     return report_of(turnier, lines, sort);
 }
 
