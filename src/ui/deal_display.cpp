@@ -68,7 +68,8 @@ void HandView::set_editing(bool editing)
         fields_[suit]->setVisible(editing);
         cards_[suit]->setVisible(!editing);
     }
-    setFocusProxy(fields_.front());
+    // A proxy to a hidden field would catch Tab: it could not leave the panel.
+    setFocusProxy(editing ? fields_.front() : nullptr);
 }
 
 QString HandView::typed(Strain suit) const

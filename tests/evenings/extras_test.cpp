@@ -128,6 +128,8 @@ TEST_F(Extras, DealsOfOtherProgramsAreImportedShownPrintedAndExported)
         EXPECT_EQ(text_of("turnxtras.contteilung.lbl11"),
                   deal2array(deals.find(1)->deal, " ").a_deal.at(Seat::north, Strain::spades));
         screenshot("turnxtras", "contteilung");
+        type("{Tab}{Tab}");
+        EXPECT_EQ(focused(), "turnxtras.txt_leiter") << "Tab leaves the deal for the window's first field";
     });
 }
 
