@@ -44,7 +44,7 @@ MovementId movement_of(Group& group)
 void deal_boards(Group& group)
 {
     DealStore deals(group.club().data(), group.turnierid());
-    const QString ranks = "AKQJT98765432";
+    const QString ranks = "AKDBT98765432";
     for (int board = 1; board <= group.boardsprorunde() * group.g_runden(); ++board) {
         std::vector<int> pack(52);
         std::iota(pack.begin(), pack.end(), 0);
@@ -209,10 +209,14 @@ void EveryWindow::pairs_evening()
     application().show_play(group);
     settle();
     shoot("spiel_p", "spiel_p_start");
-    play_all_boards(group);
+    play_all_boards(group, [](const ResultRow& row) {
+        // Scores that are possible in every vulnerability, spread so that the pairs do not tie.
+        constexpr std::array scores{110, 140, -100, 130, 90, -110, 170, 120, -140, 150};
+        return scores[(row.pairns * 3 + row.board * 7 + row.pairew) % scores.size()];
+    });
     group.session().teilnehm().change_where([](const TeilnehmRow&) { return true; },
                                             [](TeilnehmRow& line) {
-                                                line.playtime = 600 * (10 + line.p_nummer);
+                                                line.playtime = 3300 + 60 * (line.p_nummer % 10);
                                                 line.playrounds = 4;
                                             });
     // The window shows what it read when it opened.
@@ -299,6 +303,7 @@ void EveryWindow::cards_of_other_forms()
 void EveryWindow::year()
 {
     application().t_init();
+    shoot("start", "start_with_tournaments");
     // The rating list wants five tournaments of each player.
     for (int more = 0; more < 4; ++more) {
         const auto tournament = start_tournament(club(), {.entrants = 8, .movement = "Mitchell", .runden = 4});
@@ -332,10 +337,12 @@ void EveryWindow::team_event()
         click("spiel_t.chkpaarung");
     shoot("t_paarung");
     click("spiel_t.chkpaarung");
-    print("spiel_t.cmb_drucken", "ergebnist2", Via::preview);
     play_all_matches(group);
-    settle();
+    application().close_play(group);
+    application().show_play(group);
+    focus("spiel_t");
     shoot("spiel_t", "spiel_t_played");
+    print("spiel_t.cmb_drucken", "ergebnist2", Via::preview);
     click("spiel_t.cmb_ergebnis");
     settle();
     focus("ergebnis_t");
