@@ -215,9 +215,12 @@ void contteilungportrait::set_editing(bool editing)
     if (editing)
         hand(Seat::north).setFocus();
 
+    // Below the anchor, and inside the window's margins.
     adjustSize();
+    const QMargins margins = form_.layout() ? form_.layout()->contentsMargins() : QMargins();
     const QPoint corner = anchor_.mapTo(&form_, QPoint(0, anchor_.height() + form_.px(6)));
-    move(std::min(corner.x(), form_.width() - width()), std::clamp(form_.height() - height(), 0, corner.y()));
+    move(std::min(corner.x(), form_.width() - margins.right() - width()),
+         std::clamp(form_.height() - margins.bottom() - height(), 0, corner.y()));
 }
 
 void contteilungportrait::delete_deal()

@@ -192,6 +192,17 @@ TEST_F(Rounds, EachTickAnalysesAWaitingDealUntilAnErrorStopsTheTimerButNotTheClo
     EXPECT_EQ(time_left(), "14:00");
 }
 
+TEST_F(Rounds, TheDealStaysInsideTheWindowsMargin)
+{
+    play(four_table_mitchell, [this](Group& group) {
+        DealStore(data(), group.turnierid())
+            .store(1, "AKQJT98765432...;.AKQJT98765432..;..AKQJT98765432.;...AKQJT98765432");
+    });
+    click("spiel_p.cmbteilung");
+    const QWidget& panel = widget("spiel_p.contteilung");
+    EXPECT_LE(panel.geometry().right(), panel.window()->width() - panel.window()->layout()->contentsMargins().right());
+}
+
 TEST_F(Rounds, ALargeRoundMakesTheWindowTaller)
 {
     play_with_devices({.entrants = 26, .movement = "Mitchell", .runden = 13});

@@ -224,6 +224,9 @@ void EveryWindow::pairs_evening()
     application().show_play(group);
     settle();
     shoot("spiel_p");
+    click("spiel_p.cmbteilung");
+    shoot("spiel_p", "spiel_p_deal");
+    click("spiel_p.cmbteilung");
     print("spiel_p.cmb_drucken", "scores_play", Via::preview);
 
     movement_and_extras(group);
