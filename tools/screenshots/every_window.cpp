@@ -11,6 +11,7 @@
 #include "tournament/field.h"
 #include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/startscoren.h"
+#include "ui/scale.h"
 #include "ui/window_dialogs.h"
 #include "ui/window_slot.h"
 
@@ -86,11 +87,13 @@ protected:
         screen_.use_desk(&desk());
     }
 
-    /// Checks that no caption of the window is clipped, and keeps its picture.
+    /// Checks that no caption of the window is clipped and that it fits the screen, and keeps its picture.
     void shoot(const QString& window, const QString& picture = {})
     {
         EXPECT_THAT(clipped_captions(window), testing::IsEmpty())
             << "clipped in " << window.toStdString() << " at " << GetParam().name().toStdString();
+        const QSize size = widget(window).size();
+        EXPECT_EQ(size.boundedTo(usable_screen()), size) << window.toStdString() << " is larger than the screen";
         if (const QString folder = picture_folder(GetParam().name()); !folder.isEmpty()) {
             EXPECT_TRUE(widget(window).grab().save(folder + (picture.isEmpty() ? window : picture) + ".png"));
         }
