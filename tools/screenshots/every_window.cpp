@@ -101,7 +101,7 @@ protected:
 
     enum class Via { preview, printer };
 
-    /// Presses a button that prints, through the preview or straight, and keeps the newest job as `layout`.
+    /// Presses a button that prints, through the preview or straight, and keeps its first job as `layout`.
     void print(const QString& button, const QString& layout, Via via)
     {
         const qsizetype before = tray_->jobs.size();
@@ -119,7 +119,7 @@ protected:
             return;
         }
         if (GetParam().clang == "de" && GetParam().myfontsize == 9)
-            keep_pdf(tray_->jobs.back(), layout);
+            keep_pdf(tray_->jobs.at(before), layout);
     }
 
     void keep_pdf(const QString& job, const QString& layout)
