@@ -29,6 +29,8 @@ void write_seeds(const QDir& folder)
     for (const Target& target : all_targets()) {
         folder.mkpath(target.name);
         platform::write_file_atomically(folder.filePath(target.name) + "/seed", target.seed());
+        if (target.other_seed)
+            platform::write_file_atomically(folder.filePath(target.name) + "/other_seed", target.other_seed());
     }
 }
 

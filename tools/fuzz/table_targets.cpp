@@ -47,19 +47,51 @@ const std::map<QString, QByteArray>& specimen()
     return files;
 }
 
+/// An older table, whose memos are in a DBT file and whose fields give their block numbers in digits.
+const std::map<QString, QByteArray>& older_specimen()
+{
+    static const auto files = [] {
+        constexpr int header_size = 32 + 2 * 32 + 1;
+        constexpr int record_size = 1 + 5 + 10;
+        QByteArray dbf(header_size, '\0');
+        dbf[0] = '\x83';
+        dbf[4] = 2; // records
+        dbf[8] = header_size;
+        dbf[10] = record_size;
+        const auto describe = [&](const char* name, char type, int offset, int width) {
+            char* field = dbf.data() + 32 * (offset == 1 ? 1 : 2);
+            qstrncpy(field, name, 11);
+            field[11] = type;
+            field[12] = static_cast<char>(offset);
+            field[16] = static_cast<char>(width);
+        };
+        describe("id", 'N', 1, 5);
+        describe("note", 'M', 6, 10);
+        dbf[header_size - 1] = '\x0d';
+        dbf += "     1         1     2          \x1a";
+
+        QByteArray dbt(512, '\0');
+        dbt[0] = 2; // the next free block
+        dbt += QByteArray("Notiz\x1a\x1a").leftJustified(512, '\0');
+        return std::map<QString, QByteArray>{{"dbf", dbf}, {"dbt", dbt}};
+    }();
+    return files;
+}
+
 void read_all(TableFile& table)
 {
     for (const int recno : table.recnos())
         table.record(recno);
 }
 
-/// Works with the specimen after one of its files has been exchanged.
-void use_table(const QString& exchanged, const QByteArray& bytes)
+/// Works with a specimen after one of its files has been exchanged.
+void use_table(const QString& exchanged, const QByteArray& bytes,
+               const std::map<QString, QByteArray>& sound_files = specimen(), const QString& name = "table")
 {
-    for (const auto& [suffix, sound] : specimen())
-        scratch_file("table." + suffix, suffix == exchanged ? bytes : sound);
+    for (const auto& [suffix, sound] : sound_files)
+        scratch_file(name + '.' + suffix, suffix == exchanged ? bytes : sound);
     try {
-        const auto table = TableFile::open(scratch_path("table.dbf"), xbase::Access::shared);
+        const auto table = TableFile::open(scratch_path(name + ".dbf"), xbase::Access::shared);
         read_all(*table);
         table->upgrade(specimen_schema());
         table->set(table->append({xbase::Record()}), "note", "Neu");
@@ -117,7 +149,12 @@ std::vector<Target> table_targets()
     using Bytes = const QByteArray&;
     return {
         {"table", [](Bytes bytes) { use_table("dbf", bytes); }, [] { return specimen().at("dbf"); }},
-        {"memo", [](Bytes bytes) { use_table("fpt", bytes); }, [] { return specimen().at("fpt"); }},
+        {"memo",
+         [](Bytes bytes) {
+             use_table("fpt", bytes);
+             use_table("dbt", bytes, older_specimen(), "older");
+         },
+         [] { return specimen().at("fpt"); }, [] { return older_specimen().at("dbt"); }},
         {"index", [](Bytes bytes) { use_table("cdx", bytes); }, [] { return specimen().at("cdx"); }},
         {"transfer", [](Bytes bytes) { unpack([&] { return transfer::read_transfer_file(bytes); }); }, transfer_seed},
         {"statements", [](Bytes bytes) { unpack([&] { return transfer::read_statement_file(decode_text(bytes)); }); },

@@ -14,6 +14,8 @@ struct Target {
     void (*read)(const QByteArray& bytes);
     /// A sound input to start from.
     QByteArray (*seed)();
+    /// Another one, for a target that reads two forms.
+    QByteArray (*other_seed)() = nullptr;
 };
 
 std::vector<Target> table_targets();

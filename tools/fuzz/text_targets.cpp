@@ -39,7 +39,8 @@ QByteArray acl_seed()
 
 void read_members(const QByteArray& bytes)
 {
-    for (const QString& line : decode_text(bytes).split('\n'))
+    // Split as the player groups' import splits it.
+    for (const QString& line : decode_text(bytes).replace('\r', '\n').split('\n', Qt::SkipEmptyParts))
         settings::parse_member(line);
 }
 
@@ -78,7 +79,12 @@ QByteArray update_list_seed()
 
 void convert_results(const QByteArray& bytes)
 {
-    const ssconv::MemberNumbers members({{.name = "Berg, Prof. Dr. Hans von", .dbv_nr = 11}});
+    ssconv::MemberNumbers members({{.name = "Berg, Prof. Dr. Hans von", .dbv_nr = 11}});
+    // The same bytes as a file of corrections, which are looked up for every name of the results.
+    try {
+        members.load_corrections(scratch_file("corrections.txt", bytes));
+    } catch (const Failure&) {
+    }
     try {
         ssconv::get_res(scratch_file("event.txt", bytes), mitchell({.tische = 3, .runden = 3, .first_ew = 4}), members);
     } catch (const Failure&) {
@@ -87,7 +93,8 @@ void convert_results(const QByteArray& bytes)
 
 QByteArray results_seed()
 {
-    return "Paarturnier vom 3.2.2009\n1\n1\t42\t4\n2\t-5\t6\n3\t340\t5\n2\n1\t6040\t4\n2\t5555\t6\n3\t11\t5\n"
+    // The head may hold anything, so the correction in front of it is read by both.
+    return "Lutz\t77\nPaarturnier vom 3.2.2009\n1\n1\t42\t4\n2\t-5\t6\n3\t340\t5\n2\n1\t6040\t4\n2\t5555\t6\n3\t11\t5\n"
            "Prof.Dr.Hans von Berg-Fr.Eva Lutz/Ott\n1\nH.Udo Alt-Ida Alt\n2\nA A-B B\n3\nC C-D D\n4\nE E-F F\n5\n"
            "G G-I I\n6\n1. Satz\n";
 }
