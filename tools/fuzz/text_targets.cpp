@@ -1,14 +1,21 @@
+#include "core/data_folder.h"
 #include "core/encoders.h"
 #include "core/failure.h"
+#include "core/tables/movement_rows.h"
 #include "core/update/release_files.h"
 #include "devices/hub/protocol.h"
 #include "devices/hub/statement.h"
 #include "engine/deals/deal_file.h"
 #include "engine/movements/mitchell.h"
 #include "fuzz/target.h"
+#include "scratch/scratch_club.h"
 #include "settings/member_list.h"
 #include "ssconv/member_numbers.h"
+#include "ssconv/movement_import.h"
 #include "ssconv/result_file.h"
+#include "xbase/error.h"
+
+#include <QDir>
 
 namespace kovelmar::fuzz {
 namespace {
@@ -64,11 +71,24 @@ QByteArray hub_seed()
            "update teilnehm set name1='Alt' where id=2WS AP-Mode IP=10.0.0.1#";
 }
 
+/// A listed name that passes the check must not lead the download or its copy out of our folders.
+void require_inside(const QString& path, const QString& folder)
+{
+    if (!QDir::cleanPath(path).startsWith(folder))
+        qFatal("%s leaves %s", qPrintable(path), qPrintable(folder));
+}
+
 void read_update_list(const QByteArray& bytes)
 {
+    static const update::Places places{.datapath = scratch_path("daten/"), .startpath = scratch_path("programm/")};
     for (const QString& line : update::filled_lines(bytes)) {
-        if (const auto file = update::parse_listed_file(line))
-            update::is_safe_name(file->name);
+        const auto file = update::parse_listed_file(line);
+        if (!file || !update::is_safe_name(file->name))
+            continue;
+        require_inside(places.download_path(file->name), places.downloads());
+        const QString copy = places.local_copy(file->name);
+        const bool is_ours = file->name.startsWith("daten\\") || file->name == update::updater_name;
+        require_inside(copy, is_ours ? places.datapath : places.startpath);
     }
 }
 
@@ -99,6 +119,36 @@ QByteArray results_seed()
            "G G-I I\n6\n1. Satz\n";
 }
 
+/// Reads a movement file into "h2" of a data folder whose library knows one Howell and stays in memory.
+void import_movements(const QByteArray& bytes)
+{
+    static DataFolder& data = []() -> DataFolder& {
+        static tools::UnattendedDialogs dialogs;
+        static DataFolder folder(scratch_path("daten"), scratch_path("programm"), dialogs);
+        using xbase::Table;
+        folder.global.howell = std::make_shared<Table<HowellRow>>(Table<HowellRow>::in_memory());
+        folder.global.howell->append(
+            {.tische = 2, .runden = 3, .typ = "A", .runde = 1, .tischnr = 1, .ns = 1, .ew = 2});
+        folder.global.indimove = std::make_shared<Table<IndimoveRow>>(Table<IndimoveRow>::in_memory());
+        folder.global.t_moves = std::make_shared<Table<TeamMoveRow>>(Table<TeamMoveRow>::in_memory());
+        QDir().mkpath(scratch_path("daten"));
+        QDir().mkpath(scratch_path("movements"));
+        return folder;
+    }();
+    scratch_file("movements/howell.txt", bytes);
+    try {
+        ssconv::import_movements(data, scratch_path("movements"), {});
+    } catch (const Failure&) {
+    } catch (const xbase::Error&) { // the converter names it, as a number too wide for the table
+    }
+}
+
+QByteArray movements_seed()
+{
+    return "Howell\nfür 6 Paare\n3 Tische\n5 Runden\nBerlin\tQuelle\n1. Satz\n1\t2\t1\t1\n3\t4\t1\t2\n5\t6\t1\t3\n"
+           "2. Satz\n2\t5\t2\t1\n4\t1\t2\t2\n6\t3\t2\t3\n";
+}
+
 } // namespace
 
 std::vector<Target> text_targets()
@@ -110,6 +160,7 @@ std::vector<Target> text_targets()
         {"hub", read_hub, hub_seed},
         {"update", read_update_list, update_list_seed},
         {"converter", convert_results, results_seed},
+        {"movements", import_movements, movements_seed},
     };
 }
 
