@@ -78,10 +78,12 @@ const std::map<QString, QByteArray>& older_specimen()
     return files;
 }
 
-void read_all(TableFile& table)
+std::vector<xbase::Record> read_all(TableFile& table)
 {
+    std::vector<xbase::Record> records;
     for (const int recno : table.recnos())
-        table.record(recno);
+        records.push_back(table.record(recno));
+    return records;
 }
 
 /// Works with a specimen after one of its files has been exchanged.
@@ -90,6 +92,7 @@ void use_table(const QString& exchanged, const QByteArray& bytes,
 {
     for (const auto& [suffix, sound] : sound_files)
         scratch_file(name + '.' + suffix, suffix == exchanged ? bytes : sound);
+    std::vector<xbase::Record> written;
     try {
         const auto table = TableFile::open(scratch_path(name + ".dbf"), xbase::Access::shared);
         read_all(*table);
@@ -98,7 +101,16 @@ void use_table(const QString& exchanged, const QByteArray& bytes,
         table->remove({1});
         table->pack();
         table->sync();
+        written = read_all(*table);
     } catch (const xbase::Error&) {
+        return;
+    }
+    // Whatever was read, the table that we have written has to open again as it was.
+    try {
+        if (read_all(*TableFile::open(scratch_path(name + ".dbf"), xbase::Access::shared)) != written)
+            qFatal("The written table reads differently.");
+    } catch (const xbase::Error& error) {
+        qFatal("The written table cannot be read: %s", error.what());
     }
 }
 
