@@ -13,7 +13,8 @@ namespace {
 
 using xbase::TableFile;
 
-/// A field of every type, and a tag of every kind.
+/// A field of every type, and a tag of every kind. The remarks' keys are so long that a leaf holds only two of them,
+/// so that their tree has a branch.
 xbase::Schema specimen_schema()
 {
     using enum xbase::FieldType;
@@ -23,14 +24,18 @@ xbase::Schema specimen_schema()
              {"done", logical},
              {"datum", date},
              {"stamp", datetime},
-             {"note", memo}},
-            {{"id", "id"}, {"share", "share"}, {"mixed", "STR(share,6,1)+UPPER(name)+DTOS(datum)"}}};
+             {"note", memo},
+             {"remark", character, 160}},
+            {{"id", "id"},
+             {"share", "share"},
+             {"mixed", "STR(share,6,1)+UPPER(name)+DTOS(datum)"},
+             {"remark", "UPPER(remark)"}}};
 }
 
 xbase::Record specimen_record(int id)
 {
     const QDate day(2024, 2, id);
-    return {id, "Müller", 2.5 * id, true, day, day.startOfDay(), "Notiz"};
+    return {id, "Müller", 2.5 * id, true, day, day.startOfDay(), "Notiz", QString(160, QChar('a' + id))};
 }
 
 /// The three files of a sound table, by their suffixes.
@@ -97,7 +102,9 @@ void use_table(const QString& exchanged, const QByteArray& bytes,
         const auto table = TableFile::open(scratch_path(name + ".dbf"), xbase::Access::shared);
         read_all(*table);
         table->upgrade(specimen_schema());
-        table->set(table->append({xbase::Record()}), "note", "Neu");
+        const int added = table->append({xbase::Record()});
+        table->set(added, "note", "Neu");
+        table->set(added, "remark", QString(160, 'z'));
         table->remove({1});
         table->pack();
         table->sync();
