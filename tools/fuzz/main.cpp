@@ -5,6 +5,7 @@
 #include "platform/file.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -61,8 +62,11 @@ QString scratch_path(const QString& name)
 
 QString scratch_file(const QString& name, const QByteArray& content)
 {
+    // Nobody else reads the scratch folder, so a plain write does: a safe one took a tenth of each table input.
     const QString path = scratch_path(name);
-    platform::write_file_atomically(path, content);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(content) != content.size())
+        qFatal("Cannot write %s", qPrintable(path));
     return path;
 }
 
