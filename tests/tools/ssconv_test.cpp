@@ -114,6 +114,7 @@ TEST_F(Converter, UploadsOnlyWhenAskedAndOnlyWhatCouldBeScored)
 TEST_F(Converter, AMalformedFileIsNamedWithItsLineAndAddsNothing)
 {
     for (const auto& [sound, spoilt, line] : {std::tuple{"2\t-5\t6", "2\tx\t6", 4},
+                                              {"2\t-5\t6", "2147483647\t-5\t6", 4},
                                               {"3\t11\t5", "3\t11\t7", 9},
                                               {"F F\n5", "F F\n4", 19},
                                               {"G G-I I\n6\n", "", 4}}) {

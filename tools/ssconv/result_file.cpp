@@ -134,20 +134,21 @@ private:
 
     bool has_pair(int number) const { return std::ranges::count(content_.teilnehm, number, &TeilnehmRow::p_nummer); }
 
-    const MovementRow* seat_of(int pair) const
+    const MovementRow* seat_of(qint64 pair) const
     {
         const auto found = std::ranges::find_if(
             first_round_, [pair](const MovementRow& row) { return row.ns == pair || row.ew == pair; });
         return found == first_round_.end() ? nullptr : &*found;
     }
 
-    /// The file may number the East-West pairs of a Mitchell on after the North-South pairs.
+    /// The file may number the East-West pairs of a Mitchell on after the North-South pairs. Any number may stand in
+    /// the file, so this is counted wide enough for all of them.
     int pair_number(int in_file) const
     {
-        const int numbered_apart = in_file + east_west_offset - static_cast<int>(first_round_.size());
+        const qint64 numbered_apart = qint64{in_file} + east_west_offset - std::ssize(first_round_);
         if (!seat_of(in_file) && !seat_of(numbered_apart))
             file_.fail(QString("Das Paar %1 kommt im Movement nicht vor.").arg(in_file));
-        return seat_of(in_file) ? in_file : numbered_apart;
+        return seat_of(in_file) ? in_file : static_cast<int>(numbered_apart);
     }
 
     SourceFile file_;
