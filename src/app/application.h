@@ -134,7 +134,8 @@ private:
     void refresh_entrants_after(const uni_form& play_window);
 
     WindowSlot<setup::teilnehm> oteilnehm_;
-    QPoint teilnehm_position_{20, 20};
+    QPoint teilnehm_place_{20, 20}; ///< its inside, as `uni_form::place` gives it
+    QPoint teilnehm_frame_{20, 20};
 
     // Play
 

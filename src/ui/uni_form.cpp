@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
@@ -79,6 +80,18 @@ void uni_form::present()
     show();
     raise();
     activateWindow();
+}
+
+void uni_form::put_at(QPoint place)
+{
+    // Some systems know a window's frame only once it shows; until then it counts as none.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint before = geometry().topLeft() - frameGeometry().topLeft();
+    const QPoint after = frameGeometry().bottomRight() - geometry().bottomRight();
+    const QPoint first = screen.topLeft() + before;
+    const QPoint last = screen.bottomRight() - after - QPoint(width() - 1, height() - 1);
+    place = {std::max(std::min(place.x(), last.x()), first.x()), std::max(std::min(place.y(), last.y()), first.y())};
+    setGeometry(QRect(place, size()));
 }
 
 void uni_form::run_modal()

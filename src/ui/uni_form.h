@@ -93,6 +93,11 @@ public:
 
     /// Shows the window, or brings it to the front, and gives it the keyboard.
     void present();
+    /// Where the window's inside lies, to open the next one of its kind there with `put_at`. Some systems learn the
+    /// size of a window's frame only once it shows, so a frame's place handed on moves each new window by its frame.
+    QPoint place() const { return geometry().topLeft(); }
+    /// Keeps the window on the screen, which a larger font size may have made too small for the place.
+    void put_at(QPoint place);
     /// Shows the window and returns when it has been closed. All other windows wait.
     void run_modal();
     /// Closes the window without asking `may_close`. `close()` does ask.

@@ -147,7 +147,11 @@ QWidget* WindowDialogs::front_window() const
     // A window that may be deleted while the box is up would take the box with it.
     QWidget* active = QApplication::activeWindow();
     if (active && !active->testAttribute(Qt::WA_DeleteOnClose))
-        return active;
+        return front_ = active;
+    // Right after a box has closed no window is active until the window manager says so. A box given to the main
+    // window then would raise it over the window in use, so it goes where the last one went.
+    if (!active && front_ && front_->isVisible())
+        return front_;
     return desk_ ? desk_->main_window : nullptr;
 }
 

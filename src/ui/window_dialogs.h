@@ -4,6 +4,7 @@
 #include "ui/window_slot.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 namespace kovelmar {
@@ -36,6 +37,7 @@ private:
     void show_banner(QLabel& banner, const QString& text, int line);
 
     Desk* desk_ = nullptr;
+    mutable QPointer<QWidget> front_; ///< the window that the last box belonged to
     WindowSlot<kovelmar::showtop> oshowtop_;
     QLabel notice_;
     QLabel progress_;

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 #include <QTest>
 
@@ -308,6 +309,25 @@ QStringList grid_column(const QString& grid, const ColumnName& column)
     for (int row = 0; row < control<QTableView>(grid).model()->rowCount(); ++row)
         cells << cell(grid, row, column);
     return cells;
+}
+
+QStringList cut_cells(const QString& grid, const ColumnName& column)
+{
+    const auto& view = control<QTableView>(grid);
+    // The style leaves room beside the text of an item, and a real screen may draw a text a pixel or two wider than
+    // the offscreen one.
+    constexpr int other_screens = 2;
+    const int margins =
+        2 * (view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1) + other_screens;
+    QStringList cut;
+    for (int row = 0; row < view.model()->rowCount(); ++row) {
+        const QModelIndex index = index_of(grid, row, column);
+        const QVariant font = index.data(Qt::FontRole);
+        const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : view.font());
+        if (metrics.horizontalAdvance(index.data().toString()) + margins > view.columnWidth(index.column()))
+            cut << index.data().toString();
+    }
+    return cut;
 }
 
 } // namespace kovelmar::test

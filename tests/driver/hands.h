@@ -73,5 +73,7 @@ QString cell(const QString& grid, int row, const ColumnName& column);
 QColor cell_colour(const QString& grid, int row, const ColumnName& column);
 QStringList grid_row(const QString& grid, int row);
 QStringList grid_column(const QString& grid, const ColumnName& column);
+/// The texts of the column that are too wide to be shown whole.
+QStringList cut_cells(const QString& grid, const ColumnName& column);
 
 } // namespace kovelmar::test

@@ -182,6 +182,19 @@ TEST_F(EntrantList, APenaltyIsAShareOfTheTop)
     EXPECT_EQ(data().open_dat<StrafscoreRow>(datapath(), "strafscore")->rows().front().grund, "Zu spät");
 }
 
+TEST_F(EntrantList, OpensWhereItWasLeftButNeverWithItsTitleAboveTheScreen)
+{
+    const std::pair<QPoint, QPoint> places[] = {{{150, 90}, {150, 90}}, {{300, 0}, {300, 20}}, {{-5, -5}, {20, 20}}};
+    for (const auto& [left, opened] : places) {
+        click("start.cmbneu");
+        widget("teilnehm").move(left);
+        close_window("teilnehm");
+        click("start.cmbfortsetzen");
+        EXPECT_EQ(widget("teilnehm").pos(), opened) << left.x() << "," << left.y();
+        close_window("teilnehm");
+    }
+}
+
 TEST_F(EntrantList, AKeyThatArrivesAfterTheTournamentWasClosedDoesNothing)
 {
     begin_with(2);

@@ -8,9 +8,12 @@ namespace kovelmar::test {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
+using testing::IsEmpty;
+using testing::SizeIs;
 
 class KeyedEvening : public PlayEvening {
 protected:
@@ -85,6 +88,16 @@ TEST_F(KeyedEvening, TheLinesOfAMitchellWithoutScrambleAreRankedApart)
         EXPECT_EQ(grid_column(result, "Platz").size(), 7);
         EXPECT_THAT(grid_column(result, "CPs").first(3), ElementsAre("14", "9", "6"));
     }
+}
+
+TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreSwapped)
+{
+    play(four_table_mitchell);
+    click_cell(grid, 0, "Sco NS");
+    click("spiel_p.Command2");
+    EXPECT_THAT(grid_column(grid, "NS"), Contains(SizeIs(3)));
+    EXPECT_THAT(cut_cells(grid, "NS"), IsEmpty());
+    EXPECT_THAT(cut_cells(grid, "OW"), IsEmpty());
 }
 
 TEST_F(KeyedEvening, AnIndividualIsKeyedAndRanked)

@@ -11,6 +11,7 @@
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QScreen>
 
 namespace kovelmar::test {
 namespace {
@@ -165,6 +166,16 @@ TEST_F(Controls, ANewWindowFollowsTheScaleAndTheDriverNoticesClipping)
     screenshot("form", "form_large");
     larger.done.setFixedWidth(30);
     EXPECT_THAT(clipped_captions("form"), ElementsAre("Neues Turnier"));
+}
+
+TEST_F(Controls, AWindowPutWhereALargerOneWouldNotFitStaysOnTheScreen)
+{
+    const QRect screen = form.screen()->availableGeometry();
+    for (const QPoint place : {screen.bottomRight(), QPoint(-50, -50), QPoint(40, 30)}) {
+        form.put_at(place);
+        EXPECT_TRUE(screen.contains(form.frameGeometry())) << place.x() << "," << place.y();
+    }
+    EXPECT_EQ(form.place(), QPoint(40, 30)) << "a place that fits is kept";
 }
 
 TEST(Scale, IsLimitedByTheScreen)

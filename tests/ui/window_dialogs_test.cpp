@@ -28,6 +28,21 @@ TEST_F(DialogsOnScreen, AQuestionIsPlainGermanAndEnterGivesThePreselectedAnswer)
     }
 }
 
+TEST_F(DialogsOnScreen, ASecondQuestionStaysOverTheWindowInUseWhileNoWindowIsActive)
+{
+    QWidget in_use;
+    in_use.show();
+    QApplication::setActiveWindow(&in_use);
+    for (int question = 0; question < 2; ++question) {
+        QTimer::singleShot(0, [&in_use] {
+            EXPECT_EQ(QApplication::activeModalWidget()->parentWidget(), &in_use);
+            type("{Enter}");
+        });
+        screen.ask("Wirklich?", Answer::yes);
+        QApplication::setActiveWindow(nullptr); // the window manager has not yet given the focus back
+    }
+}
+
 TEST_F(DialogsOnScreen, ThePromptTrimsItsAnswerAndEscapeGivesNone)
 {
     when_modal("prompt", [] { type("  Gäste  {Enter}"); });

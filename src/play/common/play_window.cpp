@@ -98,7 +98,7 @@ bool PlayWindow::has_ended() const
 
 void PlayWindow::unload()
 {
-    room_.last_position = pos();
+    room_.last_position = place();
 }
 
 void PlayWindow::on_timer()
@@ -129,7 +129,7 @@ void PlayWindow::take_last_position()
     QPoint position = room_.last_position;
     if (position.y() <= 0)
         position = {position.x() > 0 ? position.x() : screen_margin, screen_margin};
-    move(position);
+    put_at(position);
 }
 
 } // namespace kovelmar::play

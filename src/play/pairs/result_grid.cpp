@@ -309,7 +309,7 @@ ResultGrid::Column ResultGrid::number_column(Seat seat)
             entry_.change(row, [&](ResultRow& stored) { stored.*number = wanted; });
     };
     return {.header = player ? seat_letter(seat) : line_letters(seat),
-            .width = player ? 22 : 28,
+            .width = player ? 22 : 32, // room for the numbers of the East-West line, 101 and up
             .text = number_text(number),
             .align = Qt::AlignRight,
             .tip = player ? "Spielernummer " + seat_name(seat) : "Paarnummer " + line_name(seat),

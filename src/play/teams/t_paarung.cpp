@@ -48,12 +48,12 @@ t_paarung::t_paarung(Desk& desk, PlayRoom& room, const QString& gruppe, const Pa
 
     room_.ot_paarung = this;
     if (room_.pairing_position)
-        move(*room_.pairing_position);
+        put_at(*room_.pairing_position);
 }
 
 void t_paarung::unload()
 {
-    room_.pairing_position = pos();
+    room_.pairing_position = place();
 }
 
 void t_paarung::offer_clock(bool offered)

@@ -64,7 +64,7 @@ void ResultWindow::print(const print::Report& report)
 
 void ResultWindow::unload()
 {
-    room_.position = pos();
+    room_.position = place();
 }
 
 bool ResultWindow::event(QEvent* event)
@@ -85,10 +85,10 @@ void ResultWindow::take_place()
 {
     constexpr int inset = 60;
     constexpr int spare_height = 140;
-    QPoint place = room_.position;
-    if (place.y() <= 0 && usable_screen().height() - px(spare_height) > height())
-        place = {place.x() <= 0 ? px(inset) : place.x(), px(inset)};
-    move(place);
+    QPoint wanted = room_.position;
+    if (wanted.y() <= 0 && usable_screen().height() - px(spare_height) > height())
+        wanted = {wanted.x() <= 0 ? px(inset) : wanted.x(), px(inset)};
+    put_at(wanted);
 }
 
 void ResultWindow::follow_analyst()
