@@ -33,12 +33,23 @@ bool has_team_result(Session& session)
            });
 }
 
+bool has_stored_result(Session& session)
+{
+    return has_team_result(session) || std::ranges::any_of(session.results_of(Sections::all()), was_played);
+}
+
 /// Also counts the results that wait in the database.
 bool has_any_result(Session& session, Database& database)
 {
     const auto received = database.select("SELECT COUNT(*) FROM [ReceivedData]");
-    return (received && received->front()[0].toInt() > 0) || has_team_result(session) ||
-           std::ranges::any_of(session.results_of(Sections::all()), was_played);
+    return (received && received->front()[0].toInt() > 0) || has_stored_result(session);
+}
+
+/// False also when that cannot be read.
+bool lacks_movement(const Section& rows)
+{
+    const auto count = rows.database().select("SELECT COUNT(*) FROM [RoundData] WHERE [Section] = ?", {rows.id()});
+    return count && count->front()[0].toInt() == 0;
 }
 
 void tell_movement_not_loaded(const Group& group)
@@ -171,20 +182,46 @@ void Link::load_group(Group& group)
     if (!club_.basics().bridgemate || !init_db(group))
         return;
     enterhandrecord_ = enterhandrecord();
-    const Section rows(con_hand_, group.section());
-    if (group.form() == Form::teams ? bminitfight(rows, group, 1) : load_movement(rows, group))
+    if (load_rounds({con_hand_, group.section()}, group))
         startbmpro(group, Server::reset);
     else
         tell_movement_not_loaded(group);
 }
 
+bool Link::load_rounds(Section rows, Group& group)
+{
+    return group.form() == Form::teams ? bminitfight(rows, group, 1) : load_movement(rows, group);
+}
+
 bool Link::resume_group(Group& group)
 {
-    if (club_.basics().bridgemate && !serves(group) && !reconnect(group.session()))
+    if (!complete_load(group))
         return false;
     if (auto rows = section(group)) {
         relaunch_if_ended(group);
         rows->resend_seats();
+    }
+    return true;
+}
+
+bool Link::complete_load(Group& group)
+{
+    if (!club_.basics().bridgemate)
+        return true;
+    // A start that ended before the file was made leaves nothing to keep.
+    Session& session = group.session();
+    if (!serves(group) && (QFile::exists(file_of(session)) || has_stored_result(session)) && !reconnect(session))
+        return false;
+    if (!club_.basics().bridgemate || has_stored_result(session))
+        return true;
+    if (const auto rows = section(group); rows && !lacks_movement(*rows))
+        return true;
+    if (!init_db(group))
+        return false;
+    enterhandrecord_ = enterhandrecord();
+    if (!load_rounds({con_hand_, group.section()}, group)) {
+        tell_movement_not_loaded(group);
+        return false;
     }
     return true;
 }

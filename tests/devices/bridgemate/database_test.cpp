@@ -190,6 +190,7 @@ TEST_F(DatabaseTest, ARestartTakesTheFileAlongUnlessAnotherGroupRuns)
 TEST_F(DatabaseTest, AResumeWithoutItsFileOffersToSwitchBridgematesOff)
 {
     create();
+    play_all_boards(group());
     dialogs.expect_question("Bridgemates abschalten (OK)", Answer::cancel);
     EXPECT_FALSE(link.resume_group(group()));
     dialogs.expect_question("Bridgemates abschalten (OK)", Answer::ok);
