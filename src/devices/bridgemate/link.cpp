@@ -38,6 +38,15 @@ bool has_stored_result(Session& session)
     return has_team_result(session) || std::ranges::any_of(session.results_of(Sections::all()), was_played);
 }
 
+bool has_stored_result(Group& group)
+{
+    if (group.form() != Form::teams)
+        return std::ranges::any_of(group.results(), was_played);
+    return group.session().has_score_table() && group.session().team_all().find([&](const TeamScoreRow& row) {
+        return row.section == group.section() && !(row.contract_h.isEmpty() && row.contract_v.isEmpty());
+    });
+}
+
 /// Also counts the results that wait in the database.
 bool has_any_result(Session& session, Database& database)
 {
@@ -212,12 +221,17 @@ bool Link::complete_load(Group& group)
     Session& session = group.session();
     if (!serves(group) && (QFile::exists(file_of(session)) || has_stored_result(session)) && !reconnect(session))
         return false;
-    if (!club_.basics().bridgemate || has_stored_result(session))
+    if (!club_.basics().bridgemate || has_stored_result(group))
         return true;
     if (const auto rows = section(group); rows && !lacks_movement(*rows))
         return true;
-    if (!init_db(group))
+    if (!serves(group)) {
+        if (!init_db(group))
+            return false;
+    } else if (!fill_section({con_hand_, group.section()}, group)) {
+        tell_movement_not_loaded(group);
         return false;
+    }
     enterhandrecord_ = enterhandrecord();
     if (!load_rounds({con_hand_, group.section()}, group)) {
         tell_movement_not_loaded(group);
