@@ -61,6 +61,22 @@ bool lacks_movement(const Section& rows)
     return count && count->front()[0].toInt() == 0;
 }
 
+/// The file appears only when it is ready, so that a start cut short leaves either none or one the start can use.
+void make_from_template(const QString& model, const QString& file)
+{
+    const QFileInfo info(file);
+    const QString draft = info.dir().filePath(info.completeBaseName() + ".new." + info.suffix());
+    platform::write_file_atomically(draft, platform::read_file(model));
+    {
+        Database database;
+        // Without this table the control program takes its options from the registry, where we put them.
+        if (database.open(draft))
+            database.execute("DROP TABLE [Settings]");
+    }
+    platform::write_file_atomically(file, platform::read_file(draft));
+    QFile::remove(draft);
+}
+
 void tell_movement_not_loaded(const Group& group)
 {
     group.club().dialogs().tell(QString("Das Movement der Gruppe %1 konnte nicht in die Bridgemate-Datei geschrieben "
@@ -167,10 +183,9 @@ bool Link::prepare_file(Session& session)
         killbmpro(club_);
 
     const QString file = file_of(session);
-    const bool is_new = !QFile::exists(file);
     provide_template(club_.data());
-    if (const QString model = template_path(club_.data()); is_new && QFile::exists(model))
-        platform::write_file_atomically(file, platform::read_file(model));
+    if (const QString model = template_path(club_.data()); !QFile::exists(file) && QFile::exists(model))
+        make_from_template(model, file);
     if (!connect_to(session)) {
         club_.dialogs().tell(
             QString("Die Datenquelle dbs\\%1 konnte nicht geöffnet werden.").arg(QFileInfo(file).fileName()));
@@ -180,9 +195,6 @@ bool Link::prepare_file(Session& session)
     aktaccessdb_ = file;
     con_hand_.execute("DELETE FROM [Clients]");
     con_hand_.insert("Clients", {{"ID", 1}, {"Computer", QSysInfo::machineHostName()}});
-    // Without this table the control program takes its options from the registry, where we put them.
-    if (is_new)
-        con_hand_.execute("DROP TABLE [Settings]");
     return true;
 }
 

@@ -83,6 +83,8 @@ TEST_F(BridgemateTest, AStartKilledAtAnyWriteIsCompletedByTheResume)
         QStringList rows;
         for (const char* table : {"Section", "Tables", "RoundData", "PlayerNumbers", "PlayerNames"})
             rows << table << query(QString("SELECT * FROM [%1] ORDER BY 1, 2, 3").arg(table));
+        // Without this table the control program takes the options that the start has set.
+        rows << (link.con_hand().select("SELECT COUNT(*) FROM [Settings]") ? "Settings" : "");
         return rows;
     };
     const auto load = [&] { return link.init_db(group()) && load_movement(*link.section(group()), group()); };
