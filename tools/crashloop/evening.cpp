@@ -41,6 +41,8 @@ struct DatabaseOnly final : TableDevice {
             bridgemate::load_movement(*link.section(group), group);
     }
 
+    bool resume_group(Group& group) override { return link.complete_load(group); }
+
     bridgemate::Link& link;
 };
 

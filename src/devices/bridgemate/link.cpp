@@ -33,12 +33,48 @@ bool has_team_result(Session& session)
            });
 }
 
+bool has_stored_result(Session& session)
+{
+    return has_team_result(session) || std::ranges::any_of(session.results_of(Sections::all()), was_played);
+}
+
+bool has_stored_result(Group& group)
+{
+    if (group.form() != Form::teams)
+        return std::ranges::any_of(group.results(), was_played);
+    return group.session().has_score_table() && group.session().team_all().find([&](const TeamScoreRow& row) {
+        return row.section == group.section() && !(row.contract_h.isEmpty() && row.contract_v.isEmpty());
+    });
+}
+
 /// Also counts the results that wait in the database.
 bool has_any_result(Session& session, Database& database)
 {
     const auto received = database.select("SELECT COUNT(*) FROM [ReceivedData]");
-    return (received && received->front()[0].toInt() > 0) || has_team_result(session) ||
-           std::ranges::any_of(session.results_of(Sections::all()), was_played);
+    return (received && received->front()[0].toInt() > 0) || has_stored_result(session);
+}
+
+/// False also when that cannot be read.
+bool lacks_movement(const Section& rows)
+{
+    const auto count = rows.database().select("SELECT COUNT(*) FROM [RoundData] WHERE [Section] = ?", {rows.id()});
+    return count && count->front()[0].toInt() == 0;
+}
+
+/// The file appears only when it is ready, so that a start cut short leaves either none or one the start can use.
+void make_from_template(const QString& model, const QString& file)
+{
+    const QFileInfo info(file);
+    const QString draft = info.dir().filePath(info.completeBaseName() + ".new." + info.suffix());
+    platform::write_file_atomically(draft, platform::read_file(model));
+    {
+        Database database;
+        // Without this table the control program takes its options from the registry, where we put them.
+        if (database.open(draft))
+            database.execute("DROP TABLE [Settings]");
+    }
+    platform::write_file_atomically(file, platform::read_file(draft));
+    QFile::remove(draft);
 }
 
 void tell_movement_not_loaded(const Group& group)
@@ -147,10 +183,9 @@ bool Link::prepare_file(Session& session)
         killbmpro(club_);
 
     const QString file = file_of(session);
-    const bool is_new = !QFile::exists(file);
     provide_template(club_.data());
-    if (const QString model = template_path(club_.data()); is_new && QFile::exists(model))
-        platform::write_file_atomically(file, platform::read_file(model));
+    if (const QString model = template_path(club_.data()); !QFile::exists(file) && QFile::exists(model))
+        make_from_template(model, file);
     if (!connect_to(session)) {
         club_.dialogs().tell(
             QString("Die Datenquelle dbs\\%1 konnte nicht geöffnet werden.").arg(QFileInfo(file).fileName()));
@@ -160,9 +195,6 @@ bool Link::prepare_file(Session& session)
     aktaccessdb_ = file;
     con_hand_.execute("DELETE FROM [Clients]");
     con_hand_.insert("Clients", {{"ID", 1}, {"Computer", QSysInfo::machineHostName()}});
-    // Without this table the control program takes its options from the registry, where we put them.
-    if (is_new)
-        con_hand_.execute("DROP TABLE [Settings]");
     return true;
 }
 
@@ -171,20 +203,51 @@ void Link::load_group(Group& group)
     if (!club_.basics().bridgemate || !init_db(group))
         return;
     enterhandrecord_ = enterhandrecord();
-    const Section rows(con_hand_, group.section());
-    if (group.form() == Form::teams ? bminitfight(rows, group, 1) : load_movement(rows, group))
+    if (load_rounds({con_hand_, group.section()}, group))
         startbmpro(group, Server::reset);
     else
         tell_movement_not_loaded(group);
 }
 
+bool Link::load_rounds(Section rows, Group& group)
+{
+    return group.form() == Form::teams ? bminitfight(rows, group, 1) : load_movement(rows, group);
+}
+
 bool Link::resume_group(Group& group)
 {
-    if (club_.basics().bridgemate && !serves(group) && !reconnect(group.session()))
+    if (!complete_load(group))
         return false;
     if (auto rows = section(group)) {
         relaunch_if_ended(group);
         rows->resend_seats();
+    }
+    return true;
+}
+
+bool Link::complete_load(Group& group)
+{
+    if (!club_.basics().bridgemate)
+        return true;
+    // A start that ended before the file was made leaves nothing to keep.
+    Session& session = group.session();
+    if (!serves(group) && (QFile::exists(file_of(session)) || has_stored_result(session)) && !reconnect(session))
+        return false;
+    if (!club_.basics().bridgemate || has_stored_result(group))
+        return true;
+    if (const auto rows = section(group); rows && !lacks_movement(*rows))
+        return true;
+    if (!serves(group)) {
+        if (!init_db(group))
+            return false;
+    } else if (!fill_section({con_hand_, group.section()}, group)) {
+        tell_movement_not_loaded(group);
+        return false;
+    }
+    enterhandrecord_ = enterhandrecord();
+    if (!load_rounds({con_hand_, group.section()}, group)) {
+        tell_movement_not_loaded(group);
+        return false;
     }
     return true;
 }

@@ -64,6 +64,9 @@ public:
     /// Connects to the session's database, which is made if need be, and fills the group's section with all but its
     /// movement. False, after a message, when that fails.
     bool init_db(Group& group);
+    /// Connects a group that has been started before. A first start that was cut short before the group's movement
+    /// was in the file is completed, as long as nothing has been played. False, after a message, when that fails.
+    bool complete_load(Group& group);
     /// Launches the control program. One that runs is told instead to send the group's movement again.
     void startbmpro(Group& group, Server server);
 
@@ -93,6 +96,7 @@ private:
     bool prepare_file(Session& session);
     void follow(Session& session);
     bool reconnect(Session& session);
+    bool load_rounds(Section rows, Group& group);
     void relaunch_if_ended(Group& group);
     void set_just_started(Group* group);
     void send_round_names(Group& leader, int round);

@@ -2,9 +2,10 @@
 
 #include "core/club.h"
 #include "devices/score_server/shared_tables.h"
-#include "tournament/session.h"
 #include "tournament/teams/team_results.h"
+#include "tournament/tournament.h"
 
+#include <algorithm>
 #include <set>
 
 namespace kovelmar::score_server {
@@ -23,6 +24,12 @@ void complete_pair_rows(Session& session, const std::vector<NewScoreRow>& writte
         [](ResultRow& row) { row.resval_ew = -row.resval_ns; });
 }
 
+/// The server names the group by its id, so that a section of one session never takes the rows of another's.
+bool is_for(const Group& group, const NewScoreRow& row)
+{
+    return row.section == group.section() && (row.turnierid == 0 || row.turnierid == group.turnierid());
+}
+
 } // namespace
 
 Queue::Queue(Group& leader) : leader_(leader)
@@ -32,10 +39,12 @@ Queue::Queue(Group& leader) : leader_(leader)
     DataFolder& data = leader.club().data();
     newscores_ = open_shared_table<NewScoreRow>(data, "newscores");
 
+    // A running group of another session may still have to take its rows, once the director switches back.
     const auto is_awaited = [&](const NewScoreRow& row) {
-        const Group* group = leader.session().group(row.section);
-        return !row.processed && group && group->state() == RunState::running &&
-               (row.turnierid == 0 || row.turnierid == group->turnierid());
+        const auto awaits = [&](const Group* group) {
+            return group->state() == RunState::running && is_for(*group, row);
+        };
+        return !row.processed && std::ranges::any_of(leader.tournament().groups(), awaits);
     };
     if (newscores_->find(is_awaited)) {
         newscores_->change_where([&](const NewScoreRow& row) { return !is_awaited(row); },
@@ -50,8 +59,11 @@ std::vector<NewScoreRow> Queue::waiting() const
     if (!newscores_)
         return {};
     const Sections field = leader_.form() == Form::teams ? Sections::only(leader_.section()) : leader_.field();
-    return newscores_->select(
-        [field](const NewScoreRow& row) { return !row.processed && field.contains(row.section); });
+    Session& session = leader_.session();
+    return newscores_->select([&](const NewScoreRow& row) {
+        const Group* group = session.group(row.section);
+        return !row.processed && field.contains(row.section) && group && is_for(*group, row);
+    });
 }
 
 bool Queue::has_results() const

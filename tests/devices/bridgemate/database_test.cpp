@@ -1,4 +1,5 @@
 #include "devices/bridgemate/hand_records.h"
+#include "devices/bridgemate/intake.h"
 #include "engine/deals/par.h"
 #include "fixture.h"
 #include "platform/file.h"
@@ -187,9 +188,34 @@ TEST_F(DatabaseTest, ARestartTakesTheFileAlongUnlessAnotherGroupRuns)
     EXPECT_EQ(club().basics().lastzt, 0);
 }
 
+TEST_F(DatabaseTest, AFurtherGroupCutShortBeforeItsMovementGetsItOnItsResume)
+{
+    begin();
+    ASSERT_TRUE(terminals->play_round(1) && Intake(link.con_hand(), group()).take_results({}));
+    const int received = count("[ReceivedData]");
+    Group& b = start_group(*tournament, 1, "B");
+    ASSERT_TRUE(link.init_db(b));
+    link.close();
+
+    dialogs.expect_question("BMPro ist nicht gestartet", Answer::no);
+    ASSERT_TRUE(link.resume_group(b));
+    EXPECT_EQ(count("[RoundData] WHERE [Section] = 2"), count("[RoundData] WHERE [Section] = 1"));
+    EXPECT_EQ(count("[ReceivedData]"), received);
+
+    // Once the group has a result of its own, its section is left as it is.
+    play_all_boards(b);
+    link.con_hand().execute("DELETE FROM [RoundData] WHERE [Section] = 2");
+    link.close();
+    dialogs.expect_question("BMPro ist nicht gestartet", Answer::no);
+    ASSERT_TRUE(link.resume_group(b));
+    EXPECT_EQ(count("[RoundData] WHERE [Section] = 2"), 0);
+    EXPECT_THAT(dialogs.take_messages(), IsEmpty());
+}
+
 TEST_F(DatabaseTest, AResumeWithoutItsFileOffersToSwitchBridgematesOff)
 {
     create();
+    play_all_boards(group());
     dialogs.expect_question("Bridgemates abschalten (OK)", Answer::cancel);
     EXPECT_FALSE(link.resume_group(group()));
     dialogs.expect_question("Bridgemates abschalten (OK)", Answer::ok);

@@ -2,6 +2,8 @@
 #include "fixture.h"
 #include "platform/file.h"
 
+#include <QFile>
+
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -70,6 +72,46 @@ TEST_F(BridgemateTest, KilledAtAnyWriteTheIntakeEndsWithTheSameResults)
         ASSERT_THAT(WEXITSTATUS(status), testing::AnyOf(0, exit_killed));
         ASSERT_TRUE(take());
         ASSERT_EQ(group().results(), expected) << "killed at write " << kills;
+    }
+    EXPECT_GT(kills, 4);
+}
+
+TEST_F(BridgemateTest, AStartKilledAtAnyWriteIsCompletedByTheResume)
+{
+    create();
+    const auto contents = [&] {
+        QStringList rows;
+        for (const char* table : {"Section", "Tables", "RoundData", "PlayerNumbers", "PlayerNames"})
+            rows << table << query(QString("SELECT * FROM [%1] ORDER BY 1, 2, 3").arg(table));
+        // Without this table the control program takes the options that the start has set.
+        rows << (link.con_hand().select("SELECT COUNT(*) FROM [Settings]") ? "Settings" : "");
+        return rows;
+    };
+    const auto load = [&] { return link.init_db(group()) && load_movement(*link.section(group()), group()); };
+    const auto resume = [&] {
+        link.close();
+        dialogs.expect_question("BMPro ist nicht gestartet", Answer::no);
+        return link.resume_group(group());
+    };
+    ASSERT_TRUE(load() && resume());
+    const QStringList expected = contents();
+    ASSERT_GT(count("[RoundData]"), 0);
+
+    int kills = 0;
+    for (int status = -1; status != 0; ++kills) {
+        link.close();
+        QFile::remove(file());
+        const pid_t child = fork();
+        if (child == 0) {
+            writes_until_kill = kills;
+            _exit(load() ? 0 : 1);
+        }
+        waitpid(child, &status, 0);
+        ASSERT_THAT(WEXITSTATUS(status), testing::AnyOf(0, exit_killed));
+
+        ASSERT_TRUE(resume()) << "killed at write " << kills;
+        ASSERT_EQ(contents(), expected) << "killed at write " << kills;
+        ASSERT_THAT(dialogs.take_messages(), IsEmpty());
     }
     EXPECT_GT(kills, 4);
 }
