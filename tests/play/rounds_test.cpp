@@ -2,6 +2,7 @@
 #include "engine/scoring/contract.h"
 #include "tournament/deals/deal_store.h"
 
+#include <QLayout>
 #include <QTableView>
 #include <QTest>
 
