@@ -2,6 +2,7 @@
 #include "platform/solver_process.h"
 
 #include <thread>
+#include <vector>
 
 namespace kovelmar::platform {
 
@@ -39,14 +40,30 @@ std::unique_ptr<SolverProcess> SolverProcess::start(const QString& program)
     if (!make_pipe(handles->input, their_input, true) || !make_pipe(handles->output, their_output, false))
         return nullptr;
 
-    STARTUPINFOW startup{.cb = sizeof(STARTUPINFOW), .dwFlags = STARTF_USESTDHANDLES};
-    startup.hStdInput = their_input.get();
-    startup.hStdOutput = their_output.get();
-    startup.hStdError = their_output.get();
+    // The program inherits its two pipe ends and nothing else, even when another thread starts a program meanwhile.
+    HANDLE inherited[] = {their_input.get(), their_output.get()};
+    SIZE_T list_size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &list_size);
+    std::vector<char> list(list_size);
+    const auto attributes = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(list.data());
+    if (!InitializeProcThreadAttributeList(attributes, 1, 0, &list_size))
+        return nullptr;
+    const bool listed = UpdateProcThreadAttribute(attributes, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, inherited,
+                                                  sizeof inherited, nullptr, nullptr);
+
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo = {.cb = sizeof(STARTUPINFOEXW), .dwFlags = STARTF_USESTDHANDLES};
+    startup.StartupInfo.hStdInput = their_input.get();
+    startup.StartupInfo.hStdOutput = their_output.get();
+    startup.StartupInfo.hStdError = their_output.get();
+    startup.lpAttributeList = attributes;
     PROCESS_INFORMATION started{};
     std::wstring command_line = L'"' + program.toStdWString() + L'"';
-    if (!CreateProcessW(wide(program), command_line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                        &startup, &started))
+    const bool created = listed && CreateProcessW(wide(program), command_line.data(), nullptr, nullptr, TRUE,
+                                                  CREATE_NO_WINDOW | EXTENDED_STARTUPINFO_PRESENT, nullptr, nullptr,
+                                                  &startup.StartupInfo, &started);
+    DeleteProcThreadAttributeList(attributes);
+    if (!created)
         return nullptr;
     CloseHandle(started.hThread);
     handles->process = own(started.hProcess);
