@@ -1,5 +1,7 @@
 #include "print/markup.h"
 
+#include "core/formats.h"
+
 #include <QRegularExpression>
 
 #include <map>
@@ -124,10 +126,9 @@ Markup parse_markup(const QString& html)
 
 double parse_measure(const QString& name, const QString& text, double least, double most)
 {
-    bool is_number = false;
-    const double value = QString(text).replace(',', '.').toDouble(&is_number);
-    if (is_number && value >= least && value <= most)
-        return value;
+    const std::optional<double> value = parse_number(text);
+    if (value && *value >= least && *value <= most)
+        return *value;
     throw LayoutFault{QString("\"%1\" muss eine Zahl von %2 bis %3 sein.").arg(name).arg(least).arg(most)};
 }
 
