@@ -49,11 +49,6 @@ TableFile& TableBase::file() const
     return *state_->file;
 }
 
-std::weak_ptr<TableFile> TableBase::handle() const
-{
-    return state_->file;
-}
-
 bool TableBase::has_field(const QString& name) const
 {
     return file().schema().index_of(name).has_value();

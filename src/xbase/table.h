@@ -50,8 +50,6 @@ class TableBase {
 public:
     /// The table as fields and values. What is changed there shows in the rows.
     TableFile& file() const;
-    /// For an owner's list of open tables.
-    std::weak_ptr<TableFile> handle() const;
     const QString& path() const { return file().path(); }
 
     /// These answer for the file, which may differ from the layout.
