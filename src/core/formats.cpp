@@ -37,11 +37,6 @@ QString format_date(QDate date)
     return date.toString(u"dd.MM.yyyy");
 }
 
-QString format_time(QTime time)
-{
-    return time.toString(u"HH:mm");
-}
-
 QString format_time_with_seconds(QTime time)
 {
     return time.toString(u"HH:mm:ss");

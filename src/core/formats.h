@@ -18,9 +18,6 @@ QString format_number_with_point(double value, int decimals);
 /// "24.12.2025". Like the formats below it is empty for an empty value.
 QString format_date(QDate date);
 
-/// "19:05"
-QString format_time(QTime time);
-
 /// "19:05:30"
 QString format_time_with_seconds(QTime time);
 
