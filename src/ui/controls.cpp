@@ -5,7 +5,6 @@
 
 #include <QBoxLayout>
 #include <QKeyEvent>
-#include <QPainter>
 #include <QRadioButton>
 
 namespace kovelmar {
@@ -213,27 +212,6 @@ void editfeld::focusOutEvent(QFocusEvent* event)
     QPlainTextEdit::focusOutEvent(event);
     if (form_.ends_entry(*event))
         finish_entry();
-}
-
-meinimage::meinimage(uni_form& form, const QString& name, QSize design_size) : QWidget(&form)
-{
-    setObjectName(name);
-    setMinimumSize(design_size * form.ff());
-}
-
-void meinimage::set_picture(const QPixmap& picture)
-{
-    picture_ = picture;
-    update();
-}
-
-void meinimage::paintEvent(QPaintEvent*)
-{
-    QRect target({}, picture_.size().scaled(size(), Qt::KeepAspectRatio));
-    target.moveCenter(rect().center());
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(target, picture_);
 }
 
 } // namespace kovelmar

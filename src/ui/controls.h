@@ -125,18 +125,4 @@ private:
     Action on_commit_;
 };
 
-/// A picture, fitted into its frame with its proportions kept.
-class meinimage : public QWidget {
-public:
-    meinimage(uni_form& form, const QString& name, QSize design_size);
-
-    void set_picture(const QPixmap& picture);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QPixmap picture_;
-};
-
 } // namespace kovelmar
