@@ -151,12 +151,6 @@ int resu(const Contract& contract, int result, bool vulnerable)
     return result < 0 ? -undertrick_penalty(contract, -result, vulnerable) : made_score(contract, result, vulnerable);
 }
 
-int resu(QStringView contract, QStringView result, bool vulnerable)
-{
-    const std::optional<Contract> parsed = parse_contract(contract);
-    return parsed ? resu(*parsed, parse_result(result), vulnerable) : 0;
-}
-
 int north_south_score(const Contract& contract, Seat declarer, int result, int board)
 {
     const Side side = side_of(declarer);

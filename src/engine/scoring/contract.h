@@ -60,9 +60,6 @@ QString result_text(int result);
 /// The score of the declaring side, negative when `result` is.
 int resu(const Contract& contract, int result, bool vulnerable);
 
-/// The same for the texts of a stored row; 0 where `contract` is none.
-int resu(QStringView contract, QStringView result, bool vulnerable);
-
 /// What `resval_ns` holds for this contract on this board.
 int north_south_score(const Contract& contract, Seat declarer, int result, int board);
 

@@ -20,8 +20,10 @@ TEST(Contract, ScoresByTheLaws)
         {"4 C", "-2", true, -200},     {"4 S", "=", false, 430},     {"4 H", "=", false, 0},
         {"PASS", "-1", false, 0},      {"NG", "=", false, 0},        {"", "", false, 0},
     };
-    for (const auto& [contract, result, vulnerable, score] : cases)
-        EXPECT_EQ(resu(contract, result, vulnerable), score) << qPrintable(contract + result);
+    for (const auto& [contract, result, vulnerable, score] : cases) {
+        const std::optional<Contract> parsed = parse_contract(contract);
+        EXPECT_EQ(parsed ? resu(*parsed, parse_result(result), vulnerable) : 0, score) << qPrintable(contract + result);
+    }
 }
 
 TEST(Contract, IsScoredForNorthSouthByDeclarersVulnerability)
