@@ -265,14 +265,6 @@ void click_cell(const QString& grid, int row, const ColumnName& column, Qt::Mous
     click_at(*view.viewport(), bring_into_view(view, index_of(grid, row, column)), button);
 }
 
-void double_click_cell(const QString& grid, int row, const ColumnName& column)
-{
-    click_cell(grid, row, column);
-    auto& view = control<QTableView>(grid);
-    QTest::mouseDClick(view.viewport(), Qt::LeftButton, {}, bring_into_view(view, index_of(grid, row, column)));
-    settle();
-}
-
 void click_header(const QString& grid, const ColumnName& column)
 {
     const auto& view = dynamic_cast<QTableView&>(within_reach(grid));

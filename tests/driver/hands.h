@@ -65,7 +65,6 @@ struct ColumnName {
 };
 
 void click_cell(const QString& grid, int row, const ColumnName& column, Qt::MouseButton button = Qt::LeftButton);
-void double_click_cell(const QString& grid, int row, const ColumnName& column);
 void click_header(const QString& grid, const ColumnName& column);
 
 QString cell(const QString& grid, int row, const ColumnName& column);
