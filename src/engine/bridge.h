@@ -29,6 +29,11 @@ constexpr Side side_of(Seat seat)
     return seat == Seat::north || seat == Seat::south ? Side::north_south : Side::east_west;
 }
 
+constexpr Seat partner_of(Seat seat)
+{
+    return all_seats[(static_cast<std::size_t>(seat) + 2) % all_seats.size()];
+}
+
 constexpr Side opponents(Side side)
 {
     return side == Side::north_south ? Side::east_west : Side::north_south;

@@ -2,6 +2,7 @@
 
 #include "core/club.h"
 #include "devices/bridgemate/players.h"
+#include "engine/bridge.h"
 #include "engine/scoring/contract.h"
 #include "tournament/field.h"
 #include "tournament/pairs/group_movement.h"
@@ -16,11 +17,6 @@ namespace {
 /// What the log's fields can hold.
 constexpr int highest_logged_number = 999'999;
 constexpr int highest_logged_table = 99;
-
-constexpr Seat partner_of(Seat seat)
-{
-    return all_seats.at((std::size_t(seat) + 2) % all_seats.size());
-}
 
 bool has_member(const TeilnehmRow& line, int number)
 {

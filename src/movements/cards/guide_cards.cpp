@@ -1,5 +1,6 @@
 #include "movements/cards/guide_cards.h"
 
+#include "engine/bridge.h"
 #include "engine/comparison.h"
 #include "engine/scoring/contract.h"
 #include "movements/survey.h"
@@ -15,7 +16,7 @@ using LinesByNumber = std::map<int, std::vector<GuideLine>>;
 GuideLine player_line(const MovementRow& game, Seat seat, int boards_per_round)
 {
     const bool north_south = side_of(seat) == Side::north_south;
-    const Seat partner = all_seats[(static_cast<std::size_t>(seat) + 2) % all_seats.size()];
+    const Seat partner = partner_of(seat);
     return {.runde = game.runde,
             .tischnr = game.tischnr,
             .richtung = seat_letter(seat),

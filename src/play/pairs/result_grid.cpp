@@ -1,6 +1,7 @@
 // Which rows and columns the grid shows. Its keys are in result_grid_entry.cpp.
 #include "play/pairs/result_grid.h"
 
+#include "engine/bridge.h"
 #include "engine/scoring/contract.h"
 #include "engine/scoring/field_scoring.h"
 #include "tournament/field.h"
@@ -41,11 +42,6 @@ const ResultSeat& fields_of(Seat seat, Form form)
 bool leads_line(Seat seat)
 {
     return seat == Seat::north || seat == Seat::east;
-}
-
-Seat partner_of(Seat seat)
-{
-    return seat == Seat::north ? Seat::south : Seat::west;
 }
 
 QString seat_name(Seat seat)
