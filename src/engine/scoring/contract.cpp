@@ -1,5 +1,7 @@
 #include "engine/scoring/contract.h"
 
+#include "engine/comparison.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -102,7 +104,7 @@ std::optional<Seat> parse_seat(QStringView text)
 {
     for (const Letters letters : {Letters::german, Letters::english})
         for (const Seat seat : all_seats)
-            if (text.trimmed().compare(seat_letter(seat, letters), Qt::CaseInsensitive) == 0)
+            if (same_text(text, seat_letter(seat, letters)))
                 return seat;
     return std::nullopt;
 }
