@@ -180,7 +180,6 @@ public:
     /// The field of that name, which must exist.
     const Field& field(const QString& name) const;
     int width_of(const QString& name) const { return field(name).width; }
-    bool fits(const QString& name, const QVariant& value) const { return field(name).fits(value); }
 
 protected:
     using RowsMaker = std::shared_ptr<detail::RowVector> (*)();
