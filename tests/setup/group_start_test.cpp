@@ -5,6 +5,7 @@
 #include "setup/start/restart.h"
 #include "support/pairs_event.h"
 #include "tournament/pairs/group_movement.h"
+#include "tournament/pairs/newcomers.h"
 #include "tournament/pairs/sit_out.h"
 #include "tournament/pairs/testpnummern.h"
 #include "ui/navigator.h"
@@ -183,6 +184,30 @@ TEST_F(Start, AStartRefusedLateIsTakenUpAgainAndFindsTheSitOutPair)
     EXPECT_TRUE(press());
     EXPECT_EQ(group().aussetzpaar(), 6);
     EXPECT_NE(group().row().start_zeit, "");
+}
+
+TEST_F(Start, ARoverPairEnteredIntoAnOddFieldTakesTheSitOutSeats)
+{
+    howell(5, 5);
+    change_line(6, [](TeilnehmRow& rover) {
+        rover.name1 = "Spaet, Sven";
+        rover.name2 = "Spaet, Sina";
+        rover.p_nummer = rover_pair;
+    });
+    ASSERT_TRUE(press_and_confirm());
+    EXPECT_THAT(messages(), HasText("Das Roverpaar spielt ab Runde 2 als Paar 6 am Aussetztisch."));
+    EXPECT_THAT(rover_games(group()), IsEmpty());
+    EXPECT_EQ(std::tuple(line(6).name1, line(6).p_nummer, line(6).rover), std::tuple("Spaet, Sven", 6, false));
+    EXPECT_EQ(std::tuple(group().aussetzpaar(), group().row().teilnehmer), std::tuple(0, 12));
+
+    for (const ResultRow& row : group().results()) {
+        if (!row.seats(6))
+            continue;
+        const bool missed = row.round == 1;
+        EXPECT_EQ(std::tuple(row.is_open(), row.rem_ns, row.rem_ew),
+                  std::tuple(!missed, missed ? "=" : "", missed ? "=" : ""))
+            << "round " << row.round;
+    }
 }
 
 TEST_F(Start, DevicesAreTakenThroughTheirStepsAndMayRefuse)

@@ -151,9 +151,10 @@ bool GroupStart::startspiel()
     const bool devices = tableinput(club_);
     if (!devices && !clear_double_numbers(group_, " in der Gruppe " + group_.gruppe()))
         return false;
-    if (!devices && rover_line(group_) && rover_games(group_).empty() && !seat_rover())
-        return false;
+    // The sit-out pair must be known before a rover pair is placed: in an odd field it takes the sit-out seats.
     if (!lacks_numbers(group_) && !testpnummern(group_))
+        return false;
+    if (!devices && rover_line(group_) && rover_games(group_).empty() && !seat_rover())
         return false;
 
     stamp_start();
@@ -174,6 +175,11 @@ void GroupStart::stamp_start()
 
 bool GroupStart::seat_rover()
 {
+    if (const int aussetzpaar = group_.aussetzpaar(); aussetzpaar > 0) {
+        add_latecomer(group_, earliest_joining_round);
+        club_.dialogs().tell(QString("Das Roverpaar spielt ab Runde 2 als Paar %1 am Aussetztisch.").arg(aussetzpaar));
+        return true;
+    }
     if (!add_rover(group_, earliest_joining_round))
         return false;
     club_.dialogs().tell(

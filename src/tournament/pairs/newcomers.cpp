@@ -1,6 +1,7 @@
 #include "tournament/pairs/newcomers.h"
 
 #include "core/club.h"
+#include "engine/comparison.h"
 #include "engine/movements/rover.h"
 #include "engine/scoring/field_scoring.h"
 #include "tournament/field.h"
@@ -123,7 +124,7 @@ void enter_rover(Group& group)
     if (std::ranges::any_of(group.entrants(), &TeilnehmRow::is_rover))
         return;
     group.club().dialogs().showhint(Tip::rover_with_terminals);
-    enter_pair(group, "Roverpaar", [](TeilnehmRow& line) {
+    enter_pair(group, rover_name, [](TeilnehmRow& line) {
         line.t_nummer = rover_table;
         line.p_nummer = rover_pair;
         line.rover = true;
@@ -156,12 +157,23 @@ void add_latecomer(Group& group, int from_round)
     const auto own = [&](const ResultRow& row) { return row.section == group.section() && row.seats(p_nummer); };
     xbase::Table<ResultRow>& results = group.session().results();
     const auto first = results.find([&](const ResultRow& row) { return own(row) && row.round == 1; });
-
-    enter_pair(group, latecomer_name, [&](TeilnehmRow& line) {
+    const auto seat = [&](TeilnehmRow& line) {
         line.p_nummer = p_nummer;
         line.t_nummer = first ? first->table : 0;
         line.ns = first && first->pairns == p_nummer;
-    });
+        line.rover = false;
+    };
+
+    // A pair entered as the rover pair keeps its names; only the placeholder gives way to the latecomer's.
+    if (const auto rover = rover_line(group)) {
+        group.session().teilnehm().change(*rover, [&](TeilnehmRow& line) {
+            if (begins_with(line.name1, rover_name))
+                line.name1 = line.name2 = latecomer_name;
+            seat(line);
+        });
+    } else {
+        enter_pair(group, latecomer_name, seat);
+    }
     results.change_where(own, [&](ResultRow& row) { reopen_for_latecomer(row, p_nummer, from_round); });
     const int paarzahl = field_size(group).paarzahl;
     group.change([=](TurnierRow& row) {
