@@ -3,6 +3,7 @@
 #include "core/tables/paarung.h"
 #include "engine/comparison.h"
 #include "tournament/field.h"
+#include "tournament/pairs/newcomers.h"
 #include "tournament/tournament.h"
 
 #include <set>
@@ -18,8 +19,8 @@ std::pair<QString, QString> partnership_key(const QString& name1, const QString&
 
 bool is_real_pair(const TeilnehmRow& line)
 {
-    return line.is_complete(Form::pairs) && line.p_nummer < rover_pair && !begins_with(line.name1, "Roverpaar") &&
-           !begins_with(line.name1, "nachzügler") && !begins_with(line.name2, "nachzügler");
+    return line.is_complete(Form::pairs) && line.p_nummer < rover_pair && !begins_with(line.name1, rover_name) &&
+           !begins_with(line.name1, latecomer_name) && !begins_with(line.name2, latecomer_name);
 }
 
 } // namespace
