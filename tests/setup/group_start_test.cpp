@@ -1,6 +1,8 @@
 #include "core/tables/paarung.h"
+#include "devices/bridgemate/link.h"
 #include "devices/table_device.h"
 #include "setup/new_group.h"
+#include "setup/newcomers/take_in.h"
 #include "setup/start/group_start.h"
 #include "setup/start/restart.h"
 #include "support/pairs_event.h"
@@ -208,6 +210,28 @@ TEST_F(Start, ARoverPairEnteredIntoAnOddFieldTakesTheSitOutSeats)
                   std::tuple(!missed, missed ? "=" : "", missed ? "=" : ""))
             << "round " << row.round;
     }
+}
+
+TEST_F(Start, APairComingLaterTakesTheSitOutSeatsOnceTheyAreKnown)
+{
+    club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    howell(5, 5);
+    change_line(5, unseat);
+    change_line(6, [](TeilnehmRow& rover) {
+        rover.name1 = rover.name2 = "Roverpaar";
+        rover.p_nummer = rover_pair;
+    });
+    ASSERT_TRUE(press_and_confirm());
+    bridgemate::Link link(club());
+    EXPECT_EQ(take_in_pair(group(), link), TakenIn::nothing);
+    EXPECT_THAT(messages(), HasText("Die Nummer des Aussetzpaares ist noch nicht bekannt."));
+
+    set_sit_out_pair(group(), 6);
+    dialogs.expect_question("ein Paar am Aussetztisch hinzufügen?", Answer::yes);
+    EXPECT_EQ(take_in_pair(group(), link), TakenIn::latecomer);
+    EXPECT_EQ(std::tuple(line(6).name1, line(6).p_nummer), std::tuple("Nachzügler", 6));
+    EXPECT_THAT(rover_games(group()), IsEmpty());
+    EXPECT_EQ(std::ranges::count(group().entrants(), latecomer_name, &TeilnehmRow::name1), 1);
 }
 
 TEST_F(Start, DevicesAreTakenThroughTheirStepsAndMayRefuse)

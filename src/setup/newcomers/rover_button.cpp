@@ -1,8 +1,7 @@
 #include "setup/newcomers/rover_button.h"
 
 #include "core/club.h"
-#include "devices/bridgemate/link.h"
-#include "devices/bridgemate/newcomers.h"
+#include "setup/newcomers/take_in.h"
 #include "tournament/field.h"
 #include "tournament/pairs/newcomers.h"
 #include "ui/list_window.h"
@@ -42,42 +41,10 @@ void RoverButton::refresh()
 
 void RoverButton::press()
 {
-    if (rover_games(group_()).empty())
-        take_in_pair(group_());
-    else
+    if (!rover_games(group_()).empty())
         show_guide_card(group_(), "Laufkarte Roverpaar");
-}
-
-void RoverButton::take_in_pair(Group& group)
-{
-    const bool latecomer = group.aussetzpaar() > 0;
-    if (!latecomer && field_size(group).paarzahl % 2 == 1) {
-        form_.dialogs().tell("Die Nummer des Aussetzpaares ist noch nicht bekannt.");
-        return;
-    }
-    if (!form_.dialogs().ask(
-            latecomer ? "Wollen Sie jetzt wirklich ein ein Paar am Aussetztisch hinzufügen?\nDas Movement wird "
-                        "automatisch geändert."
-                      : "Wollen Sie jetzt wirklich ein Roverpaar hinzufügen?\nDas Movement wird automatisch geändert."))
-        return;
-
-    {
-        const BusyGuard busy(form_.club());
-        const std::optional<int> round = joining_round(group);
-        if (!round)
-            return;
-        if (latecomer)
-            add_latecomer(group, *round);
-        else if (!add_rover(group, *round))
-            return;
-
-        const auto section = form_.navigator().bridgemate_link().section(group);
-        if (section &&
-            !(latecomer ? send_latecomer(*section, *round) : send_rover(*section, rover_games(group), *round)))
-            form_.dialogs().tell("Das neue Movement konnte nicht an die Bridgemates übergeben werden.", Icon::warning);
-    }
-    if (!latecomer)
-        show_guide_card(group, "Laufkarte Roverpaar (P-Nr.=999)");
+    else if (take_in_pair(group_(), form_.navigator().bridgemate_link()) == TakenIn::rover_pair)
+        show_guide_card(group_(), "Laufkarte Roverpaar (P-Nr.=999)");
 }
 
 void RoverButton::show_guide_card(const Group& group, const QString& title)

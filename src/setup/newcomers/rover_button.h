@@ -18,7 +18,6 @@ public:
 
 private:
     void press();
-    void take_in_pair(Group& group);
     void show_guide_card(const Group& group, const QString& title);
 
     uni_form& form_;
