@@ -1,3 +1,4 @@
+#include "core/movement_library.h"
 #include "core/tables/paarung.h"
 #include "devices/bridgemate/link.h"
 #include "devices/table_device.h"
@@ -210,6 +211,35 @@ TEST_F(Start, ARoverPairEnteredIntoAnOddFieldTakesTheSitOutSeats)
                   std::tuple(!missed, missed ? "=" : "", missed ? "=" : ""))
             << "round " << row.round;
     }
+}
+
+TEST_F(Start, ARoverPairWithoutAPathIsLeftOutAndTheOthersPlay)
+{
+    // Every round plays the same boards, so that a pair joining later would meet them twice.
+    Movement same_boards;
+    for (const auto& [runde, tischnr, ns, ew] : {std::array{1, 1, 1, 2},
+                                                 {1, 2, 3, 4},
+                                                 {1, 3, 5, 6},
+                                                 {2, 1, 1, 3},
+                                                 {2, 2, 2, 5},
+                                                 {2, 3, 4, 6},
+                                                 {3, 1, 1, 4},
+                                                 {3, 2, 2, 6},
+                                                 {3, 3, 3, 5}})
+        same_boards.push_back({.runde = runde, .tischnr = tischnr, .ns = ns, .ew = ew, .boardsatz = 1});
+    MovementLibrary(club().data()).add({{Form::pairs, 3, 3, "Z"}}, same_boards);
+    enter(6, 3);
+    choose_movement(group(), "Z");
+    change_line(7, [](TeilnehmRow& rover) {
+        rover.name1 = rover.name2 = "Roverpaar";
+        rover.p_nummer = rover_pair;
+    });
+
+    ASSERT_TRUE(press_and_confirm());
+    EXPECT_THAT(messages(), HasText("keinen Weg für ein Roverpaar"));
+    EXPECT_THAT(rover_games(group()), IsEmpty());
+    EXPECT_NE(group().row().start_zeit, "");
+    EXPECT_THAT(windows.sections, ElementsAre(1));
 }
 
 TEST_F(Start, APairComingLaterTakesTheSitOutSeatsOnceTheyAreKnown)

@@ -154,8 +154,9 @@ bool GroupStart::startspiel()
     // The sit-out pair must be known before a rover pair is placed: in an odd field it takes the sit-out seats.
     if (!lacks_numbers(group_) && !testpnummern(group_))
         return false;
-    if (!devices && rover_line(group_) && rover_games(group_).empty() && !seat_rover())
-        return false;
+    // A rover pair that the movement has no path for is told of and left out; the others play all the same.
+    if (!devices && rover_line(group_) && rover_games(group_).empty())
+        seat_rover();
 
     stamp_start();
     open_play();
@@ -173,18 +174,15 @@ void GroupStart::stamp_start()
     club_.data().sync();
 }
 
-bool GroupStart::seat_rover()
+void GroupStart::seat_rover()
 {
     if (const int aussetzpaar = group_.aussetzpaar(); aussetzpaar > 0) {
         add_latecomer(group_, earliest_joining_round);
         club_.dialogs().tell(QString("Das Roverpaar spielt ab Runde 2 als Paar %1 am Aussetztisch.").arg(aussetzpaar));
-        return true;
+    } else if (add_rover(group_, earliest_joining_round)) {
+        club_.dialogs().tell(
+            "Roverpaar ab Runde 2 eingetragen. Sollte es noch später gekommen sein, bitte im Movement korrigieren.");
     }
-    if (!add_rover(group_, earliest_joining_round))
-        return false;
-    club_.dialogs().tell(
-        "Roverpaar ab Runde 2 eingetragen. Sollte es noch später gekommen sein, bitte im Movement korrigieren.");
-    return true;
 }
 
 void GroupStart::open_play()

@@ -33,7 +33,7 @@ private:
     void wait_for_numbers();
     bool startspiel();
     void stamp_start();
-    bool seat_rover();
+    void seat_rover();
     void open_play();
 
     // Teams: go_team.cpp
