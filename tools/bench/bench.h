@@ -20,4 +20,8 @@ struct Job {
 /// The median time of `job` over that of `floor`. The two take turns, so that a busy machine slows both alike.
 double ratio(const Job& job, const Job& floor, int runs = 9);
 
+/// The fastest time of `job` over the fastest of `floor`, for work whose own time varies by a third from run to run
+/// even on an idle machine: what is left after the fastest runs is the cost of the work, not of the noise.
+double fastest_ratio(const Job& job, const Job& floor, int runs);
+
 } // namespace kovelmar::bench

@@ -26,8 +26,8 @@ namespace {
 constexpr int past_tournaments = 1000;
 constexpr int past_boards = 26;
 constexpr int tonight = past_tournaments + 1;
-constexpr int tonights_boards = 32;
-constexpr int runs = 3;
+constexpr int tonights_boards = 10;
+constexpr int runs = 5;
 
 QString shuffled_deal(std::mt19937& random)
 {
@@ -96,8 +96,8 @@ private:
 double dd_vs_solver()
 {
     DealtEvening evening;
-    return ratio({.work = [&] { evening.analyse(); }, .prepare = [&] { evening.deal(); }},
-                 {[&] { evening.only_solve(); }}, runs);
+    return fastest_ratio({.work = [&] { evening.analyse(); }, .prepare = [&] { evening.deal(); }},
+                         {[&] { evening.only_solve(); }}, runs);
 }
 
 /// The longest time for which a timer that is always due has to wait while `work` runs.

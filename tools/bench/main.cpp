@@ -41,7 +41,8 @@ Figure::Figure(const char* name, double (*measure)())
     figures()[name] = measure;
 }
 
-double ratio(const Job& job, const Job& floor, int runs)
+/// The times of `job` and `floor`, which take turns.
+std::pair<std::vector<double>, std::vector<double>> times(const Job& job, const Job& floor, int runs)
 {
     std::vector<double> job_times;
     std::vector<double> floor_times;
@@ -49,7 +50,19 @@ double ratio(const Job& job, const Job& floor, int runs)
         job_times.push_back(seconds(job));
         floor_times.push_back(seconds(floor));
     }
+    return {job_times, floor_times};
+}
+
+double ratio(const Job& job, const Job& floor, int runs)
+{
+    const auto [job_times, floor_times] = times(job, floor, runs);
     return median(job_times) / median(floor_times);
+}
+
+double fastest_ratio(const Job& job, const Job& floor, int runs)
+{
+    const auto [job_times, floor_times] = times(job, floor, runs);
+    return std::ranges::min(job_times) / std::ranges::min(floor_times);
 }
 
 } // namespace kovelmar::bench
