@@ -8,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+
 namespace {
 
 constexpr int exit_killed = 9;
@@ -20,6 +22,29 @@ ssize_t write_or_die(int descriptor, const void* bytes, size_t size, off_t offse
     if (writes_until_kill >= 0 && writes_until_kill-- == 0)
         _exit(exit_killed);
     return syscall(SYS_pwrite64, descriptor, bytes, size, offset);
+}
+
+/// Runs `work` in a child process that is killed at its first write, then at its second and so on, until it ends by
+/// itself. Before each run `prepare` sets the scene, and after it `check` looks at what the kill left. Returns the
+/// number of runs.
+int kill_at_each_write(const std::function<void()>& prepare, const std::function<bool()>& work,
+                       const std::function<void(int kills)>& check)
+{
+    for (int kills = 0;; ++kills) {
+        prepare();
+        const pid_t child = fork();
+        if (child == 0) {
+            writes_until_kill = kills;
+            _exit(work() ? 0 : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        const int ending = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        EXPECT_THAT(ending, testing::AnyOf(0, exit_killed)) << "at write " << kills;
+        check(kills);
+        if (ending != exit_killed || testing::Test::HasFatalFailure())
+            return kills + 1;
+    }
 }
 
 } // namespace
@@ -59,20 +84,16 @@ TEST_F(BridgemateTest, KilledAtAnyWriteTheIntakeEndsWithTheSameResults)
     const std::vector<ResultRow> expected = group().results();
     ASSERT_NE(expected, open_rows);
 
-    int kills = 0;
-    for (int status = -1; status != 0; ++kills) {
-        platform::write_file_atomically(file(), database);
-        group().session().results().replace_all(open_rows);
-        const pid_t child = fork();
-        if (child == 0) {
-            writes_until_kill = kills;
-            _exit(take() ? 0 : 1);
-        }
-        waitpid(child, &status, 0);
-        ASSERT_THAT(WEXITSTATUS(status), testing::AnyOf(0, exit_killed));
-        ASSERT_TRUE(take());
-        ASSERT_EQ(group().results(), expected) << "killed at write " << kills;
-    }
+    const int kills = kill_at_each_write(
+        [&] {
+            platform::write_file_atomically(file(), database);
+            group().session().results().replace_all(open_rows);
+        },
+        take,
+        [&](int kills) {
+            ASSERT_TRUE(take());
+            ASSERT_EQ(group().results(), expected) << "killed at write " << kills;
+        });
     EXPECT_GT(kills, 4);
 }
 
@@ -97,22 +118,17 @@ TEST_F(BridgemateTest, AStartKilledAtAnyWriteIsCompletedByTheResume)
     const QStringList expected = contents();
     ASSERT_GT(count("[RoundData]"), 0);
 
-    int kills = 0;
-    for (int status = -1; status != 0; ++kills) {
-        link.close();
-        QFile::remove(file());
-        const pid_t child = fork();
-        if (child == 0) {
-            writes_until_kill = kills;
-            _exit(load() ? 0 : 1);
-        }
-        waitpid(child, &status, 0);
-        ASSERT_THAT(WEXITSTATUS(status), testing::AnyOf(0, exit_killed));
-
-        ASSERT_TRUE(resume()) << "killed at write " << kills;
-        ASSERT_EQ(contents(), expected) << "killed at write " << kills;
-        ASSERT_THAT(dialogs.take_messages(), IsEmpty());
-    }
+    const int kills = kill_at_each_write(
+        [&] {
+            link.close();
+            QFile::remove(file());
+        },
+        load,
+        [&](int kills) {
+            ASSERT_TRUE(resume()) << "killed at write " << kills;
+            ASSERT_EQ(contents(), expected) << "killed at write " << kills;
+            ASSERT_THAT(dialogs.take_messages(), IsEmpty());
+        });
     EXPECT_GT(kills, 4);
 }
 
