@@ -45,14 +45,15 @@ void NameCells::set_up_player_list()
          .width = 150,
          .text = &SpielerRow::name,
          .grows = true,
-         .background = [this](const SpielerRow&) { return is_unique_ ? unique_match : QColor(); },
+         .background = [this](const SpielerRow*) { return is_unique_ ? unique_match : QColor(); },
          .header_click = [this] { reload(); }},
         {.header = "DBV-Nr.", .width = 55, .text = number_or_blank(&SpielerRow::dbv_nr), .align = Qt::AlignRight},
     });
     gridname_.on_click = gridname_.on_enter = [this] { pick_player(); };
     gridname_.on_right_click = [this] {
-        if (const auto player = gridname_.current()) {
-            open_newmem(*player, player->name);
+        if (const auto picked = gridname_.current()) {
+            const SpielerRow player = **picked;
+            open_newmem(player, player.name);
             reload();
         }
     };
@@ -65,11 +66,11 @@ void NameCells::set_up_partnership_list()
          .width = 24,
          .tip = "Diese Paarung beim Schließen des Fensters löschen",
          .press =
-             [this](const Partnership& pair) {
-                 lists_.toggle_mark(pair);
+             [this](const Partnership* pair) {
+                 lists_.toggle_mark(*pair);
                  gridpaarung_.viewport()->update();
              },
-         .checked = [this](const Partnership& pair) { return lists_.is_marked(pair); }},
+         .checked = [this](const Partnership* pair) { return lists_.is_marked(*pair); }},
         {.header = "Paarung           (klick=refresh)",
          .width = 180,
          .text = &Partnership::pname,
@@ -163,10 +164,11 @@ bool NameCells::takeone(const TeilnehmRow& line, NameField field, const QString&
 
 void NameCells::pick_player()
 {
-    const auto player = gridname_.current();
+    const auto picked = gridname_.current();
     const auto line = grid_.current();
-    if (!player || !line)
+    if (!picked || !line)
         return;
+    const SpielerRow player = **picked; // taking him can update the lists
     const NameField* field = grid_.player_named_here();
     if (!field && !line->is_complete(group_().form()))
         field = line->name1.isEmpty() ? &first_name_field : &second_name_field;
@@ -176,20 +178,21 @@ void NameCells::pick_player()
     if (grid_.player_named_here())
         grid_.cancel_entry();
     grid_.setFocus();
-    go_on(entry_for(*line).take_player(*field, *player));
+    go_on(entry_for(*line).take_player(*field, player));
     nameinput();
 }
 
 void NameCells::pick_partnership()
 {
-    const auto pair = gridpaarung_.current();
+    const auto picked = gridpaarung_.current();
     const auto line = grid_.current();
-    if (!pair || !line)
+    if (!picked || !line)
         return;
+    const Partnership pair = **picked;
     if (grid_.player_named_here())
         grid_.cancel_entry();
     grid_.setFocus();
-    go_on(entry_for(*line).take_pair(*pair));
+    go_on(entry_for(*line).take_pair(pair));
     nameinput();
 }
 

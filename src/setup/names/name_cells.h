@@ -36,8 +36,8 @@ private:
     QString spielertab_; ///< the player group whose tables have been repaired
     bool is_unique_ = false;
 
-    Grid<SpielerRow> gridname_{form_, "Gridname"};
-    Grid<Partnership> gridpaarung_{form_, "gridpaarung"};
+    Grid<const SpielerRow*> gridname_{form_, "Gridname"};
+    Grid<const Partnership*> gridpaarung_{form_, "gridpaarung"};
 };
 
 } // namespace kovelmar::setup

@@ -27,9 +27,9 @@ constexpr double extra_days_of_partner = 1;
 /// The partnership of the only two players offered, as with a married couple whose surname was typed.
 std::optional<Partnership> couple_in(const Offer& offer, const QString& surname)
 {
-    const auto couple = std::ranges::find_if(offer.partnerships,
-                                             [&](const Partnership& pair) { return begins_with(pair.name2, surname); });
-    return offer.players.size() == 2 && couple != offer.partnerships.end() ? std::optional(*couple) : std::nullopt;
+    const auto couple = std::ranges::find_if(
+        offer.partnerships, [&](const Partnership* pair) { return begins_with(pair->name2, surname); });
+    return offer.players.size() == 2 && couple != offer.partnerships.end() ? std::optional(**couple) : std::nullopt;
 }
 
 /// Sees to it that the list never ends with a line in use.
@@ -52,7 +52,7 @@ NextCell NameEntry::takeone(NameField field, const QString& typed, bool by_enter
     const QString old_name = line_.*field.name;
     const Offer offer = lists_.offer(typed, old_name);
     const bool completes = by_enter && offer.is_unique && typed.trimmed() != old_name;
-    const QString name = completes ? offer.players.front().name : typed.trimmed();
+    const QString name = completes ? offer.players.front()->name : typed.trimmed();
 
     if (name == old_name)
         return by_enter && cell_after(field) == NextCell::free_line ? NextCell::free_line : NextCell::usual;
@@ -65,7 +65,7 @@ NextCell NameEntry::takeone(NameField field, const QString& typed, bool by_enter
     if (name.isEmpty() || group_.row().gastmodus)
         return take(field, name, 0);
     if (completes)
-        return take(field, name, offer.players.front().dbv_nr);
+        return take(field, name, offer.players.front()->dbv_nr);
     return look_up(field, name);
 }
 
@@ -199,9 +199,9 @@ NextCell NameEntry::look_up(NameField field, const QString& typed)
         return NextCell::same;
     }
     // A whole name is never in doubt, even when a longer one begins with it.
-    const auto is_whole = [&](const SpielerRow& player) { return same_text(player.name, name); };
+    const auto is_whole = [&](const SpielerRow* player) { return same_text(player->name, name); };
     if (std::ranges::count_if(offer.players, is_whole) == 1) {
-        const SpielerRow& player = *std::ranges::find_if(offer.players, is_whole);
+        const SpielerRow player = **std::ranges::find_if(offer.players, is_whole); // taking him can update the lists
         return take(field, player.name, player.dbv_nr);
     }
     if (const auto couple = couple_in(offer, name); couple && field.is_first() && takes_pairs())
