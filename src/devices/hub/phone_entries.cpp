@@ -39,6 +39,19 @@ bool suits(const xbase::TableBase& table, const Statement& statement)
     });
 }
 
+/// Where a result belongs. A phone may repeat these, but a result that changed them would count for another board or
+/// pair.
+bool keeps_its_place(const ResultRow& row, const Statement& statement)
+{
+    const std::pair<const char*, int> place[]{{"table", row.table},   {"round", row.round},   {"board", row.board},
+                                              {"pairns", row.pairns}, {"pairew", row.pairew}, {"n", row.n},
+                                              {"s", row.s},           {"e", row.e},           {"w", row.w}};
+    return std::ranges::all_of(place, [&](const auto& column) {
+        const auto assigned = statement.values.find(column.first);
+        return assigned == statement.values.end() || assigned->second.toDouble() == column.second;
+    });
+}
+
 void store(xbase::TableFile& file, int recno, const Statement& statement)
 {
     std::vector<xbase::Change> changes;
@@ -64,11 +77,14 @@ bool PhoneEntries::update_result(const Statement& statement)
     if (group_.form() == Form::teams || !suits(group_.session().results(), statement))
         return false;
     xbase::Table<ResultRow>& results = group_.session().results();
-    if (const auto row = results.find(
-            [&](const ResultRow& any) { return any.section == group_.section() && any.id == statement.id; })) {
-        store(results.file(), row->recno, statement);
-        rounds_.insert(results.get(*row).round);
-    }
+    const auto row =
+        results.find([&](const ResultRow& any) { return any.section == group_.section() && any.id == statement.id; });
+    if (!row)
+        return true;
+    if (!keeps_its_place(*row, statement))
+        return false;
+    store(results.file(), row->recno, statement);
+    rounds_.insert(row->round);
     return true;
 }
 
@@ -80,7 +96,13 @@ bool PhoneEntries::update_entrant(const Statement& statement)
     if (statement.id == absent_pair_id) {
         if (!statement.values.contains("p_nummer") || group_.form() != Form::pairs)
             return false;
-        set_sit_out_pair(group_, statement.values.at("p_nummer").toInt());
+        // The pair against which others sit out is one that no entrant is. Were it one, its boards played so far
+        // would turn into averages.
+        const int aussetzpaar = statement.values.at("p_nummer").toInt();
+        const std::vector<TeilnehmRow> lines = group_.entrants();
+        if (aussetzpaar > 0 && std::ranges::count(lines, aussetzpaar, &TeilnehmRow::p_nummer) > 0)
+            return false;
+        set_sit_out_pair(group_, aussetzpaar);
     }
     for (const TeilnehmRow& line : group_.entrants()) {
         if (line.id == statement.id)

@@ -1,6 +1,7 @@
 #include "devices/hub/phone_entries.h"
 #include "support/pairs_event.h"
 #include "support/test_club.h"
+#include "tournament/field.h"
 
 #include <gmock/gmock.h>
 
@@ -28,6 +29,47 @@ TEST_F(PhoneEntriesTest, NoStatementMovesARowOutOfItsPlace)
 
     EXPECT_TRUE(entries.carry_out(QString("update res_a set rem_ns='60' where id=%1").arg(row)));
     EXPECT_EQ(group.results().front().rem_ns, "60");
+}
+
+TEST_F(PhoneEntriesTest, AResultStaysWithItsBoardAndPairs)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    const ResultRow first = group.results().front();
+    const auto entry = [&](const QString& place) {
+        return QString("update res_a set contract='3 SA', %1, status='ok' where id=%2").arg(place).arg(first.id);
+    };
+
+    PhoneEntries entries(group);
+    for (const QString& place : {QString("board=%1").arg(first.board + 1), QString("pairns=%1").arg(first.pairew),
+                                 QString("pairew=%1").arg(first.pairns), QString("round=%1").arg(first.round + 1),
+                                 QString("table=%1").arg(first.table + 1)})
+        EXPECT_FALSE(entries.carry_out(entry(place))) << place.toStdString();
+    EXPECT_EQ(group.results().front(), first);
+
+    // A phone may well repeat where the board was played.
+    EXPECT_TRUE(entries.carry_out(entry(QString("board=%1, pairns=%2").arg(first.board).arg(first.pairns))));
+    EXPECT_EQ(group.results().front().contract, "3 SA");
+}
+
+TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    change_entrants(group, [](TeilnehmRow& line) {
+        if (line.p_nummer == 6)
+            line = {.id = line.id, .gruppe = line.gruppe};
+    });
+    test::play_all_boards(group);
+    const std::vector<ResultRow> played = group.results();
+
+    PhoneEntries entries(group);
+    EXPECT_FALSE(entries.carry_out("update teilnehm set p_nummer=3 where id=-1"));
+    EXPECT_EQ(group.aussetzpaar(), 0);
+    EXPECT_EQ(group.results(), played);
+
+    EXPECT_TRUE(entries.carry_out("update teilnehm set p_nummer=6 where id=-1"));
+    EXPECT_EQ(group.aussetzpaar(), 6);
 }
 
 } // namespace
