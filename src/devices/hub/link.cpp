@@ -201,6 +201,9 @@ void Link::log_incoming(const QString& before, const QByteArray& bytes, const QS
 
 void Link::take_burst()
 {
+    // The description was made from the tables as they were, and what the phones send meanwhile is answered after it.
+    if (describing_)
+        return end_of_burst_.start();
     const QByteArray bytes = port_.read_all();
     if (bytes.isEmpty())
         return;

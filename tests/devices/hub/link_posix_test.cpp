@@ -1,0 +1,87 @@
+#include "devices/hub/link.h"
+#include "platform/waiting.h"
+#include "support/pairs_event.h"
+#include "support/test_club.h"
+
+#include <QSocketNotifier>
+
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+namespace kovelmar::hub {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A hub on a pseudo-terminal that answers the probe and, once it hears `cue`, sends `entry`.
+struct Hub {
+    Hub(QByteArray cue_heard, QByteArray entry_to_send) : cue(std::move(cue_heard)), entry(std::move(entry_to_send))
+    {
+        unlockpt(line);
+        port = {.name = ptsname(line), .friendly_name = "Silicon Labs CP210x"};
+        QObject::connect(&notifier, &QSocketNotifier::activated, [this] {
+            char bytes[4096];
+            heard.append(bytes, std::max<ssize_t>(::read(line, bytes, sizeof bytes), 0));
+            if (heard == probe)
+                send("kvESP32 Warte auf Turnier");
+            if (!entry.isEmpty() && heard.contains(cue))
+                send(std::exchange(entry, {}));
+        });
+    }
+
+    ~Hub()
+    {
+        notifier.setEnabled(false);
+        ::close(line);
+    }
+
+    void send(const QByteArray& bytes) const { EXPECT_EQ(::write(line, bytes.data(), bytes.size()), bytes.size()); }
+
+    QByteArray cue;
+    QByteArray entry;
+    int line = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    QSocketNotifier notifier{line, QSocketNotifier::Read};
+    platform::SerialPortInfo port;
+    QByteArray heard;
+};
+
+class HubLinkTest : public testing::Test, public test::TestClub {
+protected:
+    HubLinkTest()
+    {
+        club().change_basics([](BasicsRow& basics) { basics.kvsmart = basics.useraspi = true; });
+    }
+};
+
+TEST_F(HubLinkTest, AnEntryMadeWhileTheEventIsDescribedIsAnsweredAfterTheDescription)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    const ResultRow first = group.results().front();
+    Hub hub("HP", QString("KV##update res_a set ns_ew='N', contract='3 SA', result='=', resval_ns=400, "
+                          "resval_ew=-400, status='ok' where id=%1")
+                      .arg(first.id)
+                      .toLatin1());
+
+    Link link(
+        club(),
+        [&] {
+            return std::optional<Link::Play>({group, 300});
+        },
+        [&] { return std::vector{hub.port}; });
+    ASSERT_TRUE(link.opencom(false));
+    ASSERT_TRUE(link.describe_event(group));
+
+    // The tables changed only after the description had been made from them, and the phones get their answer.
+    const auto end = [&] { return hub.heard.indexOf('%', hub.heard.indexOf("remtime=")); };
+    ASSERT_TRUE(platform::wait_until([&] { return end() > 0; }, 2s)) << hub.heard.data();
+    EXPECT_TRUE(platform::wait_until([&] { return hub.heard.indexOf("RT300#", end()) > end(); }, 2s))
+        << hub.heard.data();
+    EXPECT_EQ(group.results().front().contract, "3 SA");
+    EXPECT_EQ(hub.heard.count("RT300#"), 1);
+}
+
+} // namespace
+} // namespace kovelmar::hub
