@@ -56,7 +56,8 @@ void TableStatus::mark_seated_by_phones()
     auto section = link_.section(group_);
     for (const int table : tables) {
         mark(table, TableState::ready);
-        if (section)
+        // A table that still waits for a pair has not begun, whatever its label says until the next poll.
+        if (section && is_fully_seated(group_, table))
             section->mark_logged_on(table);
     }
 }

@@ -27,7 +27,8 @@ public:
     int table_count() const;
     TableState state(int table) const;
     void mark(int table, TableState state) { states_[table] = state; }
-    /// The tables of the pairs that the phones have seated are ready, and stay so while the terminals are polled.
+    /// The tables of the pairs that the phones have seated are ready. Those that have both their pairs stay so while
+    /// the terminals are polled.
     void mark_seated_by_phones();
 
     /// Whether every table has logged on.

@@ -164,19 +164,21 @@ TEST_F(ControlProgramTest, TheTablesShowWhoHasLoggedOn)
 TEST_F(ControlProgramTest, TablesThatThePhonesHaveSeatedWaitForNoTerminal)
 {
     create({.entrants = 6, .movement = "Mitchell", .runden = 3});
-    change_entrants(group(), [](TeilnehmRow& line) {
-        if (line.t_nummer == 3)
+    bool half = false;
+    change_entrants(group(), [&](TeilnehmRow& line) {
+        if (line.t_nummer == 3 || (line.t_nummer == 2 && !std::exchange(half, true)))
             unseat(line);
     });
     link.load_group(group());
     switches();
     TableStatus status(link, group());
     status.mark_seated_by_phones();
-    status.poll();
     using enum TableState;
     EXPECT_THAT((std::array{status.state(1), status.state(2), status.state(3)}), ElementsAre(ready, ready, absent));
+    status.poll();
+    EXPECT_THAT((std::array{status.state(1), status.state(2), status.state(3)}), ElementsAre(ready, absent, absent));
     EXPECT_FALSE(status.fertig());
-    bmpro.key({"logon 1 3"});
+    bmpro.key({"logon 1 2", "logon 1 3"});
     status.poll();
     EXPECT_TRUE(status.fertig());
 }
