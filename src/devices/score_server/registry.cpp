@@ -133,8 +133,9 @@ void Registry::forget_group(Group& group, bool others_run)
     if (!tables())
         return;
     tables_->remove_where(of_group(group));
+    // The same section of another session may still have results to take.
     open_shared_table<NewScoreRow>(club_.data(), "newscores")->remove_where([&](const NewScoreRow& row) {
-        return row.section == group.section();
+        return row.section == group.section() && (row.turnierid == 0 || row.turnierid == group.turnierid());
     });
     if (others_run)
         return;

@@ -1,4 +1,5 @@
 #include "devices/score_server/queue.h"
+#include "devices/score_server/registry.h"
 #include "devices/score_server/shared_tables.h"
 #include "support/pairs_event.h"
 #include "support/test_club.h"
@@ -42,6 +43,21 @@ TEST_F(QueueTest, ASessionTakesNoneOfTheRowsOfAnotherSession)
     Queue later(second);
     EXPECT_TRUE(later.take_results());
     EXPECT_EQ(rounds, std::vector{3});
+}
+
+TEST_F(QueueTest, ARestartDropsOnlyItsOwnGroupsResults)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& first = tournament->first_group();
+    Group& second = test::start_group(*tournament, 2, "A");
+    Registry phones(club());
+    phones.seat_players(first);
+    queue_result(first, 2);
+    queue_result(second, 3);
+
+    phones.forget_group(first, false);
+    EXPECT_FALSE(Queue(first).has_results());
+    EXPECT_TRUE(Queue(second).has_results());
 }
 
 } // namespace
