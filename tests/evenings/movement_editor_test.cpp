@@ -6,6 +6,7 @@
 #include "movements/cards/table_cards.h"
 #include "movements/editor/editmove.h"
 #include "platform/file.h"
+#include "support/pairs_event.h"
 #include "support/pdf.h"
 #include "ui/meingrid.h"
 
@@ -177,6 +178,27 @@ TEST_F(MovementEvening, EveryFormPrintsItsCards)
             keep_for_viewing(tray.jobs.back(), "t_karteplain");
         });
     }
+}
+
+TEST_F(MovementEvening, AGroupsCardsNumberItsBoardsFromItsFirstBoard)
+{
+    const auto tournament = start_tournament(club());
+    Group& group = tournament->first_group();
+    group.change([](TurnierRow& row) { row.firstboard = 13; });
+    const MovementRow first = *std::ranges::find_if(
+        group.db_move, [](const MovementRow& game) { return game.tischnr == 1 && game.runde == 1; });
+    const int low = 13 + (first.boardsatz - 1) * 2;
+    const QString boards = QString("%1-%2").arg(low).arg(low + 1);
+
+    edit({.id = {Form::pairs, 3, 5, "A"}, .group = &group, .turnier = group.row()}, [&] {
+        click("editmove.chkpreview");
+        click("editmove.Command3");
+        EXPECT_THAT(pdf_text(tray.jobs.at(0)).simplified(),
+                    HasText(QString("1 %1 %2 %3").arg(first.ns).arg(first.ew).arg(boards)));
+        fill("editmove.txtjustpaar", QString::number(first.ns));
+        click("editmove.Command5");
+        EXPECT_THAT(tray.last_text(), HasText(QString("1 1 NS %1 %2\n").arg(first.ew).arg(boards)));
+    });
 }
 
 TEST_F(MovementEvening, EscapeOrAFailedPictureEndsTheTableCards)

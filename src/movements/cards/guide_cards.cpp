@@ -13,7 +13,7 @@ namespace {
 
 using LinesByNumber = std::map<int, std::vector<GuideLine>>;
 
-GuideLine player_line(const MovementRow& game, Seat seat, int boards_per_round)
+GuideLine player_line(const MovementRow& game, Seat seat, const GuideCardPlan& plan)
 {
     const bool north_south = side_of(seat) == Side::north_south;
     const Seat partner = partner_of(seat);
@@ -22,7 +22,7 @@ GuideLine player_line(const MovementRow& game, Seat seat, int boards_per_round)
             .richtung = seat_letter(seat),
             .mit = game.player(partner),
             .gegen = QString("%1/%2").arg(north_south ? game.e : game.n).arg(north_south ? game.w : game.s),
-            .boards = boards_text(game.boardsatz, boards_per_round)};
+            .boards = boards_text(game.boardsatz, plan.boards_per_round, plan.firstboard)};
 }
 
 LinesByNumber lines_by_number(const Movement& movement, const GuideCardPlan& plan)
@@ -33,10 +33,10 @@ LinesByNumber lines_by_number(const Movement& movement, const GuideCardPlan& pla
             continue;
         if (plan.id.form == Form::individual) {
             for (const Seat seat : all_seats)
-                lines[game.player(seat)].push_back(player_line(game, seat, plan.boards_per_round));
+                lines[game.player(seat)].push_back(player_line(game, seat, plan));
         } else {
             for (const Side side : {Side::north_south, Side::east_west})
-                lines[game.pair(side)].push_back(pair_line(game, side, plan.boards_per_round));
+                lines[game.pair(side)].push_back(pair_line(game, side, plan.boards_per_round, plan.firstboard));
         }
     }
     lines.erase(0);

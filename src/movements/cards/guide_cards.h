@@ -31,6 +31,7 @@ struct GuideCardPlan {
     int boards_per_round = 0;
     int justpaar = 0;                  ///< The only card that is wanted; 0 for all.
     std::vector<TeilnehmRow> entrants; ///< Their names are used if they fill the movement.
+    int firstboard = 1;                ///< The number of board set 1's first board.
 };
 
 /// In order of numbers, or of names where the cards have them.

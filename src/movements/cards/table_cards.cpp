@@ -110,7 +110,8 @@ std::vector<TableCard> table_cards(Movement movement, const TableCardPlan& plan)
     for (const MovementRow& game : movement) {
         if (cards.empty() || cards.back().tischnr != game.tischnr)
             cards.push_back({.tischnr = game.tischnr});
-        cards.back().lines.push_back({.game = game, .boards = boards_text(game.boardsatz, plan.boards_per_round)});
+        cards.back().lines.push_back(
+            {.game = game, .boards = boards_text(game.boardsatz, plan.boards_per_round, plan.firstboard)});
     }
 
     const std::vector<BoardExchange> exchanges = plan.barometer ? std::vector<BoardExchange>() : dblti(movement);

@@ -34,6 +34,7 @@ struct TableCardPlan {
     int hamm_nach = 0;
     bool barometer = false;
     bool ohnemovement = false; ///< The seats are told nothing.
+    int firstboard = 1;        ///< The number of board set 1's first board.
 };
 
 /// In order of tables. The rows may come in any order.

@@ -79,6 +79,12 @@ int PrintArea::boards_per_round() const
     return txtbpr_.whole_number() > 0 ? txtbpr_.whole_number() : default_boards_per_round;
 }
 
+int PrintArea::firstboard() const
+{
+    // The group's boards are numbered from its own first board, and so are its cards.
+    return task_.group ? std::max(task_.group->row().firstboard, 1) : 1;
+}
+
 bool PrintArea::is_polling() const
 {
     return task_.is_polling && task_.is_polling();
@@ -124,7 +130,8 @@ void PrintArea::print_tk()
                              .scram_nach = draft_.scram_nach,
                              .hamm_nach = draft_.hamm_nach,
                              .barometer = draft_.is_barometer(),
-                             .ohnemovement = chktkohne_.isChecked()};
+                             .ohnemovement = chktkohne_.isChecked(),
+                             .firstboard = firstboard()};
     for (const TableCard& card : table_cards(draft_.shown(), plan)) {
         if (card.has_several_destinations)
             form_.dialogs().tell(QString("Fehler am Tisch %1. Mehrere Ziel-Tische!").arg(card.tischnr));
@@ -153,7 +160,8 @@ void PrintArea::print_guide_cards()
         guide_cards(draft_.shown(), {.id = draft_.id(),
                                      .boards_per_round = boards_per_round(),
                                      .justpaar = txtjustpaar_.whole_number(),
-                                     .entrants = task_.group ? task_.group->entrants() : std::vector<TeilnehmRow>()});
+                                     .entrants = task_.group ? task_.group->entrants() : std::vector<TeilnehmRow>(),
+                                     .firstboard = firstboard()});
     if (cards.empty())
         form_.dialogs().tell("Es gibt keine Laufkarte zu drucken. Bitte prüfen Sie die Nummer im Feld 'Paar'.");
     else if (optlaufk_.value() == standard_printer)

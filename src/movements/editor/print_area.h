@@ -23,6 +23,7 @@ public:
 
 private:
     int boards_per_round() const;
+    int firstboard() const;
     bool is_polling() const;
     void warn_of_timers();
     QString gruppe() const;
