@@ -298,6 +298,34 @@ TEST_F(BridgemateEvening, TwoGroupsRunSideBySideAndOneIsRestarted)
     EXPECT_EQ(startscoren(group()).value(), ranking_of_a);
 }
 
+TEST_F(BridgemateEvening, AnErrorStopsOnlyTheIntakeOfThePlayWindowInUse)
+{
+    enter_pairs(16, "A", 7);
+    when_modal("newgroup", [] { click("newgroup.cmbmove"); });
+    choose("teilnehm.Optgruppe", "neu");
+    Group& group_b = *group().session().group(2);
+    for (Group* each : {&group(), &group_b}) {
+        application().show_entrants(*each);
+        setup::choose_movement(*each, "A");
+        setup::number_in_order(*each);
+        press_start();
+    }
+    bmpro.await("uploaded");
+    key({"logon"});
+    application().show_play(group());
+    settle();
+
+    when_modal("senderror", [] { click("senderror.cmbignore"); });
+    EXPECT_FALSE(club().attempt([] { throw Failure("Die Platte ist voll."); }));
+    key({"round 1"});
+    const auto played_in_round_1 = [](Group& each) {
+        return std::ranges::count_if(each.results(),
+                                     [](const ResultRow& row) { return row.round == 1 && !row.is_open(); });
+    };
+    EXPECT_EQ(played_in_round_1(group()), 0);
+    EXPECT_GT(played_in_round_1(group_b), 0);
+}
+
 TEST_F(BridgemateEvening, ALatecomerAndThenARoverPairJoinInRound3)
 {
     enter_pairs(9, "A", 9);

@@ -16,6 +16,7 @@ namespace kovelmar::play {
 struct PlayRoom {
     DealAnalyst& analyst;
     QPoint last_position{};      ///< where the last of them was closed
+    QPointer<QWidget> ospiel{};  ///< the one activated last
     bool editpaarnummer = false; ///< the director has confirmed that numbers of the movement may be changed
 
     QPointer<QWidget> ot_paarung{};           ///< the one window that announces a team round

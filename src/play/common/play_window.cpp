@@ -101,13 +101,32 @@ void PlayWindow::unload()
     room_.last_position = place();
 }
 
+void PlayWindow::stop_intake()
+{
+    if (room_.ospiel == this)
+        timergetres_.stop();
+}
+
+bool PlayWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        room_.ospiel = this;
+    return uni_form::event(event);
+}
+
 void PlayWindow::on_timer()
 {
-    restore_tick_interval();
-    clock_panel_.tick();
-    navigator().phone_registry().send_round_time(group_, restzeit());
-    if (!club().stoptimer())
-        tick();
+    try {
+        restore_tick_interval();
+        clock_panel_.tick();
+        navigator().phone_registry().send_round_time(group_, restzeit());
+        if (!club().stoptimer())
+            tick();
+    } catch (...) {
+        // Else the error would come again with every second.
+        timergetres_.stop();
+        throw;
+    }
 }
 
 void PlayWindow::look_for_first_phone()
