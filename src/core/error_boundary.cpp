@@ -103,10 +103,16 @@ bool ErrorBoundary::attempt(const std::function<void()>& action, std::source_loc
 {
     running_.push_back(where);
     const auto leave = qScopeGuard([this] { running_.pop_back(); });
+    // Once the action has run to its end its writes are made, and only their sync is repeated: a second run would
+    // append its rows twice.
+    bool has_run = false;
     while (!ended_) {
         ErrorCase error;
         try {
-            action();
+            if (!has_run) {
+                action();
+                has_run = true;
+            }
             club_.data().sync();
             return !ended_;
         } catch (const FatalStop& stop) {

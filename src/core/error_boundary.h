@@ -37,9 +37,9 @@ class ErrorBoundary : public QObject {
 public:
     explicit ErrorBoundary(Club& club) : club_(club) {}
 
-    /// Runs `action` and syncs the tables. On an exception it writes the report and lets the director repeat the
-    /// action, give it up, or end the program. True when the action ran to its end. Never throws, and runs nothing
-    /// once the program is ending.
+    /// Runs `action` and syncs the tables. On an exception it writes the report and lets the director repeat what
+    /// failed, give it up, or end the program: the action, or only the sync when the action had run to its end. True
+    /// when both did. Never throws, and runs nothing once the program is ending.
     bool attempt(const std::function<void()>& action, std::source_location where = std::source_location::current());
 
     bool has_ended() const { return ended_; }

@@ -1,3 +1,4 @@
+#include "core/tables/deals.h"
 #include "core/tables/turnier.h"
 #include "support/test_club.h"
 #include "xbase/codepage.h"
@@ -89,6 +90,28 @@ TEST_F(Errors, WriteProtectionIsExplainedDuringStartUp)
     expect_error(ErrorChoice::ignore);
     club().attempt([&] { throw xbase::Error(xbase::ErrorCode::read_only, datapath() + "howell.dbf"); });
     EXPECT_TRUE(dialogs.messages.value(0).contains("Datei (howell.dbf) ist dort jedoch schreibgeschützt."));
+}
+
+TEST_F(Errors, AfterAFailedSyncOnlyTheSyncIsRepeated)
+{
+    // A peer holding the index open stands in the way of its new content.
+    const QString index = data().turniere() + "deals.cdx";
+    QFile::remove(index);
+    ASSERT_TRUE(QDir().mkdir(index));
+
+    int runs = 0;
+    expect_error(ErrorChoice::retry);
+    expect_error(ErrorChoice::ignore);
+    EXPECT_FALSE(club().attempt([&] {
+        ++runs;
+        data().deals().append({.turnierid = 7, .board = 1});
+    }));
+    QDir(index).removeRecursively();
+    EXPECT_TRUE(club().attempt([] {}));
+
+    EXPECT_EQ(std::tuple(runs, errors.size()), std::tuple(1, 2U));
+    EXPECT_EQ(data().deals().rows().size(), 1U);
+    EXPECT_TRUE(QFileInfo(index).isFile());
 }
 
 TEST_F(Errors, ABusyTickIsSkippedAndTheFlagSurvivesNoError)
