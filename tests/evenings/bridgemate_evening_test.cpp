@@ -100,6 +100,30 @@ protected:
         return widget(QString("teilnehm.conttigr_A.lblti%1").arg(table)).palette().color(QPalette::Window);
     }
 
+    /// Both with Bridgemates and their play windows open; returns group B.
+    Group& start_groups_a_and_b()
+    {
+        enter_pairs(16, "A", 7);
+        when_modal("newgroup", [] { click("newgroup.cmbmove"); });
+        choose("teilnehm.Optgruppe", "neu");
+        Group& group_b = *group().session().group(2);
+        for (Group* each : {&group(), &group_b}) {
+            application().show_entrants(*each);
+            setup::choose_movement(*each, "A");
+            setup::number_in_order(*each);
+            press_start();
+        }
+        bmpro.await("uploaded");
+        key({"logon"});
+        return group_b;
+    }
+
+    static std::ptrdiff_t played_in(Group& each, int round)
+    {
+        return std::ranges::count_if(each.results(),
+                                     [&](const ResultRow& row) { return row.round == round && !row.is_open(); });
+    }
+
     StandIn bmpro{club()};
 };
 
@@ -298,32 +322,27 @@ TEST_F(BridgemateEvening, TwoGroupsRunSideBySideAndOneIsRestarted)
     EXPECT_EQ(startscoren(group()).value(), ranking_of_a);
 }
 
-TEST_F(BridgemateEvening, AnErrorStopsOnlyTheIntakeOfThePlayWindowInUse)
+TEST_F(BridgemateEvening, AnErrorStopsOnlyTheIntakeOfThePlayWindowInUseAndOfOneWhoseTickFailed)
 {
-    enter_pairs(16, "A", 7);
-    when_modal("newgroup", [] { click("newgroup.cmbmove"); });
-    choose("teilnehm.Optgruppe", "neu");
-    Group& group_b = *group().session().group(2);
-    for (Group* each : {&group(), &group_b}) {
-        application().show_entrants(*each);
-        setup::choose_movement(*each, "A");
-        setup::number_in_order(*each);
-        press_start();
-    }
-    bmpro.await("uploaded");
-    key({"logon"});
+    Group& group_b = start_groups_a_and_b();
     application().show_play(group());
     settle();
 
     when_modal("senderror", [] { click("senderror.cmbignore"); });
     EXPECT_FALSE(club().attempt([] { throw Failure("Die Platte ist voll."); }));
     key({"round 1"});
-    const auto played_in_round_1 = [](Group& each) {
-        return std::ranges::count_if(each.results(),
-                                     [](const ResultRow& row) { return row.round == 1 && !row.is_open(); });
-    };
-    EXPECT_EQ(played_in_round_1(group()), 0);
-    EXPECT_GT(played_in_round_1(group_b), 0);
+    EXPECT_EQ(played_in(group(), 1), 0);
+    EXPECT_GT(played_in(group_b, 1), 0);
+
+    // A tick that went on would fail again with the next results, and bring the error dialog every time.
+    application().show_play(group());
+    settle();
+    QObject::connect(&group_b, &Group::results_arrived, [] { throw Failure("Die Platte ist voll."); });
+    when_modal("senderror", [] { click("senderror.cmbignore"); });
+    key({"round 2"});
+    key({"round 3"});
+    EXPECT_GT(played_in(group_b, 2), 0);
+    EXPECT_EQ(played_in(group_b, 3), 0);
 }
 
 TEST_F(BridgemateEvening, ALatecomerAndThenARoverPairJoinInRound3)
