@@ -163,8 +163,20 @@ void WindowDialogs::show_banner(QLabel& banner, const QString& text, int line)
     banner.setText(with_line_feeds(text));
     banner.adjustSize();
     const QWidget* active = QApplication::activeWindow();
-    const QRect area = active ? active->geometry() : QGuiApplication::primaryScreen()->availableGeometry();
-    banner.move(area.center().x() - banner.width() / 2, area.top() + 8 + line * 3 * banner.fontMetrics().height());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = active ? active->geometry() : screen;
+    const int x = area.center().x() - banner.width() / 2;
+    if (active && active->isModal()) {
+        // A banner over a box that waits for an answer would hide its buttons and, on some systems, take their
+        // clicks. It goes above the box, or below it where the screen has no room above.
+        constexpr int gap = 4;
+        const QRect box = active->frameGeometry();
+        const int step = banner.height() + gap;
+        const int above = box.top() - (line + 1) * step;
+        banner.move(x, above >= screen.top() ? above : box.bottom() + gap + line * step);
+    } else {
+        banner.move(x, area.top() + 8 + line * 3 * banner.fontMetrics().height());
+    }
     banner.show();
     banner.repaint(); // the work that it announces may not turn the event loop
 }

@@ -43,6 +43,38 @@ TEST_F(DialogsOnScreen, ASecondQuestionStaysOverTheWindowInUseWhileNoWindowIsAct
     }
 }
 
+QRect banner(const QString& name)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name && window->isVisible())
+            return window->geometry();
+    }
+    ADD_FAILURE() << name.toStdString() << " is not showing";
+    return {};
+}
+
+TEST_F(DialogsOnScreen, ANoticeDuringAQuestionLeavesTheBoxInSight)
+{
+    // The analysis of deals announces each board, also while a result window asks its questions.
+    for (const int top : {300, 0}) {
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            box->move(box->x(), top);
+            QApplication::setActiveWindow(box);
+            screen.show_progress("Die Rangliste wird erstellt …");
+            screen.notice("Double Dummy Analyse: Board 5");
+            const QRect notice = banner("notice");
+            const QRect progress = banner("progress");
+            EXPECT_FALSE(notice.intersects(box->frameGeometry()) || progress.intersects(box->frameGeometry()))
+                << "box at " << top;
+            EXPECT_FALSE(notice.intersects(progress));
+            screen.show_progress({});
+            type("{Enter}");
+        });
+        screen.ask("Jetzt Double Dummy Analyse durchführen?");
+    }
+}
+
 TEST_F(DialogsOnScreen, ThePromptTrimsItsAnswerAndEscapeGivesNone)
 {
     when_modal("prompt", [] { type("  Gäste  {Enter}"); });
