@@ -166,6 +166,7 @@ void WindowDialogs::show_banner(QLabel& banner, const QString& text, int line)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QRect area = active ? active->geometry() : screen;
     const int x = area.center().x() - banner.width() / 2;
+    int y = area.top() + 8 + line * 3 * banner.fontMetrics().height();
     if (active && active->isModal()) {
         // A banner over a box that waits for an answer would hide its buttons and, on some systems, take their
         // clicks. It goes above the box, or below it where the screen has no room above.
@@ -173,10 +174,13 @@ void WindowDialogs::show_banner(QLabel& banner, const QString& text, int line)
         const QRect box = active->frameGeometry();
         const int step = banner.height() + gap;
         const int above = box.top() - (line + 1) * step;
-        banner.move(x, above >= screen.top() ? above : box.bottom() + gap + line * step);
-    } else {
-        banner.move(x, area.top() + 8 + line * 3 * banner.fontMetrics().height());
+        const int below = box.bottom() + gap + line * step;
+        if (above >= screen.top())
+            y = above;
+        else if (below + banner.height() <= screen.bottom())
+            y = below;
     }
+    banner.move(x, y);
     banner.show();
     banner.repaint(); // the work that it announces may not turn the event loop
 }
