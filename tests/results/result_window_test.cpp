@@ -129,6 +129,30 @@ TEST_F(ResultWindow, DoesNotAskAgainJustBecauseADialogHasClosed)
     EXPECT_THAT(dialogs.questions, SizeIs(1));
 }
 
+TEST_F(ResultWindow, AsksNothingWhileItSends)
+{
+    WebServer server;
+    use(server);
+    server.set_manner(WebServer::Manner::pieces);
+    club().change_basics([](BasicsRow& basics) { basics.sendnow = true; });
+    Group& group = open_played();
+    show_result(group);
+    group.change([](TurnierRow& row) { row.end_zeit = "22:30:00"; });
+
+    // The director looks at another window and comes back while the server answers.
+    int comebacks = 0;
+    QTimer::singleShot(20ms, [&] {
+        ++comebacks;
+        come_back();
+    });
+    click("ergebnis_p.cmbdirekt");
+    EXPECT_EQ(comebacks, 1) << "the upload was too quick to come back during it";
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Ergebnisse dieses Turniers erfolgreich zum Server gesendet."));
+    EXPECT_THAT(server.requests(), SizeIs(1));
+    come_back();
+    EXPECT_THAT(dialogs.questions, IsEmpty()) << "it has been sent";
+}
+
 TEST_F(ResultWindow, AdaptsToAnIndividualScoredInImpsAndListsThePlayingTimes)
 {
     Group& group =

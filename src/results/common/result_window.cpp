@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
+#include <QScopeGuard>
 
 namespace kovelmar::results {
 
@@ -149,12 +150,19 @@ void ResultWindow::offer_sending()
     if (lacks_results(Sections::all()))
         return sending_postponed();
     resultsent_ = true;
-    if (dialogs().ask("Ergebnis sofort zur Homepage senden?"))
+    const Activity before = std::exchange(activity_, Activity::asking);
+    const bool wanted = dialogs().ask("Ergebnis sofort zur Homepage senden?");
+    activity_ = before;
+    if (wanted)
         send();
 }
 
 void ResultWindow::send()
 {
+    // An upload keeps the window usable while it waits for the server, and coming back to the window then must not
+    // ask its questions, which could send the results a second time.
+    const Activity before = std::exchange(activity_, Activity::sending);
+    const auto restore = qScopeGuard([this, before] { activity_ = before; });
     if (homepage_.send())
         resultsent_ = true;
 }

@@ -64,7 +64,7 @@ protected:
     schrift lblanalyse_{*this, "lblanalyse"};
 
 private:
-    enum class Activity { idle, asking, analysing };
+    enum class Activity { idle, asking, analysing, sending };
 
     void take_place();
     void follow_analyst();
