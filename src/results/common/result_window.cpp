@@ -14,7 +14,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QGroupBox>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 namespace kovelmar::results {
 
@@ -108,7 +108,7 @@ void ResultWindow::follow_analyst()
 
 void ResultWindow::activate()
 {
-    if (is_closed() || !isActiveWindow() || activity_ != Activity::idle)
+    if (is_closed() || !isActiveWindow() || activity_ != Activity::idle || sending_)
         return;
     if (group_.state() == RunState::finished && !start_analysis())
         offer_sending();
@@ -145,7 +145,7 @@ void ResultWindow::end_analysis()
 
 void ResultWindow::offer_sending()
 {
-    if (is_closed() || resultsent_ || !club().basics().sendnow)
+    if (is_closed() || resultsent_ || sending_ || !club().basics().sendnow)
         return;
     if (lacks_results(Sections::all()))
         return sending_postponed();
@@ -161,8 +161,7 @@ void ResultWindow::send()
 {
     // An upload keeps the window usable while it waits for the server, and coming back to the window then must not
     // ask its questions, which could send the results a second time.
-    const Activity before = std::exchange(activity_, Activity::sending);
-    const auto restore = qScopeGuard([this, before] { activity_ = before; });
+    const QScopedValueRollback sending(sending_, true);
     if (homepage_.send())
         resultsent_ = true;
 }

@@ -64,7 +64,7 @@ protected:
     schrift lblanalyse_{*this, "lblanalyse"};
 
 private:
-    enum class Activity { idle, asking, analysing, sending };
+    enum class Activity { idle, asking, analysing };
 
     void take_place();
     void follow_analyst();
@@ -82,6 +82,7 @@ private:
     Activity activity_ = Activity::idle;
     bool behind_dialog_ = false;
     bool resultsent_ = false;
+    bool sending_ = false;
 };
 
 } // namespace kovelmar::results
