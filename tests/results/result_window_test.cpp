@@ -140,15 +140,18 @@ TEST_F(ResultWindow, AsksNothingWhileItSends)
     group.change([](TurnierRow& row) { row.end_zeit = "22:30:00"; });
 
     // The director looks at another window and comes back while the server answers.
-    int comebacks = 0;
-    QTimer::singleShot(20ms, [&] {
-        ++comebacks;
-        come_back();
-    });
-    click("ergebnis_p.cmbdirekt");
-    EXPECT_EQ(comebacks, 1) << "the upload was too quick to come back during it";
-    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Ergebnisse dieses Turniers erfolgreich zum Server gesendet."));
-    EXPECT_THAT(server.requests(), SizeIs(1));
+    for (const char* button : {"Command1", "cmbdirekt"}) {
+        int comebacks = 0;
+        QTimer::singleShot(20ms, [&] {
+            ++comebacks;
+            come_back();
+        });
+        click(QString("ergebnis_p.") + button);
+        EXPECT_EQ(comebacks, 1) << "the upload was too quick to come back during it";
+    }
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Ergebnisse dieses Turniers vom Server gelöscht",
+                                                     "Ergebnisse dieses Turniers erfolgreich zum Server gesendet."));
+    EXPECT_THAT(server.requests(), SizeIs(2));
     come_back();
     EXPECT_THAT(dialogs.questions, IsEmpty()) << "it has been sent";
 }

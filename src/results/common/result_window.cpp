@@ -23,7 +23,7 @@ ResultWindow::ResultWindow(Desk& desk, ResultRoom& room, Group& group, const Nam
       contnavi_(*this, [this]() -> Group& { return group_; }), chkpreview_(*this, "chkpreview", names.preview_caption),
       cmbhtml_(*this, names.html_button, "HTML-Datei", [this] { write_pages(); }),
       cmbhomepage_(*this, names.homepage_button, "Homepage-Datei", [this] { homepage_.save_upload_file(); }),
-      cmbwithdraw_(*this, names.withdraw_button, "X", [this] { homepage_.withdraw(linie()); }),
+      cmbwithdraw_(*this, names.withdraw_button, "X", [this] { withdraw(); }),
       cmbhelp_(*this, "cmbhelp", "?", [this, page = names.help_page] { navigator().show_help(page); }), group_(group),
       room_(room), homepage_(group, {.makeexport = [this] { return makeexport(); },
                                      .show_upload = [this](bool uploading) { txtupload_.setVisible(uploading); }})
@@ -164,6 +164,12 @@ void ResultWindow::send()
     const QScopedValueRollback sending(sending_, true);
     if (homepage_.send())
         resultsent_ = true;
+}
+
+void ResultWindow::withdraw()
+{
+    const QScopedValueRollback sending(sending_, true);
+    homepage_.withdraw(linie());
 }
 
 void ResultWindow::export_tournament()

@@ -73,6 +73,7 @@ private:
     void end_analysis();
     void offer_sending();
     void send();
+    void withdraw();
     void export_tournament();
     void print_certificates();
 
