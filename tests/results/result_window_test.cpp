@@ -113,6 +113,18 @@ TEST_F(ResultWindow, OffersTheAnalysisUntilItIsDoneAndSendingOnceAllResultsAreIn
     EXPECT_THAT(dialogs.questions, SizeIs(3));
 }
 
+TEST_F(ResultWindow, DoesNotOfferToAnalyseADealThatCannotBeAnalysed)
+{
+    Group& group = open_played();
+    // Complete in length, but the spades are dealt twice and the hearts not at all.
+    DealStore(data(), group.turnierid())
+        .store(1, "AKDBT98765432...;AKDBT98765432...;..AKDBT98765432.;...AKDBT98765432");
+    group.change([](TurnierRow& row) { row.end_zeit = "22:30:00"; });
+    show_result(group);
+    come_back();
+    EXPECT_THAT(dialogs.questions, IsEmpty());
+}
+
 TEST_F(ResultWindow, DoesNotAskAgainJustBecauseADialogHasClosed)
 {
     Group& group = open_played();

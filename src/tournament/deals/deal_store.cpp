@@ -1,6 +1,7 @@
 #include "tournament/deals/deal_store.h"
 
 #include "core/data_folder.h"
+#include "engine/deals/deal.h"
 #include "engine/deals/par.h"
 #include "engine/scoring/contract.h"
 
@@ -81,7 +82,8 @@ std::vector<BoardDeal> DealStore::deals_without_analysis() const
     for (const PosconRow& row : data_->poscon().select(rows_of(turnierid_)))
         analysed.insert(row.board);
     std::vector<BoardDeal> found = complete_deals();
-    std::erase_if(found, [&](const BoardDeal& deal) { return analysed.contains(deal.board); });
+    std::erase_if(found,
+                  [&](const BoardDeal& deal) { return analysed.contains(deal.board) || !is_valid_deal(deal.deal); });
     return found;
 }
 

@@ -30,7 +30,8 @@ public:
     std::vector<BoardDeal> complete_deals() const;
     /// Those of them that are not marked as analysed.
     std::vector<BoardDeal> waiting_deals() const;
-    /// Those of them that have no analysis, whatever their mark says.
+    /// Those of them that have no analysis, whatever their mark says, and could have one: a deal that does not give
+    /// each hand 13 different cards is never analysed, so it is not waiting for it.
     std::vector<BoardDeal> deals_without_analysis() const;
 
     std::optional<PosconRow> analysis(int board) const;
