@@ -18,6 +18,12 @@ Browser::~Browser()
     QDesktopServices::unsetUrlHandler("file");
 }
 
+void Browser::break_down()
+{
+    // The opening fails when the handler has no such slot.
+    QDesktopServices::setUrlHandler("file", this, "refuse");
+}
+
 Group& ResultEvening::open_started(const GroupPlan& plan)
 {
     start_tournament(club(), plan);

@@ -19,6 +19,9 @@ public:
 
     QStringList opened; ///< paths
 
+    /// From now on a page cannot be opened, as where no browser starts.
+    void break_down();
+
 public slots:
     void open(const QUrl& url) { opened << url.toLocalFile(); }
 };

@@ -58,6 +58,16 @@ TEST_F(WebPages, ShowNamesAndRemarksAsTextAndTheChosenBoardWithAllPenalties)
     }
 }
 
+TEST_F(WebPages, SayWhereTheyLieWhenNoBrowserStarts)
+{
+    show_result(open_played());
+    browser.break_down();
+    click("ergebnis_p.cmbhtml");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("boards.html gespeichert"),
+                                                     "Der Browser lässt sich nicht starten. Die Liste liegt unter " +
+                                                         QDir::toNativeSeparators(datapath() + "ergebnis.html")));
+}
+
 TEST_F(WebPages, AreNotAnnouncedWhenOneCouldNotBeWritten)
 {
     show_result(open_played());

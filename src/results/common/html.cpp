@@ -1,8 +1,10 @@
 #include "results/common/html.h"
 
+#include "core/dialogs.h"
 #include "platform/processes.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QUrl>
 
@@ -36,9 +38,10 @@ void put_on_clipboard(const QString& text)
     QGuiApplication::clipboard()->setText(text);
 }
 
-void open_in_browser(const QString& path)
+void open_in_browser(Dialogs& dialogs, const QString& path)
 {
-    platform::open_with_default_application(QUrl::fromLocalFile(path));
+    if (!platform::open_with_default_application(QUrl::fromLocalFile(path)))
+        dialogs.tell("Der Browser lässt sich nicht starten. Die Liste liegt unter " + QDir::toNativeSeparators(path));
 }
 
 } // namespace kovelmar::results

@@ -2,6 +2,10 @@
 
 #include <QStringList>
 
+namespace kovelmar {
+class Dialogs;
+}
+
 /// The pieces of the pages that a club can put on any web site. Write a page with `joined_lines` and `write_text_file`.
 namespace kovelmar::results {
 
@@ -17,6 +21,7 @@ QString html_cell(const QString& text);
 QString html_cells(const QStringList& texts);
 
 void put_on_clipboard(const QString& text);
-void open_in_browser(const QString& path);
+/// Or says where the page lies when no browser starts.
+void open_in_browser(Dialogs& dialogs, const QString& path);
 
 } // namespace kovelmar::results

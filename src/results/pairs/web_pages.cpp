@@ -141,7 +141,7 @@ void publish_pages(Group& group, const Ranking& ergebnis_p, const RowSelection& 
                     "Ergebnissen geöffnet.")
                 .arg(QDir::toNativeSeparators(*ranking_path), QDir::toNativeSeparators(*boards_path)));
     }
-    open_in_browser(*ranking_path);
+    open_in_browser(club.dialogs(), *ranking_path);
 }
 
 } // namespace kovelmar::results

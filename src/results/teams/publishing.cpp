@@ -53,7 +53,7 @@ void publish_team_page(Group& group)
     put_on_clipboard(joined_lines(clipboard));
     group.club().dialogs().tell("Die Ergebnisse wurden in der Datei " + QDir::toNativeSeparators(*path) +
                                 " gespeichert\nund stehen auch in der Zwischenablage zur Verfügung. (Strg+V)");
-    open_in_browser(*path);
+    open_in_browser(group.club().dialogs(), *path);
 }
 
 bool write_team_upload(Group& group)

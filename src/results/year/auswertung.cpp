@@ -2,7 +2,7 @@
 
 #include "core/club.h"
 #include "core/player_groups.h"
-#include "platform/processes.h"
+#include "results/common/html.h"
 #include "results/year/cps.h"
 #include "results/year/federation_form.h"
 #include "results/year/rating_lists.h"
@@ -14,7 +14,6 @@
 #include <QBoxLayout>
 #include <QDir>
 #include <QGroupBox>
-#include <QUrl>
 
 namespace kovelmar::results {
 namespace {
@@ -100,10 +99,8 @@ void auswertung::show_club_points()
 
 void auswertung::open_page()
 {
-    const auto path = write_page();
-    if (path && !platform::open_with_default_application(QUrl::fromLocalFile(*path)))
-        dialogs().tell("Der Browser lässt sich nicht starten. Die Liste liegt unter " +
-                       QDir::toNativeSeparators(*path));
+    if (const auto path = write_page())
+        open_in_browser(dialogs(), *path);
 }
 
 void auswertung::save_page()
