@@ -168,7 +168,8 @@ TEST_F(Keys, TheLiveRankingFollowsCorrections)
     type("42{Enter}{Enter}17{Enter}5-");
     EXPECT_THAT(grid_column(ranking, "Platz"), ElementsAre("1", "2", "2", "4", "5", "6", "6", "8"));
     EXPECT_THAT(grid_column(ranking, "Proz."),
-                ElementsAre("100,0", "83,3", "83,3", "66,7", "33,3", "16,7", "16,7", ""));
+                ElementsAre("100,0", "83,3", "83,3", "66,7", "33,3", "16,7", "16,7", "0,0"))
+        << "a pair that lost every board has 0 %, not no score";
     EXPECT_TRUE(DataFolder::has_table(datapath(), "backup1"));
 
     type("{PgDown}0{Enter}45{Enter}{PgUp}");

@@ -29,12 +29,16 @@ QString title_of(const Group& group)
 
 std::vector<GridColumn<LiveRankingRow>> ranking_columns(Method method)
 {
+    // A pair without a score stands at 50 %, so 0 % is shown; an IMP total stays blank at 0, as before its first score.
+    std::function<QString(const LiveRankingRow&)> value = number_or_blank(&LiveRankingRow::prozent, 1);
+    if (method == Method::matchpoints)
+        value = number_text(&LiveRankingRow::prozent, 1);
     return {
         {.header = "Platz", .width = 30, .text = number_text(&LiveRankingRow::platz), .align = Qt::AlignRight},
         {.header = "Paar   (nur reguläre Scores!)", .width = 160, .text = &LiveRankingRow::paar, .grows = true},
         {.header = method == Method::matchpoints ? "Proz." : "IMPs",
          .width = 42,
-         .text = number_or_blank(&LiveRankingRow::prozent, 1),
+         .text = value,
          .align = Qt::AlignRight},
     };
 }
