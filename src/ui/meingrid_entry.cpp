@@ -152,6 +152,12 @@ bool meingrid::handle_key(QKeyEvent& event)
         return true;
 
     const int key = key_of(event);
+    if (is_tab(key) && event.modifiers().testFlag(Qt::ControlModifier)) {
+        // Ctrl+Tab leaves the grid on the row it is on, so that a button can act on that row without the mouse.
+        if (leave_cell(0))
+            focusNextPrevChild(key == Qt::Key_Tab);
+        return true;
+    }
     if (key == Qt::Key_Return || is_tab(key)) {
         if (leave_cell(key))
             step(key);

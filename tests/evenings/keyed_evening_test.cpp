@@ -100,6 +100,21 @@ TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreS
     EXPECT_THAT(cut_cells(grid, "OW"), IsEmpty());
 }
 
+TEST_F(KeyedEvening, CtrlTabLeavesTheGridOnItsRowSoThatThePairsAreSwappedByKeys)
+{
+    play(four_table_mitchell);
+    type("42{Enter}");
+    const QString pairs = cell(grid, 1, "NS") + '|' + cell(grid, 1, "OW");
+    type("{Ctrl+Tab}");
+    EXPECT_NE(focused(), grid);
+    for (int presses = 0; presses < 20 && focused() != "spiel_p.Command2"; ++presses)
+        type("{Tab}");
+    ASSERT_EQ(focused(), "spiel_p.Command2");
+    type("{Space}");
+    EXPECT_EQ(cell(grid, 1, "OW") + '|' + cell(grid, 1, "NS"), pairs) << "the row the entry had reached";
+    EXPECT_EQ(cell(grid, 0, "Sco NS"), "420");
+}
+
 TEST_F(KeyedEvening, AnIndividualIsKeyedAndRanked)
 {
     play({.form = Form::individual, .entrants = 8, .movement = "IA", .runden = 7, .bpr = 1});

@@ -67,7 +67,8 @@ bool ResultGrid::take_key(const QKeyEvent& key)
 bool ResultGrid::take_score_key(const QKeyEvent& key)
 {
     const int code = key.key();
-    if (is_enter(code) || code == Qt::Key_Plus || (code == Qt::Key_Tab && is_manual())) {
+    if (is_enter(code) || code == Qt::Key_Plus ||
+        (code == Qt::Key_Tab && is_manual() && !key.modifiers().testFlag(Qt::ControlModifier))) {
         eingabe();
     } else if (code == Qt::Key_Minus && is_editing() && typed_ && leading_integer(typed_text()) > 0) {
         makeminus();
