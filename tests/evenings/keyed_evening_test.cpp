@@ -115,6 +115,18 @@ TEST_F(KeyedEvening, CtrlTabLeavesTheGridOnItsRowSoThatThePairsAreSwappedByKeys)
     EXPECT_EQ(cell(grid, 0, "Sco NS"), "420");
 }
 
+TEST_F(KeyedEvening, AfterTheEndTheListOfAllRowsHasTheFocusWhenEntryModeIsLeft)
+{
+    play({.entrants = 14, .movement = "Mitchell", .runden = 7, .bpr = 1});
+    key_all_boards(7);
+    click("ergebnis_p.cmb_spiel");
+    type("{Alt+E}");
+    EXPECT_EQ(text_of("spiel_p.spround"), "0");
+    EXPECT_EQ(focused(), grid);
+    type("{Down}{Down}{Up}");
+    EXPECT_EQ(text_of("spiel_p.spround"), "0") << "the arrow keys go through the rows";
+}
+
 TEST_F(KeyedEvening, AnIndividualIsKeyedAndRanked)
 {
     play({.form = Form::individual, .entrants = 8, .movement = "IA", .runden = 7, .bpr = 1});

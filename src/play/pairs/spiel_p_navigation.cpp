@@ -52,7 +52,14 @@ void spiel_p::show_mode()
     gridakt_runde_.formatgrid(with_scores ? ResultGrid::Layout::scores : ResultGrid::Layout::discreet);
     if (with_scores)
         grid_ergebnis_.hide();
-    (spround_.value() == 0 && spboard_.value() > 0 ? spboard_ : spround_).setFocus();
+    if (spround_.value() > 0) {
+        spround_.setFocus();
+    } else if (spboard_.value() > 0) {
+        spboard_.setFocus();
+    } else { // every row is listed: the arrow keys go through them, not through the rounds
+        gridakt_runde_.setFocus();
+        gridakt_runde_.go_to(0, 0);
+    }
 }
 
 void spiel_p::show_rows(int round, int board)
