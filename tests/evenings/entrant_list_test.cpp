@@ -66,6 +66,29 @@ TEST_F(EntrantList, TableMoneyCyclesAndIsAddedUp)
     EXPECT_THAT(tray.last_text(), HasText("Gesamteinnahmen: 12,00 €"));
 }
 
+TEST_F(EntrantList, TheArrowKeysPassByTheCellsThatTakeNoFocus)
+{
+    begin_with(2);
+    change_entrants(group(), [](TeilnehmRow& line) { line.avgcp = line.id == 2 ? 1.5 : 0; });
+    const auto& entrants = control<meingrid>(grid);
+    const auto column_after = [&](int row, const char* column, const QString& keys) {
+        click_cell(grid, row, column);
+        type(keys);
+        return entrants.current_column();
+    };
+    EXPECT_EQ(column_after(0, "Name 1", "{Left}"), 1);
+    EXPECT_EQ(column_after(0, "€ 1", "{Home}"), 1);
+    EXPECT_EQ(column_after(0, "DBV 2", "{Right}"), 9);
+    EXPECT_EQ(column_after(0, "Name 2", "{End}"), 9);
+    EXPECT_EQ(column_after(1, "DBV 2", "{Right}"), 10);
+
+    // What is typed after them still goes into the name.
+    click_cell(grid, 2, "Name 1");
+    type("{Left}Neu, Nora");
+    EXPECT_TRUE(entrants.is_editing());
+    EXPECT_EQ(entrants.typed_text(), "Neu, Nora");
+}
+
 TEST_F(EntrantList, NumbersAndSeatsFollowFromEachOther)
 {
     begin_with(8);

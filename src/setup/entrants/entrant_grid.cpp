@@ -274,7 +274,52 @@ bool EntrantGrid::handle_key(const QKeyEvent& key)
         names.typed();
         return true;
     }
+    if (!is_editing() && key.modifiers() == Qt::NoModifier)
+        if (const std::optional<int> column = column_for(key.key()))
+            return step_to(*column);
     return key.key() == Qt::Key_Tab && !key.modifiers().testFlag(Qt::ShiftModifier) && handle_tab();
+}
+
+/// Where the keys that move along a row lead, passing by the cells that take no focus: the running number is never
+/// entered, and the average only when there is one.
+std::optional<int> EntrantGrid::column_for(int key) const
+{
+    const int last = model()->columnCount() - 1;
+    const std::optional<TeilnehmRow> line = current();
+    if (!line)
+        return std::nullopt;
+    const auto takes_focus = [&](int column) { return column > 0 && (column < last || line->avgcp > 0); };
+    int column = current_column();
+    switch (key) {
+    case Qt::Key_Left:
+        --column;
+        break;
+    case Qt::Key_Right:
+        ++column;
+        break;
+    case Qt::Key_Home:
+        column = 0;
+        break;
+    case Qt::Key_End:
+        column = last;
+        break;
+    default:
+        return std::nullopt;
+    }
+    if (column < 0 || column > last)
+        return current_column();
+    const int back = column < current_column() || key == Qt::Key_Home ? 1 : -1;
+    while (!takes_focus(column) && column != current_column())
+        column += back;
+    return column;
+}
+
+/// True, since the key has been dealt with even where it leads nowhere.
+bool EntrantGrid::step_to(int column)
+{
+    if (column != current_column())
+        go_to(current_row(), column);
+    return true;
 }
 
 /// Tab also stops at the check box. Behind the last entrant it leaves the list, rather than walking through its blank

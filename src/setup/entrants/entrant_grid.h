@@ -60,6 +60,8 @@ private:
     const Player* player_paying_here() const;
     bool handle_key(const QKeyEvent& key);
     bool handle_tab();
+    std::optional<int> column_for(int key) const;
+    bool step_to(int column);
     void cycle_money(const Player& player);
     void leave_by_enter();
     void clear_error_mark();
