@@ -87,6 +87,15 @@ TEST_F(EntrantList, TheArrowKeysPassByTheCellsThatTakeNoFocus)
     type("{Left}Neu, Nora");
     EXPECT_TRUE(entrants.is_editing());
     EXPECT_EQ(entrants.typed_text(), "Neu, Nora");
+
+    type("{Escape}");
+    dialogs.expect_question("alle Paare aufgelöst", Answer::yes);
+    choose("teilnehm.turnierart", "Individual");
+    EXPECT_EQ(text_of("teilnehm.turnierart"), "Individual");
+    EXPECT_EQ(column_after(0, "Name 1", "{Right}"), 3);
+    EXPECT_EQ(column_after(0, "€ 1", "{Right}"), 5);
+    EXPECT_EQ(column_after(0, "€ 1", "{Left}"), 1);
+    EXPECT_EQ(column_after(0, "DBV 1", "{End}"), 8);
 }
 
 TEST_F(EntrantList, NumbersAndSeatsFollowFromEachOther)

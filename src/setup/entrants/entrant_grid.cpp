@@ -14,6 +14,7 @@ constexpr QColor odd_team{230, 230, 230};
 constexpr QColor unused{220, 220, 220};
 constexpr int table_column = 5;
 constexpr int direction_column = 6;
+constexpr int second_member_number_column = 9;
 
 QColor warning_if(bool wrong)
 {
@@ -281,37 +282,47 @@ bool EntrantGrid::handle_key(const QKeyEvent& key)
 }
 
 /// Where the keys that move along a row lead, passing by the cells that take no focus: the running number is never
-/// entered, and the average only when there is one.
+/// entered, nor the second player's cells of an individual event, and the average only when there is one.
 std::optional<int> EntrantGrid::column_for(int key) const
 {
     const int last = model()->columnCount() - 1;
     const std::optional<TeilnehmRow> line = current();
     if (!line)
         return std::nullopt;
-    const auto takes_focus = [&](int column) { return column > 0 && (column < last || line->avgcp > 0); };
-    int column = current_column();
+    const auto takes_focus = [&](int column) {
+        const bool unused = is_unused(second) && (column == name_column(second) || column == money_column(second) ||
+                                                  column == second_member_number_column);
+        return column > 0 && !unused && (column < last || line->avgcp > 0);
+    };
+    const int here = current_column();
+    // Left and Right look on beyond a cell that takes no focus; Home and End look back from the end of the row.
+    int column = here;
+    int step = 0;
     switch (key) {
     case Qt::Key_Left:
-        --column;
+        column = here - 1;
+        step = -1;
         break;
     case Qt::Key_Right:
-        ++column;
+        column = here + 1;
+        step = 1;
         break;
     case Qt::Key_Home:
         column = 0;
+        step = 1;
         break;
     case Qt::Key_End:
         column = last;
+        step = -1;
         break;
     default:
         return std::nullopt;
     }
-    if (column < 0 || column > last)
-        return current_column();
-    const int back = column < current_column() || key == Qt::Key_Home ? 1 : -1;
-    while (!takes_focus(column) && column != current_column())
-        column += back;
-    return column;
+    for (; column >= 0 && column <= last && column != here; column += step) {
+        if (takes_focus(column))
+            return column;
+    }
+    return here;
 }
 
 /// True, since the key has been dealt with even where it leads nowhere.
