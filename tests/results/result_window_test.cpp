@@ -154,10 +154,15 @@ TEST_F(ResultWindow, AsksNothingWhileItSends)
     // The director looks at another window and comes back while the server answers.
     for (const char* button : {"Command1", "cmbdirekt"}) {
         int comebacks = 0;
-        QTimer::singleShot(20ms, [&] {
+        QTimer during_upload;
+        during_upload.callOnTimeout([&] {
+            if (!is_visible("ergebnis_p.txtupload"))
+                return;
+            during_upload.stop();
             ++comebacks;
             come_back();
         });
+        during_upload.start(5ms);
         click(QString("ergebnis_p.") + button);
         EXPECT_EQ(comebacks, 1) << "the upload was too quick to come back during it";
     }
