@@ -286,5 +286,28 @@ TEST_F(TeamEvening, SevenTeamsPlayASwissWithBridgemates)
     EXPECT_NEAR(points, 14 * 20, 0.001);
 }
 
+TEST_F(TeamEvening, AResultThatNoContractOfThatLevelCanHaveIsRefused)
+{
+    start({.bpr = 2});
+    click("t_paarung.cmbclose");
+    click("spiel_t.chkshowall");
+    click_cell(grid, 0, home_contract);
+    type("4p{Enter}n{Enter}+7{Enter}");
+    EXPECT_THAT(dialogs.notices, ElementsAre(HasText("Ergebnis nicht gültig")));
+    EXPECT_EQ(cell(grid, 0, home_score), "");
+
+    type("{Escape}");
+    click_cell(grid, 0, home_contract + 2);
+    type("+3{Enter}");
+    EXPECT_EQ(cell(grid, 0, home_score), "510");
+
+    click_cell(grid, 1, home_contract);
+    type("1sa{Enter}w{Enter}-8{Enter}{Escape}");
+    click_cell(grid, 1, home_contract + 2);
+    type("-7{Enter}");
+    EXPECT_EQ(dialogs.notices.size(), 2);
+    EXPECT_EQ(cell(grid, 1, home_score), "350");
+}
+
 } // namespace
 } // namespace kovelmar::test
