@@ -10,6 +10,8 @@
 #include "tournament/transfer/transfer.h"
 #include "ui/look.h"
 
+#include <QWidget>
+
 #include <set>
 
 namespace kovelmar::test {
@@ -307,6 +309,18 @@ TEST_F(TeamEvening, AResultThatNoContractOfThatLevelCanHaveIsRefused)
     type("-7{Enter}");
     EXPECT_EQ(dialogs.notices.size(), 2);
     EXPECT_EQ(cell(grid, 1, home_score), "350");
+}
+
+TEST_F(TeamEvening, ThePairingOfTheNextRoundShowsItsMatchesInFull)
+{
+    start({8, "Schweizer", 3});
+    click("t_paarung.cmbclose");
+    type_totals(0, 4);
+    click("spiel_t.cmbnext");
+    settle();
+    const QWidget& pairing_window = widget("t_paarung");
+    EXPECT_GE(pairing_window.width(), pairing_window.sizeHint().width());
+    EXPECT_GE(pairing_window.height(), pairing_window.sizeHint().height());
 }
 
 } // namespace

@@ -47,8 +47,11 @@ t_paarung::t_paarung(Desk& desk, PlayRoom& room, const QString& gruppe, const Pa
     show_instructions(pairing);
 
     room_.ot_paarung = this;
-    if (room_.pairing_position)
+    if (room_.pairing_position) {
+        // Placing keeps the size the window has, which before it shows is not yet that of its content.
+        adjustSize();
         put_at(*room_.pairing_position);
+    }
 }
 
 void t_paarung::unload()
