@@ -44,5 +44,16 @@ TEST(Keying, AResultHasASignAndAtMostThirteenTricks)
         EXPECT_FALSE(is_keyed_result(typed)) << typed;
 }
 
+TEST(Keying, AResultMustLeaveTheDeclarerBetweenNoneAndThirteenTricks)
+{
+    const std::tuple<const char*, const char*, bool> cases[]{
+        {"4 P", "+3", true},      {"4 P", "+4", false},  {"1 SA", "-7", true},
+        {"1 SA", "-8", false},    {"7 SA", "-13", true}, {"3 SA XX", "+4", true},
+        {"3 SA XX", "+5", false}, {"", "+13", true},     {"4 P", "", true},
+    };
+    for (const auto& [contract, result, fits] : cases)
+        EXPECT_EQ(fits_contract(contract, result), fits) << contract << ' ' << result;
+}
+
 } // namespace
 } // namespace kovelmar::test

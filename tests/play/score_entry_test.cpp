@@ -108,7 +108,8 @@ TEST_F(Keys, AnEnglishContractIsTranslatedOnceAndRefusalsLeaveTheRowAlone)
     type_at(0, "von", "Q");
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Ungültiger Alleinspieler")));
     type_at(0, "Erg.", "+14{Enter}");
-    EXPECT_EQ(shown(0, {"von", "Erg.", "Stat."}), "N|+1|ok");
+    type_at(0, "Erg.", "+4{Enter}"); // fourteen tricks
+    EXPECT_EQ(shown(0, {"von", "Erg.", "Stat.", "Sco NS"}), "N|+1|ok|450");
 
     type_at(1, "Sco NS", "14{Enter}");
     type_at(1, "von", "S");

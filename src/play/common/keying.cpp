@@ -77,4 +77,13 @@ bool is_keyed_result(const QString& typed)
     return typed.startsWith('=') || (has_sign && tricks >= 1 && tricks <= book_tricks + highest_level);
 }
 
+bool fits_contract(const QString& contract, const QString& result)
+{
+    const std::optional<Contract> parsed = parse_contract(contract);
+    if (!parsed || result.isEmpty())
+        return true;
+    const int tricks = parsed->level + book_tricks + parse_result(result);
+    return tricks >= 0 && tricks <= book_tricks + highest_level;
+}
+
 } // namespace kovelmar::play

@@ -38,4 +38,8 @@ std::variant<QString, ContractRefusal> keyed_contract(const QString& typed, Lett
 /// "=", or a sign and 1 to 13 tricks.
 bool is_keyed_result(const QString& typed);
 
+/// Whether the declarer of the stored `contract` can end with the tricks of the keyed `result`: between none and all
+/// thirteen. True while the contract cannot be read yet, since the result is then checked by `is_keyed_result` alone.
+bool fits_contract(const QString& contract, const QString& result);
+
 } // namespace kovelmar::play

@@ -216,7 +216,7 @@ ScoreEntry::Outcome ScoreEntry::key_declarer(const ResultRow& row, const QString
 
 ScoreEntry::Outcome ScoreEntry::key_result(const ResultRow& row, const QString& typed)
 {
-    if (!typed.isEmpty() && !is_keyed_result(typed))
+    if (!typed.isEmpty() && (!is_keyed_result(typed) || !fits_contract(row.contract, typed)))
         return Outcome::refused;
     store_contract_part(row, &ResultRow::result, typed);
     return Outcome::taken;

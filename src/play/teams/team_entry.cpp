@@ -44,16 +44,6 @@ void rechne(TeamScoreRow& board, Half half)
         compare_halves(board);
 }
 
-/// Whether the declarer of the half's contract can end with that many tricks: between none and all thirteen.
-bool fits_contract(const TeamScoreRow& board, Half half, const QString& result)
-{
-    const auto contract = parse_contract(board.*fields_of(half).contract);
-    if (!contract || result.isEmpty())
-        return true;
-    const int tricks = contract->level + book_tricks + parse_result(result);
-    return tricks >= 0 && tricks <= book_tricks + highest_level;
-}
-
 void rescore_board(TeamScoreRow& board)
 {
     for (const Half half : both_halves) {
@@ -102,7 +92,7 @@ bool TeamEntry::key_result(const TeamScoreRow& board, Half half, const QString& 
     QString text = typed.trimmed();
     if (const auto tricks = parse_integer(text))
         text = result_text(*tricks);
-    if (!text.isEmpty() && (!is_keyed_result(text) || !fits_contract(board, half, text)))
+    if (!text.isEmpty() && (!is_keyed_result(text) || !fits_contract(board.*fields_of(half).contract, text)))
         return refuse("Fehler, Ergebnis nicht gültig. Eingabe z.B. = oder +1 oder -2");
     key_part_of_contract(board, half, fields_of(half).result, text);
     return true;
