@@ -100,10 +100,10 @@ protected:
         return widget(QString("teilnehm.conttigr_A.lblti%1").arg(table)).palette().color(QPalette::Window);
     }
 
-    /// Both with Bridgemates and their play windows open; returns group B.
-    Group& start_groups_a_and_b()
+    /// Both with Bridgemates, their play windows open and their tables logged on; returns group B.
+    Group& start_groups_a_and_b(int pairs = 16)
     {
-        enter_pairs(16, "A", 7);
+        enter_pairs(pairs, "A", 7);
         when_modal("newgroup", [] { click("newgroup.cmbmove"); });
         choose("teilnehm.Optgruppe", "neu");
         Group& group_b = *group().session().group(2);
@@ -281,21 +281,10 @@ std::vector<QStringList> reference_rows(const QString& name)
 
 TEST_F(BridgemateEvening, TwoGroupsRunSideBySideAndOneIsRestarted)
 {
-    enter_pairs(19, "A", 7);
-    when_modal("newgroup", [] { click("newgroup.cmbmove"); });
-    choose("teilnehm.Optgruppe", "neu");
-    Group& group_b = *group().session().group(2);
-    for (Group* each : {&group(), &group_b}) {
-        application().show_entrants(*each);
-        setup::choose_movement(*each, "A");
-        setup::number_in_order(*each);
-        press_start();
-    }
-    bmpro.await("uploaded");
+    Group& group_b = start_groups_a_and_b(19);
     EXPECT_EQ(group().aussetzpaar(), 12);
     EXPECT_EQ(group_b.aussetzpaar(), 0);
 
-    key({"logon"});
     for (int round = 1; round <= 6; ++round)
         key({QString("round %1").arg(round)});
     for (Group* each : {&group(), &group_b}) {
