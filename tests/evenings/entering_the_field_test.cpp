@@ -2,6 +2,7 @@
 #include "driver/evening.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
+#include "tournament/pairs/startscoren.h"
 #include "tournament/tournament.h"
 
 #include <map>
@@ -19,14 +20,14 @@ protected:
 
     Group& group() { return application().tournament()->first_group(); }
 
-    /// Types the beginnings of that many members' names.
-    void enter_players(int count)
+    /// Types the beginnings of that many members' names, numbered on from `first`.
+    void enter_players(int count, int first = 10)
     {
-        for (int number = 10; number < 10 + count; ++number)
+        for (int number = first; number < first + count; ++number)
             group().tournament().spieler().append({.name = QString("M%1er, Kim").arg(number), .dbv_nr = number});
         click_header("teilnehm.Gridname", 0);
         focus("teilnehm.Gridteilnehm");
-        for (int number = 10; number < 10 + count; ++number)
+        for (int number = first; number < first + count; ++number)
             type(QString("m%1{Enter}").arg(number));
     }
 
@@ -72,6 +73,32 @@ TEST_F(EnteringTheField, SixteenPairsPlayAMitchell)
             tables[row.round] = row.table;
     }
     EXPECT_EQ(tables, (std::map<int, int>{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 6}, {6, 7}, {7, 8}}));
+}
+
+TEST_F(EnteringTheField, AMitchellWithoutScrambleStaysSoThroughALatePairAReopeningAndARestart)
+{
+    enter_players(30);
+    set_rounds("7", "2");
+    type("M");
+    tab_to("txtscramble");
+    type("0{Tab}3{Tab}");
+    const auto rounds = [] { return text_of("teilnehm.txtscramble") + '|' + text_of("teilnehm.txthammel"); };
+    enter_players(2, 50);
+    EXPECT_EQ(group().entrants()[15].name2, "M51er, Kim");
+    EXPECT_EQ(rounds(), "0|3") << "a late pair";
+    close_window("teilnehm");
+    click("start.cmbfortsetzen");
+    EXPECT_EQ(rounds(), "0|3") << "the window opened again";
+
+    dialogs.expect_question("dass nur 14 Boards", Answer::yes);
+    focus("teilnehm.txthammel");
+    number_and_start();
+    close_window("spiel_p");
+    dialogs.expect_question("wirklich alle bisherigen Ergebnisse", Answer::yes);
+    click("teilnehm.cmbneustart");
+    EXPECT_EQ(text_of("teilnehm.cmbstart"), "Starten");
+    EXPECT_EQ(rounds(), "0|3") << "a restart";
+    EXPECT_TRUE(ranks_lines_apart(group().row()));
 }
 
 TEST_F(EnteringTheField, TabFollowsTheOrderOfWork)

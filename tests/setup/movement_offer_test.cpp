@@ -76,6 +76,34 @@ TEST_F(MovementOffer, AMitchellGetsItsProposalsAndIsDroppedWhenItNoLongerFits)
     EXPECT_EQ(group().row().movement, "");
 }
 
+TEST_F(MovementOffer, TheDirectorsRoundsOfAMitchellOutlastAChangingFieldUntilAnotherMovementIsChosen)
+{
+    const auto rounds = [this] { return std::pair(group().row().scram_nach, group().row().hamm_nach); };
+    const auto seat = [this](int id, bool playing) {
+        change_line(id, [&](TeilnehmRow& line) {
+            line.name1 = playing ? "Spaet, Sam" : "";
+            line.name2 = playing ? "Spaet, Sara" : "";
+            line.p_nummer = playing ? id : 0;
+        });
+        get_movement(group());
+    };
+    enter(15, 7);
+    choose_movement(group(), "Mitchell");
+    set_scramble_round(group(), 0);
+    set_skip_round(group(), 3);
+    seat(16, true);
+    EXPECT_EQ(rounds(), std::pair(0, 3)) << "a late pair";
+    seat(16, false);
+    seat(15, false);
+    EXPECT_EQ(rounds(), std::pair(0, 0)) << "seven tables cannot skip";
+    seat(15, true);
+    EXPECT_EQ(rounds(), std::pair(0, 4)) << "eight tables must";
+
+    choose_movement(group(), "");
+    choose_movement(group(), "Mitchell");
+    EXPECT_EQ(rounds(), std::pair(4, 4));
+}
+
 TEST_F(MovementOffer, ASkipRoundThatCannotBePlayedIsCorrected)
 {
     const struct {

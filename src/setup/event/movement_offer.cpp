@@ -60,11 +60,31 @@ bool has_mitchell_options(const TurnierRow& turnier, const FieldSize& size)
            size.paarzahl >= fewest_pairs_for_mitchell_options;
 }
 
+/// A relay table replaces the skip, and an odd number of tables never skips.
+bool is_playable_skip_round(int hamm_nach, int tables, int runden)
+{
+    if (has_relay(tables, runden) || tables % 2 == 1)
+        return hamm_nach == 0;
+    return is_sound_skip_round(hamm_nach, tables, runden);
+}
+
+/// Fills in what the director has not decided: a scramble round that is not set yet, and a skip round that is missing
+/// or that the field no longer allows. A typed scramble round stays, 0 ("no scramble") too, whatever the field does.
 void get_mitchell(TurnierRow& turnier, const FieldSize& size)
 {
-    const bool proposed = has_mitchell_options(turnier, size);
-    turnier.scram_nach = proposed ? default_scramble_round(turnier.runden) : scramble_not_set;
-    turnier.hamm_nach = proposed ? default_skip_round(size.tischzahl, turnier.runden) : 0;
+    if (turnier.t_form != Form::pairs || !is_mitchell(turnier.movement))
+        return;
+    if (!is_playable_skip_round(turnier.hamm_nach, size.tischzahl, turnier.runden))
+        turnier.hamm_nach = default_skip_round(size.tischzahl, turnier.runden);
+    if (has_mitchell_options(turnier, size) && turnier.scram_nach == scramble_not_set)
+        turnier.scram_nach = default_scramble_round(turnier.runden);
+}
+
+/// What the movement box does before it proposes a Mitchell's rounds: it forgets those of the movement before.
+void forget_mitchell_rounds(TurnierRow& turnier)
+{
+    turnier.scram_nach = scramble_not_set;
+    turnier.hamm_nach = 0;
 }
 
 } // namespace
@@ -113,6 +133,8 @@ void choose_movement(Group& group, const QString& movement)
     const bool teams = before.t_form == Form::teams;
     group.db_move.clear();
     group.change([&](TurnierRow& turnier) {
+        if (!teams && turnier.movement != movement)
+            forget_mitchell_rounds(turnier);
         turnier.movement = movement;
         if (!teams)
             get_mitchell(turnier, size);

@@ -13,10 +13,12 @@ namespace kovelmar::setup {
 QStringList a_movement(const Group& group);
 
 /// Follows a change of the field or the rounds: drops a movement that no longer fits, takes the first that does for
-/// teams, and proposes a Mitchell's scramble and skip rounds afresh. Leaves a started group alone.
+/// teams, and fills in a Mitchell's scramble and skip rounds where they are not set or no longer fit. Leaves a started
+/// group alone.
 void get_movement(Group& group);
 
-/// Stores the director's choice, with a Mitchell's proposals.
+/// Stores the director's choice. A movement other than the one before drops its scramble and skip rounds, so that a
+/// Mitchell gets its proposals.
 void choose_movement(Group& group, const QString& movement);
 
 /// Whether the group plays a Mitchell that is large enough for a scramble and a skip.

@@ -250,12 +250,6 @@ SpielerRow NameEntry::find_or_add(const QString& name)
 NextCell NameEntry::take(NameField field, const QString& name, int dbv_nr)
 {
     warn_of_table_money(field, name);
-    if ((line_.*field.name).isEmpty() && !has_started()) {
-        group_.change([](TurnierRow& turnier) {
-            turnier.scram_nach = -1;
-            turnier.hamm_nach = 0;
-        });
-    }
     store([&](TeilnehmRow& line) {
         line.*field.name = name;
         line.*field.dbv_nr = dbv_nr;
