@@ -4,6 +4,35 @@
 namespace kovelmar::test {
 namespace {
 
+TEST(FederationForm, ATournamentIsCodedByItsKindAndRounds)
+{
+    const struct {
+        Form t_form;
+        QString movement;
+        int scram_nach;
+        QString code;
+    } cases[] = {{Form::pairs, "Mitchell", 0, "M9_7"},
+                 {Form::pairs, "Mitchell", -1, "M9_7"},
+                 {Form::pairs, "Mitchell", 5, "H9_7"},
+                 {Form::pairs, "A", 0, "H9_7"},
+                 {Form::teams, "Schweizer", 0, "T9_7"}};
+    TestClub test;
+    for (const auto& [t_form, movement, scram_nach, code] : cases) {
+        const ClubPointList list{.cu_ids = {{.id = 7,
+                                             .gruppe = "A",
+                                             .t_form = t_form,
+                                             .movement = movement,
+                                             .runden = 9,
+                                             .scram_nach = scram_nach}}};
+        const auto cells = results::federation_form_cells(test.club(), list);
+        const auto header = std::ranges::find_if(cells, [](const platform::SpreadsheetCell& cell) {
+            return cell.sheet == "Liste 1" && cell.column == 5 && cell.row == 5;
+        });
+        ASSERT_NE(header, cells.end());
+        EXPECT_EQ(std::get<QString>(header->value), code) << movement.toStdString() << ", scramble " << scram_nach;
+    }
+}
+
 TEST(FederationForm, APlaceIsSharedOnlyBetweenEqualPercentages)
 {
     ClubPointList list{

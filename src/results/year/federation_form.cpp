@@ -4,6 +4,7 @@
 #include "core/formats.h"
 #include "engine/comparison.h"
 #include "platform/file.h"
+#include "tournament/pairs/gen_move.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ constexpr int tournaments_per_sheet = 10;
 
 QString code_of(const TurnierRow& tournament)
 {
-    const bool two_winners = begins_with(tournament.movement, "M") && tournament.scram_nach == 0;
+    const bool two_winners = begins_with(tournament.movement, "M") && !scrambles(tournament.scram_nach);
     const char* letter = tournament.t_form == Form::teams ? "T" : two_winners ? "M" : "H";
     return QString("%1%2_%3").arg(letter).arg(tournament.runden).arg(tournament.id);
 }

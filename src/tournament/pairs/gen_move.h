@@ -14,6 +14,13 @@ struct TurnierRow;
 /// What `scram_nach` holds until a scramble round has been proposed.
 inline constexpr int scramble_not_set = -1;
 
+/// Whether the two lines of a Mitchell swap seats during play. A round not set yet is no scramble either, so that a
+/// field too small to type one in is ranked line by line, like one whose director typed 0.
+constexpr bool scrambles(int scram_nach)
+{
+    return scram_nach > 0;
+}
+
 /// Where a pair of the entrant list starts; 0 for what is not known yet.
 struct StartingSeat {
     int p_nummer = 0;

@@ -7,6 +7,7 @@
 #include "engine/scoring/ranking.h"
 #include "tournament/club_point_records.h"
 #include "tournament/entrant_index.h"
+#include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/result_seats.h"
 #include "tournament/tournament.h"
 
@@ -261,7 +262,7 @@ private:
 
 bool ranks_lines_apart(const TurnierRow& group)
 {
-    return group.t_form == Form::pairs && begins_with(group.movement, "Mitchell") && group.scram_nach == 0;
+    return group.t_form == Form::pairs && begins_with(group.movement, "Mitchell") && !scrambles(group.scram_nach);
 }
 
 std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line)

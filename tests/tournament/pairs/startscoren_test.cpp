@@ -3,6 +3,7 @@
 #include "core/tables/strafscore.h"
 #include "support/pairs_event.h"
 #include "support/test_club.h"
+#include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/startscoren.h"
 
 #include <gmock/gmock.h>
@@ -121,6 +122,8 @@ TEST_F(ScoringAGroup, EachLineOfAMitchellKeepsItsRecordsButAFormerEntrantLosesHi
 
     group.change([](TurnierRow& row) { row.scram_nach = 6; });
     EXPECT_THAT(startscoren(group).value(), SizeIs(14));
+    group.change([](TurnierRow& row) { row.scram_nach = scramble_not_set; });
+    EXPECT_THAT(startscoren(group).value(), SizeIs(7)) << "a field too small to be given a scramble has none";
 }
 
 TEST_F(ScoringAGroup, ALaterSessionIsScoredOnTheHigherTop)
