@@ -260,14 +260,74 @@ TEST_F(TeamResult, TeamsLevelOverallAreSeparatedByBothTheirMatchesTogether)
     EXPECT_EQ(std::tuple(ranking[2].team_nr, ranking[2].gleichdiff, ranking[2].v_flag), std::tuple(1, 40, "V"));
 }
 
-class TwoTeamSessions : public TeamResult, public testing::WithParamInterface<bool> {};
+/// A team's IMPs against another.
+using MatchResult = std::function<std::pair<int, int>(int team, int other)>;
 
-TEST_P(TwoTeamSessions, AddUpToTheOverallStandings)
+struct SessionPlan {
+    QString movement;
+    bool cpsforall = false;
+
+    friend void PrintTo(const SessionPlan& plan, std::ostream* out)
+    {
+        *out << plan.movement.toStdString() << (plan.cpsforall ? ", club points for the whole" : "");
+    }
+};
+
+class TwoTeamSessions : public TeamResult, public testing::WithParamInterface<SessionPlan> {
+protected:
+    /// Keys the IMP totals of each round's matches into the play window, and goes on to the next round.
+    void play_session(int durchgang, const MatchResult& result)
+    {
+        const QString grid = "spiel_t.gridakt_runde";
+        enum Column { home_team = 2, home_imps = 7, visiting_imps = 11, visiting_team = 16 };
+        focus("teilnehm");
+        click("teilnehm.cmb_spiel");
+        for (int round = 1; round <= group(durchgang).g_runden(); ++round) {
+            if (is_open("t_paarung"))
+                click("t_paarung.cmbclose");
+            focus("spiel_t");
+            for (int row = 0; row < 2; ++row) {
+                const auto [imps, other_imps] =
+                    result(cell(grid, row, home_team).toInt(), cell(grid, row, visiting_team).toInt());
+                // The visiting team's first: after 0:0 Enter would go on to the victory points.
+                click_cell(grid, row, visiting_imps);
+                type(QString("%1{Enter}").arg(other_imps));
+                click_cell(grid, row, home_imps);
+                type(QString("%1{Enter}").arg(imps));
+            }
+            click("spiel_t.cmbnext");
+        }
+        ASSERT_EQ(group(durchgang).state(), RunState::finished);
+    }
+
+    /// The same overall result as "Gesamt" in the window of the session shown.
+    void expect_overall_result()
+    {
+        click("ergebnis_t.cmb_gesamt");
+        EXPECT_THAT(grid_column(overall, "Team"), ElementsAre("3", "1", "2", "4"));
+        EXPECT_EQ(cell(overall, 0, "Namen"), "Nord3, Nina/Süd3, Sven   Ost3, Olga/West3, Willi");
+        EXPECT_EQ(cell(overall, 0, "Punkte"), "89,14");
+        EXPECT_THAT(grid_column(overall, "CPs"),
+                    GetParam().cpsforall ? ElementsAre("25", "15", "", "") : ElementsAre("25", "25", "15", "15"));
+    }
+
+    /// Club points and club-point days of a player.
+    std::pair<int, int> totals_of(int dbv_nr)
+    {
+        const auto player = application().tournament()->spieler().find(
+            [dbv_nr](const SpielerRow& row) { return row.dbv_nr == dbv_nr; });
+        return {player->cps, player->tage};
+    }
+};
+
+TEST_P(TwoTeamSessions, AddUpToTheOverallStandingsBookedOnceWhereverTheyAreMade)
 {
-    const bool cpsforall = GetParam();
-    open_teams();
+    const bool cpsforall = GetParam().cpsforall;
+    open_teams({.movement = GetParam().movement});
     group().change([&](TurnierRow& row) { row.cpsforall = cpsforall; });
-    play_all_matches(group());
+    application().tournament()->spieler().append({.name = "Nord1, Nina", .dbv_nr = 101});
+    // Each team beats those with higher numbers, by the difference of their numbers.
+    play_session(1, [](int team, int other) { return std::pair(other, team); });
     press_result();
     start_second_session();
     click("spiel_t.cmb_ergebnis");
@@ -275,34 +335,49 @@ TEST_P(TwoTeamSessions, AddUpToTheOverallStandings)
     EXPECT_THAT(dialogs.take_messages(), ElementsAre("Das Ergebnis für Durchgang 2 Gruppe A fehlt noch."));
 
     // The first session the other way round, but for team 3, which wins all its matches.
-    for (const auto& [winner, loser] : {std::pair(2, 1), {4, 1}, {4, 2}})
-        play_match(group(2), winner, loser, winner, loser);
-    for (const int loser : {1, 2, 4})
-        play_match(group(2), 3, loser, 50, 0);
+    play_session(2, [](int team, int other) {
+        return team == 3 ? std::pair(50, 0) : other == 3 ? std::pair(0, 50) : std::pair(team, other);
+    });
     press_result();
-    click("ergebnis_t.cmb_gesamt");
+    expect_overall_result();
     screenshot("ergebnis_t", "ergebnis_t_overall");
-    EXPECT_THAT(grid_column(overall, "Team"), ElementsAre("3", "1", "2", "4"));
-    EXPECT_EQ(cell(overall, 0, "Namen"), "Nord3, Nina/Süd3, Sven   Ost3, Olga/West3, Willi");
-    EXPECT_EQ(cell(overall, 0, "Punkte"), "89,14");
-    if (cpsforall) {
-        EXPECT_THAT(grid_column(overall, "CPs"), ElementsAre("25", "15", "", ""));
-        EXPECT_THAT(records_of(101), ElementsAre("2: 2, 15"));
-    } else {
-        EXPECT_THAT(grid_column(overall, "CPs"), ElementsAre("25", "25", "15", "15"));
-        EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25", "2: 4, 0"));
-    }
     EXPECT_EQ(data().open_dat<results::TeamRankingRow>(data().turniere(), "ges_2")->get(1).team_nr, 3);
 
     click("ergebnis_t.cmb_drucken");
     EXPECT_THAT(tray.last_text(), AllOf(HasText("Gesamtergebnis"), HasText("89,14"), Not(HasText("Tische:"))));
+    when_modal("prpreview", [] { close_window("prpreview"); });
+    click("ergebnis_t.cmburkunde");
+    EXPECT_THAT(tray.last_text(), HasText("errang das Team\nNord3/Süd3/Ost3/West3\nden 1. Platz von 4 Teams"));
     click("ergebnis_t.cmb_ergebnis");
     EXPECT_THAT(grid_column(list, "Team"), ElementsAre("3", "4", "2", "1"));
     EXPECT_FALSE(is_visible(overall));
+
+    // Made again in the first session's window, the overall award replaces the one made in the second, and one that
+    // an earlier version booked under the second session's row.
+    if (cpsforall)
+        data().clubpunkte().append({.turnier_id = group(2).turnierid(), .dbv_nr = 101, .cps = 15, .platz = 2});
+    focus("teilnehm");
+    choose("teilnehm.Optdurchgang", "1");
+    click("teilnehm.cmb_ergebnis");
+    expect_overall_result();
+    if (cpsforall) {
+        EXPECT_THAT(records_of(101), ElementsAre("1: 2, 15"));
+        EXPECT_EQ(totals_of(101), std::pair(15, 1));
+    } else {
+        EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25", "2: 4, 0"));
+        EXPECT_EQ(totals_of(101), std::pair(25, 2));
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(WithClubPointsFor, TwoTeamSessions, testing::Bool(),
-                         [](const auto& info) { return info.param ? "TheWhole" : "EachSession"; });
+INSTANTIATE_TEST_SUITE_P(, TwoTeamSessions,
+                         testing::Values(SessionPlan{"RR parallel", false}, SessionPlan{"RR parallel", true},
+                                         SessionPlan{"Schweizer", false}, SessionPlan{"Schweizer", true}),
+                         [](const auto& info) {
+                             return QString("%1WithClubPointsFor%2")
+                                 .arg(info.param.movement.startsWith("RR") ? "RoundRobin" : "Swiss",
+                                      info.param.cpsforall ? "TheWhole" : "EachSession")
+                                 .toStdString();
+                         });
 
 } // namespace
 } // namespace kovelmar::test

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace kovelmar::results {
 namespace {
@@ -69,7 +70,8 @@ std::vector<TeilnehmRow> pairs_of(std::vector<TeilnehmRow> entrants, int team_nr
     return entrants;
 }
 
-void award_club_points(TeamRanking& ranking, Group& group)
+/// Books each player's club points under `turnier_id`.
+void award_club_points(TeamRanking& ranking, Group& group, int turnier_id)
 {
     const TurnierRow turnier = group.row();
     const std::vector<TeilnehmRow> entrants = group.entrants();
@@ -80,7 +82,7 @@ void award_club_points(TeamRanking& ranking, Group& group)
         if (pairs.size() != 2)
             continue;
         for (const int member : {pairs[0].dbv_nr_s1, pairs[0].dbv_nr_s2, pairs[1].dbv_nr_s1, pairs[1].dbv_nr_s2})
-            awards.push_back({.turnier_id = turnier.id, .dbv_nr = member, .cps = team.cps, .platz = team.platz});
+            awards.push_back({.turnier_id = turnier_id, .dbv_nr = member, .cps = team.cps, .platz = team.platz});
     }
 
     xbase::Table<ClubpunkteRow>& clubpunkte = group.club().data().clubpunkte();
@@ -89,6 +91,19 @@ void award_club_points(TeamRanking& ranking, Group& group)
         stored.platz = award.platz;
     });
     refresh_club_point_totals(clubpunkte, group.tournament().spieler());
+}
+
+/// The overall award is one for the whole tournament, whichever session's window makes it and however often: it is
+/// booked under the group's row of the first session, and replaces all that was booked for the group's sessions
+/// before. The sessions themselves book none while the tournament gives club points for the overall result only.
+void award_overall_club_points(TeamRanking& ranking, Group& group)
+{
+    std::set<int> turnierids;
+    for (const Session* session : group.tournament().sessions())
+        turnierids.insert(session->group(group.section())->turnierid());
+    group.club().data().clubpunkte().remove_where(
+        [&](const ClubpunkteRow& record) { return turnierids.contains(record.turnier_id); });
+    award_club_points(ranking, group, group.tournament().sessions().front()->group(group.section())->turnierid());
 }
 
 bool has_first_result(const TeamGroup& session)
@@ -139,7 +154,7 @@ void calcall(Group& group)
         for (TeamRankingRow& team : ranking)
             team.platz = team.cps = 0;
     } else if (!session.turnier.cpsforall) {
-        award_club_points(ranking, group);
+        award_club_points(ranking, group, session.turnier.id);
     }
 
     for (const TeamRankingRow& team : ranking) {
@@ -188,7 +203,7 @@ std::optional<TeamRanking> rank_teams_overall(Group& group)
     for (TeamRankingRow& team : ges_ergeb)
         team.namen = full_names(pairs_of(entrants, team.team_nr));
     if (group.row().cpsforall)
-        award_club_points(ges_ergeb, group);
+        award_overall_club_points(ges_ergeb, group);
 
     DataFolder& data = group.club().data();
     const auto table = data.create<TeamRankingRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));

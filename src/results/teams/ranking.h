@@ -40,7 +40,8 @@ void calcall(Group& group);
 TeamRanking session_ranking(Group& group);
 
 /// Adds up the group's sessions, breaks ties over all their matches and stores the result. Its club points are those
-/// of the sessions, unless the tournament gives them for the overall result: then they are awarded and booked.
+/// of the sessions, unless the tournament gives them for the overall result: then they are awarded and booked, once for
+/// the whole tournament.
 /// Nothing, as the director is then told, while a session has no result.
 std::optional<TeamRanking> rank_teams_overall(Group& group);
 
