@@ -173,27 +173,38 @@ TEST_F(TeamResult, ThreeLevelTeamsAreSeparatedAndACorrectionMovesTheClubPoints)
     EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25"));
 }
 
-TEST_F(TeamResult, FollowsAMatchKeyedInThePlayWindowUntilTheNextRound)
+TEST_F(TeamResult, ClosesForAKeyedMatchAndFollowsKeyedVictoryPoints)
 {
     const QString grid = "spiel_t.gridakt_runde";
-    constexpr int home_imps = 7;
-    constexpr int visiting_imps = 11;
+    enum Column { home_imps = 7, home_points, visiting_imps = 11 };
     open_teams();
     play_match(group(), 1, 2, 50, 0);
     play_match(group(), 3, 4, 50, 0);
     press_result();
     EXPECT_THAT(listed("Team"), ElementsAre("3", "1", "4", "2"));
 
-    // The first match shown is team 1 against team 4, which team 4 wins.
+    // The first match shown is team 1 against team 4, which team 4 wins: the ranking shown no longer holds.
+    click("t_paarung.cmbclose");
     focus("spiel_t");
-    click_cell(grid, 0, home_imps);
-    type("0{Enter}");
     click_cell(grid, 0, visiting_imps);
     type("60{Enter}");
-    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_FALSE(is_open("ergebnis_t"));
+    click("spiel_t.cmb_ergebnis");
     EXPECT_THAT(listed("Punkte"), ElementsAre("20,00", "20,00", "20,00", "0,00"));
     EXPECT_EQ(listed("Team").last(), "2");
-    EXPECT_THAT(records_of(401), SizeIs(1));
+
+    // Team 2 against team 3 without IMPs, and a correction that the window has not heard of.
+    focus("spiel_t");
+    click_cell(grid, 1, home_imps);
+    type("0{Enter}");
+    EXPECT_FALSE(is_open("ergebnis_t"));
+    click("spiel_t.cmb_ergebnis");
+    play_match(group(), 1, 4, 90, 0);
+    focus("spiel_t");
+    click_cell(grid, 1, home_points);
+    type("12{Enter}");
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_THAT(listed("Team"), ElementsAre("1", "3", "2", "4"));
 
     focus("spiel_t");
     click("spiel_t.cmbnext");

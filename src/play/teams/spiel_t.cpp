@@ -112,6 +112,7 @@ void spiel_t::arrange_controls()
 void spiel_t::connect_controls()
 {
     gridakt_runde_.showdeal = [this](int board) { contteilung_.open(board); };
+    entry_.ranking_outdated = [this] { navigator().close_result(); };
     contnavi_.cmb_ergebnis.set_action([this] { show_result(); });
     cmbteilung_.set_action([this] { toggle_deal_display(); });
     contnavi_.cmb_drucken.set_action([this] { print_matches(); });

@@ -63,7 +63,7 @@ void spiel_t::go_on(const NextRound& next)
     set_paused(true);
     if (next.round == 0)
         return end_play();
-    // An open result follows every keyed match; a new round is a fresh start.
+    // A new round is a fresh start, also for an open result.
     navigator().close_result();
     show_round(next.round);
     set_round_time(next.mischen);

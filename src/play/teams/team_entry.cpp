@@ -180,6 +180,8 @@ TeamScoreRow TeamEntry::store(const TeamScoreRow& row, const std::function<void(
 
 void TeamEntry::calconeteam(const TeamScoreRow& row)
 {
+    if (ranking_outdated)
+        ranking_outdated();
     if (!row.is_summary())
         return score_if_complete(group_, row);
     group_.session().team_all().change_where(

@@ -21,6 +21,10 @@ class TeamEntry {
 public:
     explicit TeamEntry(Group& group) : group_(group) {}
 
+    /// Called before a keyed score or IMP value scores its match again: a ranking shown now no longer holds. Victory
+    /// points keyed by hand do not call it, since their ranking follows them.
+    std::function<void()> ranking_outdated;
+
     Handmodus handmodus() const { return handmodus_; }
 
     bool key_contract(const TeamScoreRow& board, Half half, const QString& typed);
