@@ -13,6 +13,7 @@
 #include "support/stand_in.h"
 #include "tournament/deals/deal_store.h"
 #include "tournament/field.h"
+#include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/startscoren.h"
 #include "tournament/tournament.h"
 #include "ui/look.h"
@@ -207,6 +208,37 @@ TEST_F(BridgemateEvening, PlayersSeatThemselvesAndAnUnknownNumberIsReportedOnce)
     EXPECT_EQ(group().aussetzpaar(), 103);
     bmpro.await("update 1 3 from round 1");
     EXPECT_TRUE(is_checked("spiel_p.chkzoom"));
+}
+
+TEST_F(BridgemateEvening, FivePairsWhoseSitOutIsTypedInBeforeTheirNumbersPlayOnAndAreRankedLineByLine)
+{
+    club().change_basics([](BasicsRow& basics) { basics.bmmemnr1 = 3; });
+    enter_pairs(5, "Mitchell", 3);
+    EXPECT_EQ(group().row().scram_nach, scramble_not_set) << "too few pairs to type one in";
+    start();
+    when_modal("turnxtras", [] {
+        fill("turnxtras.Text4", "103");
+        click("turnxtras.cmbsave");
+    });
+    click("teilnehm.cmbextras");
+    EXPECT_EQ(group().aussetzpaar(), 103);
+
+    key({"logon", "number 1 1 N 10", "number 1 1 E 20", "number 1 2 N 30", "number 1 2 E 40", "number 1 3 N 50"});
+    advance(3s);
+    EXPECT_EQ(group().aussetzpaar(), 103);
+    for (const ResultRow& row : group().results())
+        EXPECT_EQ(row.rem_ns == "=", row.pairew == 103) << row.round << '/' << row.table;
+    for (const int round : {1, 2})
+        key({QString("round %1").arg(round)});
+    EXPECT_EQ(text_of("spiel_p.spround"), "3") << "the rounds complete without the absent pair";
+    key({"round 3"});
+    EXPECT_NE(group().row().end_zeit, "");
+
+    click("spiel_p.cmb_ergebnis");
+    for (const auto& [line, pairs] : {std::pair("NS", 3), std::pair("OW", 2)}) {
+        choose("ergebnis_p.optnsow", line);
+        EXPECT_EQ(grid_column("ergebnis_p.grid_ergebnis", "Platz").size(), pairs) << line;
+    }
 }
 
 TEST_F(BridgemateEvening, WhatIsKeyedWhileTheProgramIsDownArrivesAfterItsRestart)

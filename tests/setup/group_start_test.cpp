@@ -13,6 +13,8 @@
 #include "tournament/pairs/testpnummern.h"
 #include "ui/navigator.h"
 
+#include <QSignalSpy>
+
 #include <set>
 
 namespace kovelmar::test {
@@ -345,6 +347,24 @@ TEST_F(Start, NumbersFromTheTablesAreCheckedAndPutAMistakenSitOutRight)
     EXPECT_TRUE(testpnummern(group()));
     EXPECT_THAT(messages(), HasText("ein anderes Aussetzpaar"));
     EXPECT_THAT(sitting_out(), ElementsAre(10));
+}
+
+TEST_F(Start, ASitOutPairTypedBeforeTheTablesSettleItGetsItsRowsOnce)
+{
+    club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    howell(9, 9);
+    change_entrants(group(), unseat);
+    ASSERT_TRUE(press_and_confirm());
+    group().change([](TurnierRow& row) { row.aussetzp = 10; }); // as the further tournament data store it
+    change_entrants(group(), [](TeilnehmRow& each) { each.p_nummer = each.id <= 9 ? each.id : 0; });
+    dialogs.take_messages();
+
+    const QSignalSpy written(&group(), &Group::results_changed);
+    EXPECT_TRUE(testpnummern(group()));
+    EXPECT_TRUE(testpnummern(group()));
+    EXPECT_THAT(sitting_out(), ElementsAre(10));
+    EXPECT_EQ(written.count(), 1);
+    EXPECT_EQ(messages(), "");
 }
 
 TEST_F(Start, TheSitOutGoesToTheGroupThatWasChecked)

@@ -5,6 +5,7 @@
 #include "core/player_groups.h"
 #include "movements/extras/further_data.h"
 #include "movements/extras/special_list.h"
+#include "tournament/pairs/sit_out.h"
 #include "tournament/session.h"
 #include "ui/layout.h"
 
@@ -90,6 +91,7 @@ QLayout* turnxtras::board_section()
     for (QWidget* shared : {chkdbl, chkteilen})
         shared->setEnabled(group_.section() == 1 && group_.form() != Form::teams);
     txtfirstboard_ = number("txtfirstboard", 3, &R::firstboard, 1);
+    txtaussetzp_.set_number(group_.row().aussetzp);
 
     return column({
         row({box("Meinecheckbox2", "Barometerturnier", &R::barometer, common_boards),
@@ -97,7 +99,7 @@ QLayout* turnxtras::board_section()
         row({chkdbl, label(*this, "(Alle Gruppen spielen die gleichen Boardsätze)"), stretch}),
         chkteilen,
         row({label(*this, "Erste Boardnummer"), txtfirstboard_, stretch, label(*this, "Aussetzen gegen Paar"),
-             number("Text4", 3, &R::aussetzp)}),
+             &txtaussetzp_}),
         framed("Mitchell spezial",
                row({box("chknsmoves", "NS läuft", &R::minsmoves), stretch, label(*this, "Boards beginnen an Tisch"),
                     number("Textfeld4", 3, &R::mifirsttab)})),
@@ -181,6 +183,17 @@ void turnxtras::store_date()
         store(&TurnierRow::datum, datum_.date());
     else
         datum_.refuse();
+}
+
+void turnxtras::store_sit_out_pair()
+{
+    const int aussetzpaar = txtaussetzp_.whole_number();
+    // In a running pairs group the number alone is not enough: the rows against that pair are done, once.
+    if (group_.state() == RunState::running && group_.form() == Form::pairs && aussetzpaar > 0)
+        set_sit_out_pair(group_, aussetzpaar);
+    else
+        store(&TurnierRow::aussetzp, aussetzpaar);
+    txtaussetzp_.set_number(group_.row().aussetzp);
 }
 
 void turnxtras::enable_first_board()

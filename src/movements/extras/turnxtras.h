@@ -35,6 +35,7 @@ private:
     QLayout* phone_section();
     QLayout* list_section();
     void store_date();
+    void store_sit_out_pair();
     void enable_first_board();
     void print_list(PrintTo destination);
 
@@ -43,6 +44,7 @@ private:
     meinecombobox spielertab_;
     meineoptiongroup wertung_;
     textfeld* txtfirstboard_ = nullptr;
+    textfeld txtaussetzp_{*this, "Text4", Input::number(3), [this] { store_sit_out_pair(); }};
     DealButtons deals_{*this, group_};
     meineoptiongroup opttntyp_{*this, "opttntyp", {"Aushang zur Orientierung", "noch nicht belegt"}, {}, Qt::Vertical};
     meineoptiongroup opttnsort_{*this,

@@ -61,15 +61,22 @@ void set_sit_out_pair(Group& group, int aussetzpaar)
 {
     if (aussetzpaar <= 0)
         return;
-    if (const int earlier = group.aussetzpaar(); earlier != aussetzpaar) {
-        group.session().results().change_where([&](const ResultRow& row) { return row.section == group.section(); },
-                                               [&](ResultRow& row) {
-                                                   if (plays_in(row, earlier))
-                                                       reopen(row, earlier);
-                                                   if (plays_in(row, aussetzpaar))
-                                                       sit_out(row, aussetzpaar);
-                                               });
-        group.session().results().sync();
+    const int earlier = group.aussetzpaar();
+    const bool moved = earlier != aussetzpaar;
+    // A number the same as before may still lack its rows: the further tournament data store it as typed.
+    const auto is_due = [&](const ResultRow& row) {
+        return row.section == group.section() &&
+               ((moved && plays_in(row, earlier)) || (plays_in(row, aussetzpaar) && (moved || row.is_open())));
+    };
+    xbase::Table<ResultRow>& results = group.session().results();
+    const int due = results.change_where(is_due, [&](ResultRow& row) {
+        if (moved && plays_in(row, earlier))
+            reopen(row, earlier);
+        if (plays_in(row, aussetzpaar))
+            sit_out(row, aussetzpaar);
+    });
+    if (moved || due > 0) {
+        results.sync();
         group.change([&](TurnierRow& row) { row.aussetzp = aussetzpaar; });
         group.club().data().sync();
         emit group.leader().results_changed();
