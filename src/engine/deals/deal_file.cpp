@@ -58,14 +58,15 @@ std::optional<QString> deal_of_tag(const QString& line)
         return std::nullopt;
 
     const auto first_seat = static_cast<Seat>(pbn_seats.indexOf(match.captured(1).toUpper()));
-    Holdings holdings;
+    // A hand that the tag leaves out, or marks unknown with "-", stays empty: it was never keyed.
+    QStringList by_seat(std::ssize(all_seats));
     for (qsizetype i = 0; i < hands.size(); ++i) {
         if (is_hand_text(hands[i]))
-            holdings.set_hand(clockwise_from(first_seat, i), hands[i]);
+            by_seat[qsizetype(clockwise_from(first_seat, i))] = hands[i];
         else if (hands[i] != "-")
             return std::nullopt;
     }
-    return join_deal(holdings);
+    return by_seat.join(u';');
 }
 
 bool is_cut_tag(const QString& last_line)
@@ -103,8 +104,6 @@ QString aclbit(quint16 mask)
 
 std::optional<BoardDeal> deal_of_record(const QByteArray& record)
 {
-    if (record.size() < acl_shortest_record)
-        return std::nullopt;
     const QString label = QString::fromLatin1(record.sliced(acl_label_offset, acl_label_size));
     const std::optional<int> board = board_number(label);
     if (!begins_with(label, "board") || !board)
@@ -151,7 +150,8 @@ DealFileContent import_pbn(const QByteArray& bytes)
 DealFileContent import_acl(const QByteArray& bytes)
 {
     std::vector<BoardDeal> deals;
-    for (qsizetype start = 0; start < bytes.size(); start += acl_record_size) {
+    // Trailing bytes too few for a record, such as an end-of-file mark, end the file unread.
+    for (qsizetype start = 0; bytes.size() - start >= acl_shortest_record; start += acl_record_size) {
         const std::optional<BoardDeal> deal = deal_of_record(bytes.mid(start, acl_record_size));
         if (!deal)
             return DealFileFault{static_cast<int>(deals.size()) + 1};
@@ -163,9 +163,13 @@ DealFileContent import_acl(const QByteArray& bytes)
 QString deal2PBN(const QString& deal, int board)
 {
     const Holdings holdings = split_deal(with_english_cards(deal));
+    const QStringList given = deal.trimmed().split(u';');
     QStringList hands;
-    for (qsizetype i = 0; i < std::ssize(all_seats); ++i)
-        hands << holdings.hand(clockwise_from(dealer(board), i));
+    for (qsizetype i = 0; i < std::ssize(all_seats); ++i) {
+        const Seat seat = clockwise_from(dealer(board), i);
+        // PBN's mark for an unknown hand keeps the hands after it in their seats.
+        hands << (given.value(qsizetype(seat)).trimmed().isEmpty() ? "-" : holdings.hand(seat));
+    }
     return pbn_dealer(board) + u':' + hands.join(u' ');
 }
 

@@ -30,7 +30,8 @@ DealFileContent import_acl(const QByteArray& bytes);
 /// The value of a PBN Deal tag: the dealer's letter, a colon and the hands clockwise from his.
 QString deal2PBN(const QString& deal, int board);
 
-/// The text of a PBN 1.0 export file. Incomplete deals are written with what they hold, deleted ones not at all.
+/// The text of a PBN 1.0 export file. Incomplete deals are written with what they hold, an empty hand as "-", and
+/// deleted ones not at all.
 QString save_pbn(std::span<const BoardDeal> deals, const QString& event);
 
 } // namespace kovelmar

@@ -25,7 +25,7 @@ TEST(Pbn, WritesEachDealFromItsDealerAndSkipsDeletedOnes)
               "[Vulnerable \"EW\"]\r\n[Event \"Teilung.pbn\"]\r\n[Board \"3\"]\r\n[Dealer \"S\"]\r\n"
               "[Deal \"S:6543.876.876.876 2.5432.5432.5432 AKQJ.AKQ.AKQ.AKQ T987.JT9.JT9.JT9\"]\r\n\r\n"
               "[Vulnerable \"NS\"]\r\n[Event \"Teilung.pbn\"]\r\n[Board \"18\"]\r\n[Dealer \"E\"]\r\n"
-              "[Deal \"E:... 2... ... AQ...\"]\r\n\r\n");
+              "[Deal \"E:... 2... - AQ...\"]\r\n\r\n");
     EXPECT_THAT(save_pbn(Deals{{1, german_deal}}, "").toStdString(), HasSubstr("\"None\""));
     EXPECT_THAT(save_pbn(Deals{{4, german_deal}}, "").toStdString(), HasSubstr("\"All\""));
 }
@@ -34,7 +34,9 @@ TEST(Pbn, ReadsHandsClockwiseFromAnySeatAndTagsInAnyCase)
 {
     const QByteArray file = "\xEF\xBB\xBF[BOARD \"7\"]\r[Dealer \"S\"]\r[Deal \"E:A... K... Q... J...\"]\r\n"
                             "[board '12']\n[Deal \"w:.2.. - ..3.\"]";
-    EXPECT_EQ(import_pbn(file), DealFileContent(Deals{{7, "J...;A...;K...;Q..."}, {12, "...;..3.;...;.2.."}}));
+    const Deals deals{{7, "J...;A...;K...;Q..."}, {12, ";..3.;;.2.."}};
+    EXPECT_EQ(import_pbn(file), DealFileContent(deals));
+    EXPECT_EQ(import_pbn(save_pbn(deals, "").toLatin1()), DealFileContent(deals));
 }
 
 TEST(Pbn, NamesTheFirstBadLine)
@@ -66,14 +68,20 @@ TEST(Acl, ReadsMasksFromClubsToSpadesAndALastRecordWithoutItsPadding)
 {
     const QByteArray file = acl_record("board_01", QByteArray::fromHex("0110 0000 0000 0018  0000 00e7")) +
                             acl_record("Board_12", QByteArray(30, '\0') + '\x80').first(768);
-    EXPECT_EQ(import_acl(file), DealFileContent(Deals{{1, "AK...A2;..DBT.;...;..."}, {12, "...;...;...;9..."}}));
+    const Deals deals{{1, "AK...A2;..DBT.;...;..."}, {12, "...;...;...;9..."}};
+    EXPECT_EQ(import_acl(file), DealFileContent(deals));
+    EXPECT_EQ(import_pbn(save_pbn(deals, "").toLatin1()),
+              DealFileContent(Deals{{1, "AK...A2;..QJT.;...;..."}, {12, "...;...;...;9..."}}));
 }
 
-TEST(Acl, RefusesAForeignOrCutRecord)
+TEST(Acl, EndsUnreadAtTrailingBytesButRefusesAForeignRecord)
 {
     const QByteArray good = acl_record("board_01", {});
+    const Deals one{{1, "...;...;...;..."}};
+    EXPECT_EQ(import_acl(good + good.first(767)), DealFileContent(one));
+    EXPECT_EQ(import_acl(good + "\x1a"), DealFileContent(one));
+    EXPECT_EQ(import_acl(good.first(767)), DealFileContent(Deals{}));
     EXPECT_EQ(import_acl(good + acl_record("table_02", {})), DealFileContent(DealFileFault{2}));
-    EXPECT_EQ(import_acl(good + good.first(767)), DealFileContent(DealFileFault{2}));
 }
 
 } // namespace

@@ -108,7 +108,7 @@ TEST_F(DealFiles, AnImportThatFailsOrIsCancelledLeavesAllAsItWas)
         {file("empty.pbn", ""), "keine Teilungen"},
         {file("binary.pbn", QByteArray::fromHex("00ff1a0d0a5b00fe0a00")), "keine Teilungen"},
         {file("good.txt", good), "keine Teilungen"},
-        {file("text.acl", good), "Ungültiges Format in der ACL-Datei"},
+        {file("text.acl", good.repeated(4)), "Ungültiges Format in der ACL-Datei"},
         {folder.filePath("missing.pbn"), "missing.pbn kann nicht geöffnet werden."},
     };
     for (const auto& [path, message] : cases) {
