@@ -27,6 +27,7 @@ struct FileRequest {
     QString title;
     QString proposal; ///< the folder to start in, or a whole path
     QString filter;   ///< such as "PBN-Dateien (*.pbn)"; empty for all files
+    QString label;    ///< the caption in place of "Dateiname"
     QString button;   ///< when opening: the caption in place of "Öffnen"
 };
 

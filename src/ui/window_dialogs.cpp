@@ -127,6 +127,8 @@ std::optional<QString> WindowDialogs::choose_file_to_open(const FileRequest& req
 {
     QFileDialog dialog(front_window(), request.title, request.proposal, request.filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.label.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, request.label);
     if (!request.button.isEmpty())
         dialog.setLabelText(QFileDialog::Accept, request.button);
     return unless_empty(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());

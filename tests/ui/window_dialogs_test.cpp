@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace kovelmar::test {
@@ -84,6 +85,19 @@ TEST_F(DialogsOnScreen, ThePromptTrimsItsAnswerAndEscapeGivesNone)
         type("Gäste{Esc}");
     });
     EXPECT_EQ(screen.prompt("Kovelmar", "Name der Spielergruppe?"), "");
+}
+
+TEST_F(DialogsOnScreen, AFileDialogCarriesTheCaptionsItIsAskedFor)
+{
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), "Teilung öffnen");
+        EXPECT_EQ(dialog->labelText(QFileDialog::FileName), "Datei");
+        EXPECT_EQ(dialog->labelText(QFileDialog::Accept), "Einlesen");
+        dialog->reject();
+    });
+    EXPECT_FALSE(screen.choose_file_to_open({.title = "Teilung öffnen", .label = "Datei", .button = "Einlesen"}));
 }
 
 TEST_F(DialogsOnScreen, TheTopMessageCollectsTextsUnderItsFirstCaption)

@@ -46,8 +46,10 @@ bool import_deals(DealStore& store, Dialogs& dialogs)
 {
     if (!store.empty() && !dialogs.ask("Achtung: Es wurden schon Teilungen zu diesem Turnier gefunden. Überschreiben?"))
         return false;
-    const std::optional<QString> path =
-        dialogs.choose_file_to_open({.title = "Teilung öffnen", .filter = "PBN- und ACL-Dateien (*.pbn *.acl)"});
+    const std::optional<QString> path = dialogs.choose_file_to_open({.title = "Teilung öffnen",
+                                                                     .filter = "PBN- und ACL-Dateien (*.pbn *.acl)",
+                                                                     .label = "Datei",
+                                                                     .button = "Einlesen"});
     if (!path)
         return false;
 

@@ -92,6 +92,8 @@ TEST_F(DealFiles, AnImportReplacesDealsAndAnalyses)
     store.store(2, north_has_all);
 
     ASSERT_TRUE(import_file(folder.filePath("Teilung.PBN")));
+    EXPECT_EQ(std::tuple(dialogs.file_requests.back().label, dialogs.file_requests.back().button),
+              std::tuple("Datei", "Einlesen"));
     EXPECT_EQ(store.deals(), Deals{old_deal});
     EXPECT_EQ(store.waiting_deals(), Deals{old_deal});
     EXPECT_FALSE(store.analysis(1));
