@@ -3,7 +3,6 @@
 #include "core/club.h"
 #include "devices/bridgemate/schema.h"
 #include "platform/foreign_windows.h"
-#include "platform/odbc.h"
 #include "platform/processes.h"
 #include "platform/waiting.h"
 #include "tournament/deals/deal_store.h"
@@ -95,7 +94,8 @@ void test_database_driver(Club& club)
     const QString model = template_path(club.data());
     if (!QFile::exists(model))
         switch_bridgemates_off(club, "Datei dbs\\default.bws fehlt");
-    if (!platform::OdbcConnection::open(model))
+    // An empty or damaged file connects all the same, so the test looks for the tables too.
+    if (!has_every_table(model))
         switch_bridgemates_off(club, "Es konnte keine Verbindung zum MICROSOFT ACCESS DRIVER hergestelllt werden. "
                                      "Siehe Hilfe->Installation.");
 }

@@ -125,6 +125,15 @@ bool create_template(const QString& file)
     return complete;
 }
 
+bool has_every_table(const QString& file)
+{
+    Database database;
+    const auto found = [&](const TableDefinition& table) {
+        return table.name == "Settings" || database.select(QString("SELECT * FROM [%1] WHERE 1 = 0").arg(table.name));
+    };
+    return database.open(file) && std::ranges::all_of(table_definitions(database.counter_type()), found);
+}
+
 void provide_template(const DataFolder& data)
 {
     const QString file = template_path(data);

@@ -21,6 +21,10 @@ QString database_path(const DataFolder& data, int db_id);
 /// Makes a database with every table that the control program expects, all empty. Leaves no file when that fails.
 bool create_template(const QString& file);
 
+/// Whether the driver opens the file and finds in it every table that we read or write. The options table may be
+/// missing: each session's copy drops it anyway.
+bool has_every_table(const QString& file);
+
 /// Only the Access driver can write the template for Windows, so there it is made on the club's own computer.
 void provide_template(const DataFolder& data);
 

@@ -1,3 +1,5 @@
+#include "devices/bridgemate/bmpro.h"
+#include "devices/bridgemate/database.h"
 #include "devices/bridgemate/hand_records.h"
 #include "devices/bridgemate/intake.h"
 #include "engine/deals/par.h"
@@ -65,6 +67,36 @@ TEST_F(DatabaseTest, ADatabaseThatFailsTheStartIsReportedOnce)
     link.load_group(group());
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Das Movement der Gruppe A konnte nicht")));
     EXPECT_EQ(club().basics().lastzt, 0);
+}
+
+TEST_F(DatabaseTest, AMissingEmptyOrDamagedTemplateSwitchesTheBridgematesOffAtStart)
+{
+    const QString model = template_path(data());
+    const QByteArray shipped = platform::read_file(model);
+    const QString off = "\nDie Verwendung von Bridgemates wurde abgeschaltet.";
+    const QString no_driver = "Es konnte keine Verbindung zum MICROSOFT ACCESS DRIVER hergestelllt werden. "
+                              "Siehe Hilfe->Installation." +
+                              off;
+    const auto without_hand_records = [&] {
+        Database database;
+        return database.open(model) && database.execute("DROP TABLE [HandRecord]");
+    };
+    const std::pair<std::function<bool()>, QStringList> cases[] = {
+        {[] { return true; }, {}},
+        {[&] { return QFile::remove(model); }, {"Datei dbs\\default.bws fehlt" + off, no_driver}},
+        {[&] { return QFile::resize(model, 0); }, {no_driver}},
+        {[&] { return QFile::resize(model, 1000); }, {no_driver}},
+        {without_hand_records, {no_driver}},
+    };
+    for (const auto& [damage, messages] : cases) {
+        SCOPED_TRACE(messages.join('|').toStdString());
+        platform::write_file_atomically(model, shipped);
+        club().change_basics([](BasicsRow& basics) { basics.bridgemate = true; });
+        ASSERT_TRUE(damage());
+        test_database_driver(club());
+        EXPECT_EQ(dialogs.take_messages(), messages);
+        EXPECT_EQ(club().basics().bridgemate, messages.isEmpty());
+    }
 }
 
 TEST_F(DatabaseTest, TheTerminalsGetTheGroupsOwnCompleteDealsAndTheirEvaluations)
