@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QSessionManager>
 
 namespace kovelmar {
@@ -24,6 +25,7 @@ Application::Application(Club& club)
     connect_hub();
     club_.errors().senderror = [this](const ErrorCase& error) { return show_error(error); };
     club_.errors().describe_state = [this] { return describe_state(); };
+    club_.errors().current_object = &Application::current_object;
     connect(&club_.errors(), &ErrorBoundary::ended, this, [this] { emit ended(EXIT_FAILURE); });
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Application::guard_session_end, Qt::DirectConnection);
     qApp->installEventFilter(this);
@@ -33,6 +35,7 @@ Application::~Application()
 {
     club_.errors().senderror = {};
     club_.errors().describe_state = {};
+    club_.errors().current_object = {};
 }
 
 bool Application::start()
@@ -102,9 +105,23 @@ QStringList Application::describe_state() const
         lines << QString("zumturnier=%1").arg(tournament_->zumturnier());
     if (const QWidget* window = QApplication::activeWindow())
         lines << "Fenster=" + window->objectName();
-    if (const QWidget* control = QApplication::focusWidget())
-        lines << "Aktuelles Objekt=" + control->objectName();
     return lines;
+}
+
+std::optional<CurrentObject> Application::current_object()
+{
+    const QWidget* control = QApplication::focusWidget();
+    if (!control)
+        control = QApplication::activeWindow();
+    if (!control)
+        return std::nullopt;
+    QStringList names;
+    for (const QWidget* step = control; step; step = step->isWindow() ? nullptr : step->parentWidget()) {
+        if (!step->objectName().isEmpty())
+            names.prepend(step->objectName());
+    }
+    const auto* box = qobject_cast<const QLineEdit*>(control);
+    return CurrentObject{names.join('.'), control, box && box->echoMode() != QLineEdit::Normal};
 }
 
 bool Application::eventFilter(QObject*, QEvent* event)

@@ -109,6 +109,7 @@ private:
     void guard_session_end(QSessionManager& manager);
     ErrorChoice show_error(const ErrorCase& error);
     QStringList describe_state() const;
+    static std::optional<CurrentObject> current_object();
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     Club& club_;

@@ -158,6 +158,8 @@ ErrorChoice ErrorBoundary::fehlerproc(ErrorCase error)
     ErrorCircumstances circumstances{.actions = running_, .last_key = last_key};
     if (describe_state)
         ignoring_errors([&] { circumstances.state = describe_state(); });
+    if (current_object)
+        ignoring_errors([&] { circumstances.current_object = current_object(); });
     ignoring_errors([&] {
         fehl_report(club_, error, circumstances);
         error.report = club_.data().datapath() + error_report_name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/error_report.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -52,6 +54,8 @@ public:
 
     /// Lines "name=value" for the report on what is going on: the open tournament, the active window.
     std::function<QStringList()> describe_state;
+    /// The control in use, for the report.
+    std::function<std::optional<CurrentObject>()> current_object;
 
     /// For the report.
     int last_key = 0;

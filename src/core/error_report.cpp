@@ -6,6 +6,7 @@
 #include "xbase/codepage.h"
 
 #include <QDir>
+#include <QMetaProperty>
 #include <QSysInfo>
 
 #include <algorithm>
@@ -26,6 +27,28 @@ std::optional<QString> value_text(const xbase::Field& field, const QVariant& val
     case date:
         return format_date(value.toDate());
     case logical:
+        return value.toBool() ? ".T." : ".F.";
+    default:
+        return std::nullopt;
+    }
+}
+
+/// Nothing for a property that is no text, number, date or logical.
+std::optional<QString> property_text(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+        return value.toString().trimmed();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return format_number(value.toDouble());
+    case QMetaType::QDate:
+        return format_date(value.toDate());
+    case QMetaType::Bool:
         return value.toBool() ? ".T." : ".F.";
     default:
         return std::nullopt;
@@ -69,6 +92,25 @@ QStringList variable_lines(Club& club, const QStringList& state)
     lines << field_lines(layout.schema(), [&](const QString& name) { return layout.value(club.basics(), name); });
     for (const QString& line : state)
         lines << with_secrets_masked(line, club.settings().secrets());
+    return lines;
+}
+
+QStringList object_lines(const CurrentObject& current, const QStringList& secrets)
+{
+    const QObject& object = *current.object;
+    const bool hidden = current.secret || is_secret_field(object.objectName());
+    QStringList lines{"Aktuelles Objekt: " + current.path};
+    const QMetaObject& meta = *object.metaObject();
+    for (int i = 0; i < meta.propertyCount(); ++i) {
+        const QMetaProperty property = meta.property(i);
+        std::optional<QString> text = property_text(property.read(&object));
+        if (!text)
+            continue;
+        if (hidden && property.metaType() == QMetaType::fromType<QString>() && !text->isEmpty() &&
+            *text != object.objectName())
+            text = "***";
+        lines << with_secrets_masked(current.path + '.' + property.name() + '=' + *text, secrets);
+    }
     return lines;
 }
 
@@ -129,7 +171,10 @@ void fehl_report(Club& club, const ErrorCase& error, const ErrorCircumstances& c
     const QStringList status = status_lines(data);
 
     QStringList report = head_lines(error, circumstances);
-    report << "Variablen:" << variables << "Status:" << status << record_lines(data);
+    report << "Variablen:" << variables;
+    if (const auto& current = circumstances.current_object; current && current->object)
+        report << object_lines(*current, club.settings().secrets());
+    report << "Status:" << status << record_lines(data);
     for (const QString& folder : {data.startpath(), data.datapath(), data.turniere().chopped(1)})
         report << folder_lines(folder);
 

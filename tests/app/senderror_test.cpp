@@ -1,5 +1,7 @@
 #include "driver/evening.h"
+#include "platform/file.h"
 #include "support/web_server.h"
+#include "xbase/codepage.h"
 
 namespace kovelmar::test {
 namespace {
@@ -63,6 +65,25 @@ TEST_F(ErrorDialog, OffersToSendAPlaceUntilTheMakerHasGotIt)
     const auto requests = maker.requests();
     ASSERT_EQ(requests.size(), 2);
     EXPECT_TRUE(requests.back().files.at(0).content.contains("Die Platte ist voll."));
+}
+
+TEST_F(ErrorDialog, TheReportListsTheControlInUseWithItsPasswordMasked)
+{
+    club().change_basics([](BasicsRow& basics) { basics.uploadpw = "Geheim42"; });
+    click("start.cmbbasics");
+    focus("basics.uploadpw");
+    type("{End}Zq7x");
+    when_modal("senderror", [] { click("senderror.cmbignore"); });
+    attempt_failing(1);
+
+    const QString report = xbase::from_windows_1252(platform::read_file(datapath() + "kovelmar.err"));
+    const qsizetype object = report.indexOf("\r\nAktuelles Objekt: basics.uploadpw\r\n");
+    EXPECT_LT(report.indexOf("\r\nVariablen:\r\n"), object);
+    EXPECT_LT(object, report.indexOf("\r\nStatus:\r\n"));
+    for (const QString line : {"basics.uploadpw.text=***\r\n", "basics.uploadpw.enabled=.T.\r\n",
+                               "basics.uploadpw.maxLength=32767\r\n", "basics.uploadpw.placeholderText=\r\n"})
+        EXPECT_TRUE(report.contains(line)) << line.toStdString();
+    EXPECT_FALSE(report.contains("Geheim42") || report.contains("Zq7x"));
 }
 
 } // namespace
