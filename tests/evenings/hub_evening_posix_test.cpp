@@ -2,9 +2,11 @@
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "platform/waiting.h"
+#include "setup/entrants/numbering.h"
 #include "setup/event/event_settings.h"
 #include "setup/event/movement_offer.h"
 #include "support/pairs_event.h"
+#include "support/stand_in.h"
 #include "tournament/field.h"
 
 #include <QJsonArray>
@@ -137,6 +139,42 @@ TEST_F(HubEvening, ThirteenPairsScoreOnTheirPhones)
     click("spiel_p.cmbok");
     click("spiel_p.chkeingabe");
     EXPECT_TRUE(is_visible("spiel_p.spboard"));
+}
+
+TEST_F(HubEvening, WithTerminalsAndPhonesTogetherThePhonesLearnEveryRoundTime)
+{
+    StandIn bmpro{club()};
+    click("start.cmbneu");
+    change_entrants(group(), [](TeilnehmRow& line) {
+        if (line.id <= 8) {
+            line.name1 = QString("Erster%1, Emil").arg(line.id);
+            line.name2 = QString("Zweite%1, Zita").arg(line.id);
+        }
+    });
+    setup::set_boards_per_round(group(), 2);
+    setup::set_rounds(group(), 4);
+    setup::choose_movement(group(), "Mitchell");
+    setup::number_in_order(group());
+    dialogs.expect_question("Der Bridgemate-Server kann nicht gefunden werden.", Answer::yes);
+    dialogs.expect_question("Boards gespielt werden sollen", Answer::yes);
+    dialogs.expect_question("Scoren mit Bridgemates!", Answer::yes);
+    click("teilnehm.cmbstart");
+    bmpro.await("uploaded");
+    const int round_time = heard("description")["remtime"].toInt();
+    bmpro.key({"logon"});
+
+    // Rounds completed by the terminals, taken in by the result timer, and by the phones, between its ticks.
+    bmpro.key({"round 1"});
+    advance(2s);
+    EXPECT_EQ(text_of("spiel_p.spround"), "2");
+    EXPECT_EQ(heard("time")["seconds"].toInt(), round_time);
+    advance(1min);
+    EXPECT_LT(phones("round 2"), round_time);
+    EXPECT_EQ(heard("time")["seconds"].toInt(), round_time);
+    bmpro.key({"round 3"});
+    advance(2s);
+    EXPECT_EQ(text_of("spiel_p.spround"), "4");
+    EXPECT_EQ(heard("time")["seconds"].toInt(), round_time);
 }
 
 TEST_F(HubEvening, WithoutAHubTheDirectorIsAskedOnlyAtEachStart)

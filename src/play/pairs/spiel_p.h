@@ -59,6 +59,7 @@ private:
     // The clock and the rounds: spiel_p_rounds.cpp
 
     void tick() override;
+    void take_in_and_check();
     void show_whole_round();
     void note_arrival(int round) override;
     void check_arrived_rounds();
@@ -82,6 +83,7 @@ private:
     int aktround_ = 0;             ///< the round that the clock counts for
     std::set<int> arrived_rounds_; ///< with results that have not been checked
     bool in_tick_ = false;
+    bool round_time_due_ = false; ///< a round begun in this tick has not told the hub its time yet
     bool clock_by_hand_ = false;  ///< "Bridgeuhr" has been pressed
     bool bmpausewarnung_ = false; ///< the director knows that a pause stops the intake
     LiveRanking ranking_{group_};

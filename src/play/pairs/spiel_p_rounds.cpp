@@ -15,6 +15,15 @@ void spiel_p::tick()
     if (clock_panel_.is_paused())
         return clock_panel_.blink();
 
+    round_time_due_ = false;
+    take_in_and_check();
+    // A round that the tick has completed tells its new time once the tick is over, as every other round does.
+    if (round_time_due_)
+        emit group_.round_time_set(restzeit());
+}
+
+void spiel_p::take_in_and_check()
+{
     const QScopedValueRollback ticking(in_tick_, true);
     show_whole_round();
     if (!take_in_results(gridakt_runde_.fi_runde()))
@@ -119,7 +128,9 @@ void spiel_p::set_round_time(int round)
 {
     const std::chrono::seconds length = planned_time(group_, round);
     clock_panel_.set_round_time(length);
-    if (!in_tick_)
+    if (in_tick_)
+        round_time_due_ = true;
+    else
         emit group_.round_time_set(static_cast<int>(length.count()));
 }
 
