@@ -25,6 +25,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::Not;
 
 const QColor red{255, 40, 40};
 const QColor light_blue{160, 160, 255};
@@ -263,6 +264,26 @@ TEST_F(BridgemateEvening, WhatIsKeyedWhileTheProgramIsDownArrivesAfterItsRestart
     EXPECT_EQ(group().row().start_zeit, start_zeit);
     EXPECT_EQ(count("[ReceivedData] WHERE [Processed] <> 0"), 18);
     EXPECT_THAT(DealStore(data(), group().turnierid()).deals(), ElementsAre(BoardDeal{1, deal}));
+}
+
+TEST_F(BridgemateEvening, AGroupStartedWhileTheControlProgramIsDownKeepsWhatTheOtherGroupKeyed)
+{
+    enter_pairs(16, "A", 7);
+    when_modal("newgroup", [] { click("newgroup.cmbmove"); });
+    choose("teilnehm.Optgruppe", "neu");
+    Group& group_b = *group().session().group(2);
+    for (Group* each : {&group(), &group_b}) {
+        application().show_entrants(*each);
+        setup::choose_movement(*each, "A");
+        setup::number_in_order(*each);
+    }
+
+    application().show_entrants(group());
+    EXPECT_THAT(start(), HasText(" /s"));
+    key({"logon", "round 1"});
+    bridgemate::end_bmpro();
+    application().show_entrants(group_b);
+    EXPECT_THAT(start(), Not(HasText(" /s")));
 }
 
 TEST_F(BridgemateEvening, HandsKeyedAtTheTablesAreSolvedDuringPlay)

@@ -31,14 +31,14 @@ bool bmpro_runs()
     return platform::progruns("BMPro.exe") != 0;
 }
 
-void launch_bmpro(Group& group, Server server)
+void launch_bmpro(Group& group, Server server, bool session_has_result)
 {
     Club& club = group.club();
     const int zumturnier = group.tournament().zumturnier();
     const QString file = QDir::toNativeSeparators(database_path(club.data(), group.session().db_id()));
 
     QStringList switches{"/f:[" + file + ']', "/r", "/m"};
-    if (server == Server::reset || club.basics().lastzt != zumturnier)
+    if (!session_has_result && (server == Server::reset || club.basics().lastzt != zumturnier))
         switches << "/s";
     if (!DealStore(club.data(), group.leader().turnierid()).empty())
         switches << QString("/h:[%1]").arg(group.section());

@@ -13,9 +13,11 @@ enum class Server { keep, reset };
 
 bool bmpro_runs();
 
-/// Launches the control program on the database of the group's session. The server is always reset when it holds
-/// another tournament. A launch that fails shows only in the tables, which stay red.
-void launch_bmpro(Group& group, Server server);
+/// Launches the control program on the database of the group's session. The server is reset when asked, and always
+/// when it holds another tournament, but never while the session has a result: the reset would also throw away what
+/// the tables of a playing group keyed while the control program was down. A launch that fails shows only in the
+/// tables, which stay red.
+void launch_bmpro(Group& group, Server server, bool session_has_result);
 
 /// Makes the control program take up changed rows at once.
 void nudge_bmpro();

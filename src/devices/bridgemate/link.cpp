@@ -271,7 +271,7 @@ void Link::relaunch_if_ended(Group& group)
         return;
     if (!club_.basics().bmpropath.isEmpty() ||
         club_.dialogs().ask("BMPro ist nicht gestartet. Soll es jetzt gestartet werden?", Answer::yes))
-        startbmpro(group, has_any_result(group.session(), con_hand_) ? Server::keep : Server::reset);
+        startbmpro(group, Server::reset);
 }
 
 void Link::seat_players(Group& group)
@@ -291,7 +291,7 @@ void Link::startbmpro(Group& group, Server server)
     }
     enterhandrecord_ = enterhandrecord();
     write_options(group);
-    launch_bmpro(group, server);
+    launch_bmpro(group, server, has_any_result(group.session(), con_hand_));
     emit launched();
 }
 
