@@ -18,12 +18,18 @@ auto of_group(const Group& group)
     return [id = group.turnierid()](const RegistryRow& row) { return row.turnierid == id; };
 }
 
-/// A full channel gives up its oldest lines.
+/// A full channel gives up its oldest whole lines, but never the one just added. What the server has left there
+/// without a line feed counts as one line.
 void append_news(RegistryRow& row, const QString& line)
 {
-    row.news += line + '\n';
-    while (row.news.size() > RegistryRow::layout().width_of("news"))
-        row.news.remove(0, row.news.indexOf('\n') + 1);
+    const QString added = line + '\n';
+    const qsizetype room = RegistryRow::layout().width_of("news") - added.size();
+    QString kept = row.news;
+    while (kept.size() > room) {
+        const qsizetype end = kept.indexOf('\n');
+        kept.remove(0, end < 0 ? kept.size() : end + 1);
+    }
+    row.news = kept + added;
 }
 
 QString option_line(const QString& key, bool on)
@@ -45,6 +51,7 @@ xbase::Table<RegistryRow>* Registry::tables()
 
 void Registry::follow(Group& group)
 {
+    current_ = &group;
     disconnect(&group, nullptr, this, nullptr);
     connect(&group, &Group::sit_out_known, this, [this, &group](int aussetzpaar) { send_sit_out(group, aussetzpaar); });
     connect(&group, &Group::movement_changed, this, [this, &group](bool latecomer) {
@@ -55,9 +62,9 @@ void Registry::follow(Group& group)
     connect(&group, &Group::row_changed, this, [this, &group, before = group.row()]() mutable {
         const TurnierRow now = group.row();
         if (now.getdeal != before.getdeal)
-            send_news(group, option_line("getdeal", now.getdeal));
+            send_option_to(group, "getdeal", now.getdeal);
         if (now.leadcard != before.leadcard)
-            send_news(group, option_line("leadcard", now.leadcard));
+            send_option_to(group, "leadcard", now.leadcard);
         before = now;
     });
 }
@@ -72,10 +79,15 @@ bool Registry::has_phone(const Group& group)
 
 void Registry::send_option(const QString& key, bool on)
 {
-    if (tables()) {
-        tables()->change_where([](const RegistryRow& row) { return row.turnierid > 0; },
-                               [&](RegistryRow& row) { append_news(row, option_line(key, on)); });
-    }
+    if (current_)
+        send_option_to(*current_, key, on);
+}
+
+void Registry::send_option_to(const Group& group, const QString& key, bool on)
+{
+    const auto has_table = [&](const RegistryRow& row) { return of_group(group)(row) && row.tablenum > 0; };
+    if (tables() && tables()->find(has_table))
+        send_news(group, option_line(key, on));
 }
 
 void Registry::send_round_time(const Group& group, int restzeit)

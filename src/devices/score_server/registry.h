@@ -4,6 +4,7 @@
 #include "devices/table_device.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace kovelmar {
 class Club;
@@ -19,12 +20,14 @@ class Registry final : public QObject, public TableDevice {
 public:
     explicit Registry(Club& club) : club_(club) {}
 
-    /// From now on the group's sit-out pair, newcomers and phone options go into the news.
+    /// From now on the group's sit-out pair, newcomers and phone options go into the news. The group followed last
+    /// is the current one, which hears of the options of the settings.
     void follow(Group& group);
 
     /// Whether the server has entered a table of this group.
     bool has_phone(const Group& group);
 
+    /// To the current group, while the registry holds a row of it.
     void send_option(const QString& key, bool on);
     /// Writes every fifth second.
     void send_round_time(const Group& group, int restzeit);
@@ -36,11 +39,13 @@ public:
 private:
     /// Null while there is none.
     xbase::Table<RegistryRow>* tables();
+    void send_option_to(const Group& group, const QString& key, bool on);
     void send_news(const Group& group, const QString& line);
     void send_sit_out(const Group& group, int aussetzpaar);
 
     Club& club_;
     TablePtr<RegistryRow> tables_;
+    QPointer<Group> current_;
 };
 
 } // namespace kovelmar::score_server

@@ -75,6 +75,42 @@ TEST_F(RegistryTest, AFurtherGroupKeepsThePhonesOfTheGroupsThatPlay)
                                      std::pair(c.turnierid(), RegistryRow::clock_row)));
 }
 
+TEST_F(RegistryTest, AnOptionOfTheSettingsGoesToTheCurrentGroupAndKeepsThatGroupsNewestLines)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& a = tournament->first_group();
+    phones.seat_players(a);
+    log_on(a, 1);
+    Group& b = test::start_group(*tournament, 1, "B");
+    phones.seat_players(b);
+
+    // A full channel drops its oldest whole lines; what has no line feed is one line.
+    const QString sit_outs = QString("misspair=12;\n").repeated(7);
+    const QString unbroken(95, 'x');
+    registry()->change_where([](const RegistryRow&) { return true; },
+                             [&](RegistryRow& row) { row.news = row.tablenum == 1 ? sit_outs : unbroken; });
+    phones.send_option("showreslist", false);
+    for (const RegistryRow& row : registry()->rows()) {
+        if (row.turnierid == b.turnierid())
+            EXPECT_EQ(row.news, "showreslist=0;\n");
+        else
+            EXPECT_EQ(row.news, row.tablenum == 1 ? sit_outs : unbroken);
+    }
+
+    // Without a row of the current group, no row hears of it.
+    registry()->remove_where([&](const RegistryRow& row) { return row.turnierid == b.turnierid(); });
+    registry()->append({.turnierid = b.turnierid(), .zumturnier = tournament->zumturnier(), .tablenum = 0});
+    phones.send_option("getdeal", true);
+    phones.follow(a);
+    phones.send_option("leadcard", true);
+    for (const RegistryRow& row : registry()->rows()) {
+        if (row.turnierid == a.turnierid())
+            EXPECT_EQ(row.news, (row.tablenum == 1 ? sit_outs.mid(13) : QString()) + "leadcard=1;\n");
+        else
+            EXPECT_EQ(row.news, "");
+    }
+}
+
 TEST_F(RegistryTest, AnotherTournamentBeginsTheRegistryAnew)
 {
     const auto first = test::start_tournament(club());
