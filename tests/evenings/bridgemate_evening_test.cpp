@@ -387,6 +387,22 @@ TEST_F(BridgemateEvening, AnErrorStopsOnlyTheIntakeOfThePlayWindowInUseAndOfOneW
     EXPECT_EQ(played_in(group_b, 3), 0);
 }
 
+TEST_F(BridgemateEvening, ADatabaseThatRefusesTheMarksStopsTheIntakeOfTheirWindow)
+{
+    Group& group_b = start_groups_a_and_b();
+    application().show_play(group());
+    settle();
+    ASSERT_TRUE(
+        database().execute("CREATE UNIQUE INDEX [Refusal] ON [ReceivedData] ([Processed]) WHERE [Processed] <> 0"));
+    key({"random 2 1 1 1", "random 2 1 1 2"});
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Es ist ein Problem mit der Datenbank aufgetreten.")));
+
+    ASSERT_TRUE(database().execute("DROP INDEX [Refusal]"));
+    key({"round 1"});
+    EXPECT_GT(played_in(group(), 1), 0);
+    EXPECT_EQ(played_in(group_b, 1), 2);
+}
+
 TEST_F(BridgemateEvening, ALatecomerAndThenARoverPairJoinInRound3)
 {
     enter_pairs(9, "A", 9);

@@ -104,7 +104,12 @@ void PlayWindow::unload()
 void PlayWindow::stop_intake()
 {
     if (room_.ospiel == this)
-        timergetres_.stop();
+        stop_own_intake();
+}
+
+void PlayWindow::stop_own_intake()
+{
+    timergetres_.stop();
 }
 
 bool PlayWindow::event(QEvent* event)
@@ -124,7 +129,7 @@ void PlayWindow::on_timer()
             tick();
     } catch (...) {
         // Else the error would come again with every second.
-        timergetres_.stop();
+        stop_own_intake();
         throw;
     }
 }

@@ -46,9 +46,11 @@ protected:
     void set_timer_running(bool running);
     /// Undoes `slowtimer`.
     void restore_tick_interval();
-    /// After a failure, in the window activated last: stops the timer, but not the clock, since the round goes on at
-    /// the tables. The other play windows go on taking in their groups' results, unless their own tick fails.
+    /// After an error, in the window activated last: `stop_own_intake`. The other play windows go on taking in their
+    /// groups' results, unless their own tick fails.
     void stop_intake();
+    /// Stops the timer, but not the clock, since the round goes on at the tables.
+    void stop_own_intake();
     /// The double-dummy step of a tick.
     void analyse_next_deal();
     bool has_ended() const;

@@ -26,8 +26,9 @@ void spiel_p::take_in_and_check()
 {
     const QScopedValueRollback ticking(in_tick_, true);
     show_whole_round();
+    // The rows that could not be marked would come again with every second.
     if (!take_in_results(gridakt_runde_.fi_runde()))
-        stop_intake();
+        stop_own_intake();
     if (club().basics().kvsmart && group_.row().getdeal)
         cmbteilung_.show();
     check_arrived_rounds();
