@@ -163,6 +163,16 @@ bool Link::describe_event(Group& started)
     const int tables = described_tables(group);
     if (!is_switched_on() || !is_open() || group.state() == RunState::not_running || tables < 2)
         return true;
+    if (group.turnierid() > largest_header_id) {
+        // A wrapped id would give the phones another tournament's number.
+        club_.dialogs().tell(QString("Die Turniernummer %1 ist für den Kovelmar-Server zu groß (höchstens %2).\n"
+                                     "Die Smartphones erhalten dieses Turnier nicht; bitte geben Sie die Ergebnisse "
+                                     "an den Bridgemates oder von Hand ein.")
+                                 .arg(group.turnierid())
+                                 .arg(largest_header_id),
+                             Icon::stop);
+        return true;
+    }
 
     // Whatever else were sent during a pause would land inside the script.
     const QByteArrayList pieces = describe(group);

@@ -16,6 +16,9 @@ inline const QByteArray scan_command = "BEESP32WL1";
 
 QByteArray join_command(const QString& ssid, const QString& wifipw);
 QByteArray access_point_command(const QString& appassword, const QString& apip);
+/// The header holds the id in two bytes.
+constexpr int largest_header_id = 0xFFFF;
+/// For an id up to `largest_header_id`.
 QByteArray tournament_header(int turnierid, int tables, int t_form);
 QByteArray seat_correction(int idsort, int p_nummer, int t_nummer, bool ns);
 QByteArray remaining_time(int seconds);

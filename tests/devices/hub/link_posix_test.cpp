@@ -1,5 +1,6 @@
 #include "devices/hub/link.h"
 #include "platform/waiting.h"
+#include "support/matchers.h"
 #include "support/pairs_event.h"
 #include "support/test_club.h"
 
@@ -81,6 +82,29 @@ TEST_F(HubLinkTest, AnEntryMadeWhileTheEventIsDescribedIsAnsweredAfterTheDescrip
         << hub.heard.data();
     EXPECT_EQ(group.results().front().contract, "3 SA");
     EXPECT_EQ(hub.heard.count("RT300#"), 1);
+}
+
+TEST_F(HubLinkTest, AnIdBeyondTheTwoBytesOfTheHeaderIsRefusedAndNotWrapped)
+{
+    TurnierRow old_event;
+    old_event.id = 0xFFFF;
+    data().turnier().append(old_event);
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    ASSERT_EQ(group.turnierid(), 0x10000);
+
+    Hub hub("", "");
+    Link link(
+        club(),
+        [&] {
+            return std::optional<Link::Play>({group, 300});
+        },
+        [&] { return std::vector{hub.port}; });
+    ASSERT_TRUE(link.opencom(false));
+    EXPECT_TRUE(link.describe_event(group));
+    EXPECT_THAT(dialogs.take_messages(), testing::ElementsAre(test::HasText("65536")));
+    platform::wait_until([] { return false; }, 300ms);
+    EXPECT_EQ(hub.heard, probe);
 }
 
 } // namespace
