@@ -9,6 +9,7 @@
 #include "support/pdf.h"
 #include "support/team_event.h"
 #include "tournament/field.h"
+#include "tournament/teams/team_group.h"
 #include "ui/sandbox_colour.h"
 
 #include <QClipboard>
@@ -171,6 +172,21 @@ TEST_F(TeamResult, ThreeLevelTeamsAreSeparatedAndACorrectionMovesTheClubPoints)
     emit group().results_changed();
     EXPECT_THAT(listed("Team"), ElementsAre("1", "2", "3", "4"));
     EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25"));
+}
+
+TEST_F(TeamResult, ATieValueStaysWithinItsField)
+{
+    open_teams();
+    // Teams 3 and 4 draw and lose to the others, team 3 by so much that its tie value would not fit.
+    for (const auto& [winner, loser, imps] : {std::tuple(1, 2, 10), {1, 3, 700}, {2, 3, 700}, {1, 4, 500}, {2, 4, 500}})
+        play_match(group(), winner, loser, imps, 0);
+    play_match(group(), 3, 4, 0, 0);
+    results::calcall(group());
+    const std::vector<TeamStandingRow> standings = team_group(group()).standings();
+    ASSERT_THAT(standings, SizeIs(4));
+    EXPECT_EQ(std::tuple(standings[2].team_nr, standings[2].gleichdiff, standings[2].v_flag), std::tuple(4, -75, "I"));
+    EXPECT_EQ(std::tuple(standings[3].team_nr, standings[3].gleichdiff, standings[3].v_flag),
+              std::tuple(3, -99.9, "I"));
 }
 
 TEST_F(TeamResult, ClosesForAKeyedMatchAndFollowsKeyedVictoryPoints)

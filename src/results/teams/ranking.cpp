@@ -19,8 +19,10 @@
 namespace kovelmar::results {
 namespace {
 
-/// The field has no room for more, which only some forty teams reach while they are all level.
+/// The field has no room for more, which only some forty teams reach while they are all level, or for less, which a
+/// tied team reaches that has lost a thousand IMPs more than it won.
 constexpr double highest_tie_value = 999.9;
+constexpr double lowest_tie_value = -99.9;
 
 /// Teams and their matches, of one session or of several.
 class Field {
@@ -46,7 +48,7 @@ public:
             standings.push_back({team_nr, team.punkte});
         standings = gleichpunkt(std::move(standings), matches_);
         for (TeamStanding& team : standings)
-            team.gleichdiff = std::min(team.gleichdiff, highest_tie_value);
+            team.gleichdiff = std::clamp(team.gleichdiff, lowest_tie_value, highest_tie_value);
         std::ranges::sort(standings, ranks_above);
 
         TeamRanking ranking;
