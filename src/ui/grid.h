@@ -90,13 +90,16 @@ private:
                 .background = reading(column.background),
                 .foreground = reading(column.foreground),
                 .align_by_row = reading(column.align_by_row),
+                .look = reading(column.look),
                 .input = column.input,
                 .store = changing(column.store),
                 .editable = reading(column.editable),
                 .press = changing(column.press),
                 .checked = reading(column.checked),
+                .icon = column.icon,
                 .header_click = column.header_click,
-                .header_colour = column.header_colour};
+                .header_colour = column.header_colour,
+                .header_look = column.header_look};
     }
 
     std::vector<Row> rows_;

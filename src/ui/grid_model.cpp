@@ -1,5 +1,7 @@
 #include "ui/grid_model.h"
 
+#include <QFontInfo>
+
 #include <algorithm>
 
 namespace kovelmar {
@@ -24,6 +26,21 @@ void GridModel::set_header(int column, const QString& header)
 {
     columns_.at(column).header = header;
     emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void GridModel::set_header_look(int column, TextLook look)
+{
+    columns_.at(column).header_look = look;
+    emit headerDataChanged(Qt::Horizontal, column, column);
+}
+
+QFont GridModel::look_of(TextLook look, QFont font)
+{
+    constexpr double smaller = 8.0 / 9.0;
+    font.setBold(look == TextLook::bold);
+    if (look == TextLook::smaller)
+        font.setPointSizeF(QFontInfo(font).pointSizeF() * smaller);
+    return font;
 }
 
 void GridModel::rows_replaced(int count, const std::function<int(int)>& new_position)
@@ -82,6 +99,8 @@ QVariant GridModel::data(const QModelIndex& cell, int role) const
         return colour_of(column.foreground, cell.row());
     case Qt::CheckStateRole:
         return column.checked ? QVariant(column.checked(cell.row()) ? Qt::Checked : Qt::Unchecked) : QVariant();
+    case Qt::FontRole:
+        return column.look ? look_of(column.look(cell.row()), font_) : QVariant();
     default:
         return {};
     }
@@ -101,6 +120,8 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         return column.header_colour.isValid() ? column.header_colour : QVariant();
     case Qt::TextAlignmentRole:
         return (column.align | Qt::AlignVCenter).toInt();
+    case Qt::FontRole:
+        return column.header_look != TextLook::plain ? look_of(column.header_look, header_font_) : QVariant();
     default:
         return {};
     }

@@ -4,11 +4,16 @@
 
 #include <QAbstractTableModel>
 #include <QColor>
+#include <QFont>
+#include <QIcon>
 
 #include <functional>
 #include <vector>
 
 namespace kovelmar {
+
+/// How a text stands out from the grid's own font. Smaller is a ninth smaller, which is a point at the design size.
+enum class TextLook { plain, bold, smaller };
 
 /// One column of a grid, as functions of a row. Only `header`, `width` and `text` are needed.
 template <typename Row>
@@ -24,6 +29,8 @@ struct GridColumn {
     std::function<QColor(const Row&)> background;
     std::function<QColor(const Row&)> foreground;
     std::function<Qt::Alignment(const Row&)> align_by_row; ///< in place of `align`
+    /// Without it, the grid's own font.
+    std::function<TextLook(const Row&)> look;
 
     Input input;
     /// Makes the column editable. Gets what was typed, and refreshes the grid once it is stored. After false the
@@ -35,9 +42,11 @@ struct GridColumn {
     /// Makes each cell a button with `text` as its caption or, together with `checked`, a check box.
     std::function<void(const Row&)> press;
     std::function<bool(const Row&)> checked;
+    QIcon icon; ///< on each button, beside its caption if it has one; with an icon a button needs no caption
 
     std::function<void()> header_click;
     QColor header_colour; ///< of its text
+    TextLook header_look = TextLook::plain;
 
     bool is_button() const { return press && !checked; }
 };
@@ -50,6 +59,13 @@ public:
     const std::vector<Column>& columns() const { return columns_; }
     void set_columns(std::vector<Column> columns);
     void set_header(int column, const QString& header);
+    void set_header_look(int column, TextLook look);
+    /// The grid's own fonts, from which the looks of the cells and the headers are made.
+    void set_fonts(const QFont& cells, const QFont& headers)
+    {
+        font_ = cells;
+        header_font_ = headers;
+    }
 
     /// Tells the views that the rows were replaced by `count` others. `new_position` says where each old row is now,
     /// or -1; the current cell follows it.
@@ -63,7 +79,11 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
+    static QFont look_of(TextLook look, QFont font);
+
     std::vector<Column> columns_;
+    QFont font_;
+    QFont header_font_;
     int announced_rows_ = 0; ///< what the views believe
     int rows_ = 0;           ///< what the columns can be asked about
 };

@@ -98,6 +98,23 @@ QIcon program_icon()
     return icon;
 }
 
+QIcon eye_icon()
+{
+    QPixmap picture(64, 64);
+    picture.fill(Qt::transparent);
+    QPainterPath lids({4, 32});
+    lids.quadTo(32, -2, 60, 32);
+    lids.quadTo(32, 66, 4, 32);
+
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.strokePath(lids, QPen(colour::ink, 5));
+    painter.setBrush(colour::ink);
+    painter.drawEllipse(QPoint(32, 32), 9, 9);
+    painter.end();
+    return picture;
+}
+
 QFont window_font(double ff)
 {
     return QFont(QStringList{"Arial", "Liberation Sans"}, scaled_font_size(ff));

@@ -34,6 +34,8 @@ inline constexpr QColor green{40, 255, 40};
 void install_look();
 
 QIcon program_icon();
+/// On the buttons that show a movement.
+QIcon eye_icon();
 
 /// The font of the windows at a scale.
 QFont window_font(double ff);

@@ -23,7 +23,7 @@ public:
         QStyleOptionViewItem plain = option;
         plain.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         if (grid_.column_of(cell).is_button())
-            paint_button(*painter, plain, cell.data().toString());
+            paint_button(*painter, plain, cell.data().toString(), grid_.column_of(cell).icon);
         else
             QStyledItemDelegate::paint(painter, plain, cell);
 
@@ -36,14 +36,16 @@ public:
     }
 
 private:
-    void paint_button(QPainter& painter, const QStyleOption& cell, const QString& caption) const
+    void paint_button(QPainter& painter, const QStyleOption& cell, const QString& caption, const QIcon& icon) const
     {
-        if (caption.isEmpty())
+        if (caption.isEmpty() && icon.isNull())
             return;
         QStyleOptionButton button;
         button.QStyleOption::operator=(cell);
         button.rect.adjust(2, 1, -2, -1);
         button.text = caption;
+        button.icon = icon;
+        button.iconSize = QSize(button.rect.height(), button.rect.height()) * 3 / 4;
         grid_.style()->drawControl(QStyle::CE_PushButton, &button, &painter, &grid_);
     }
 
@@ -102,6 +104,12 @@ void meingrid::go_to(int row, int column)
 void meingrid::set_header(int column, const QString& header)
 {
     model_.set_header(column, header);
+    fit_columns();
+}
+
+void meingrid::set_header_look(int column, TextLook look)
+{
+    model_.set_header_look(column, look);
     fit_columns();
 }
 
@@ -173,6 +181,7 @@ void meingrid::updateGeometries()
 
 void meingrid::apply_scale()
 {
+    model_.set_fonts(font(), horizontalHeader()->font());
     verticalHeader()->setDefaultSectionSize(std::max(form_.px(row_height_), fontMetrics().height() + 2));
     fit_columns();
     updateGeometry();

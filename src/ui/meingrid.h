@@ -54,6 +54,7 @@ public:
     int leaving_key() const { return leaving_key_; }
 
     void set_header(int column, const QString& header);
+    void set_header_look(int column, TextLook look);
     void set_row_height(int design_pixels);
     /// How many rows the grid asks room for.
     void set_visible_rows(int rows);

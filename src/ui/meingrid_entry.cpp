@@ -218,7 +218,7 @@ void meingrid::step(int key)
 void meingrid::press(const QModelIndex& cell)
 {
     const GridModel::Column column = column_of(cell);
-    if (column.checked || !cell.data().toString().isEmpty())
+    if (column.checked || !column.icon.isNull() || !cell.data().toString().isEmpty())
         form_.act([&, row = cell.row()] { column.press(row); });
 }
 

@@ -284,6 +284,21 @@ QColor cell_colour(const QString& grid, int row, const ColumnName& column)
     return index_of(grid, row, column).data(Qt::BackgroundRole).value<QColor>();
 }
 
+QFont cell_font(const QString& grid, int row, const ColumnName& column)
+{
+    const QVariant own = index_of(grid, row, column).data(Qt::FontRole);
+    const QFont& font = control<QTableView>(grid).font();
+    return own.isValid() ? own.value<QFont>().resolve(font) : font;
+}
+
+QFont header_font(const QString& grid, const ColumnName& column)
+{
+    const auto& view = control<QTableView>(grid);
+    const QVariant own = view.model()->headerData(position_of(view, column), Qt::Horizontal, Qt::FontRole);
+    return own.isValid() ? own.value<QFont>().resolve(view.horizontalHeader()->font())
+                         : view.horizontalHeader()->font();
+}
+
 QStringList grid_row(const QString& grid, int row)
 {
     const auto& view = control<QTableView>(grid);

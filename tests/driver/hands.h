@@ -3,6 +3,7 @@
 #include "ui/uni_form.h"
 
 #include <QColor>
+#include <QFont>
 #include <QStringList>
 
 #include <stdexcept>
@@ -70,6 +71,9 @@ void click_header(const QString& grid, const ColumnName& column);
 QString cell(const QString& grid, int row, const ColumnName& column);
 /// Invalid for a cell without a colour of its own.
 QColor cell_colour(const QString& grid, int row, const ColumnName& column);
+/// The font that a cell, or a header, is drawn in.
+QFont cell_font(const QString& grid, int row, const ColumnName& column);
+QFont header_font(const QString& grid, const ColumnName& column);
 QStringList grid_row(const QString& grid, int row);
 QStringList grid_column(const QString& grid, const ColumnName& column);
 /// The texts of the column that are too wide to be shown whole.

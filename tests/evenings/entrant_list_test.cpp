@@ -1,3 +1,4 @@
+#include "core/movement_library.h"
 #include "core/tables/spieler.h"
 #include "core/tables/strafscore.h"
 #include "driver/evening.h"
@@ -134,13 +135,21 @@ TEST_F(EntrantList, AMitchellIsNumberedLineByLine)
 TEST_F(EntrantList, AMovementIsTakenFromItsPreview)
 {
     begin_with(8);
+    MovementLibrary(data()).set_inactive({Form::pairs, 4, 7, "A"}, true);
     click("teilnehm.cmbshowmove");
-    const QString runden = cell("teilnehm.gridmovements", 0, "Runden");
+    const QString movements = "teilnehm.gridmovements";
+    const QString runden = cell(movements, 0, "Runden");
+    int deactivated = 0;
+    while (cell(movements, deactivated, "Runden") + cell(movements, deactivated, "Typ") != "7A")
+        ASSERT_LT(++deactivated, std::ssize(grid_column(movements, "Typ")));
+    EXPECT_TRUE(cell_font(movements, 0, "Runden").bold() && cell_font(movements, 0, "Typ").bold());
+    EXPECT_FALSE(cell_font(movements, deactivated, "Runden").bold() || cell_font(movements, deactivated, "Typ").bold());
+    screenshot("teilnehm", "teilnehm_movements");
     when_modal("editmove", [] {
         screenshot("editmove", "editmove_preview");
         click("editmove.cmbusemovement");
     });
-    click_cell("teilnehm.gridmovements", 0, "Vorschau");
+    click_cell(movements, 0, "Vorschau");
     EXPECT_EQ(text_of("teilnehm.txtrunden"), runden);
     EXPECT_TRUE(is_enabled("teilnehm.cmbstart"));
 }
@@ -178,12 +187,14 @@ TEST_F(EntrantList, TheFormChangesUntilThereAreResults)
     begin_with(2);
     choose("teilnehm.turnierart", "Teamturnier");
     EXPECT_THAT(grid_column(grid, "team").first(4), ElementsAre("1", "1", "2", "2"));
+    EXPECT_TRUE(cell_font(grid, 0, "team").bold());
     screenshot("teilnehm", "teilnehm_teams");
 
     dialogs.expect_question("alle Paare aufgelöst", Answer::yes);
     choose("teilnehm.turnierart", "Individual");
     EXPECT_THAT(grid_column(grid, "Name 1").first(4),
                 ElementsAre("Erster1, Emil", "Erster2, Emil", "Zweite1, Zita", "Zweite2, Zita"));
+    EXPECT_FALSE(cell_font(grid, 0, "S-Nr.").bold());
 
     group().session().results().append({.section = 1});
     choose("teilnehm.turnierart", "Paarturnier");

@@ -91,7 +91,11 @@ TEST_F(TeamEvening, ARoundRobinByHandSurvivesABreakBetweenRounds)
     EXPECT_FALSE(is_open("t_paarung") || is_checked("spiel_t.chkpaarung"));
 
     type_totals(0, 1);
+    const QFont range = cell_font(grid, 0, boards);
+    EXPECT_TRUE(header_font(grid, boards).bold());
     click("spiel_t.chkshowall");
+    EXPECT_FALSE(header_font(grid, boards).bold());
+    EXPECT_LT(range.pointSizeF(), cell_font(grid, 3, boards).pointSizeF());
     click_cell(grid, 3, home_score);
     type("42{Enter}11-");
     click_cell(grid, 3, visiting_contract);

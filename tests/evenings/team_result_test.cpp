@@ -111,6 +111,7 @@ TEST_F(TeamResult, EightTeamsGetTheirClubPointsPaperAPageAndAnUpload)
     EXPECT_THAT(grid_column(matrix, "CPs"), ElementsAre("43", "26", "16", "10", "", "", "", ""));
     EXPECT_EQ(cell(matrix, 0, "T 8") + cell(matrix, 0, "T 1") + cell(matrix, 7, "T 1"),
               "12,8:7,2\n(8:1)7,2:12,8\n(1:8)");
+    EXPECT_LT(cell_font(matrix, 0, "T 8").pointSizeF(), cell_font(matrix, 0, "Team").pointSizeF());
     screenshot("ergebnis_t", "ergebnis_t_matrix");
     EXPECT_THAT(listed("G"), Each(""));
     screenshot("ergebnis_t");

@@ -60,7 +60,8 @@ TeamGrid::TeamGrid(uni_form& form, Group& group, TeamEntry& entry)
         .text = [](const Row& row) { return row.is_summary() ? row.boards : QString::number(row.board); },
         .align = Qt::AlignHCenter,
         .tip = "Boardnummer",
-        .background = [](const Row& row) { return row.runde != row.rueckru ? sandbox_colour : QColor(); }};
+        .background = [](const Row& row) { return row.runde != row.rueckru ? sandbox_colour : QColor(); },
+        .look = [](const Row& row) { return row.is_summary() ? TextLook::smaller : TextLook::plain; }};
     set_columns({h.round, h.players, h.team, h.contract, h.declarer, h.result, h.score, h.imps, h.points, boards,
                  v.points, v.imps, v.score, v.contract, v.declarer, v.result, v.team, v.players, v.round});
     set_key(&Row::recno);
@@ -202,6 +203,7 @@ void TeamGrid::show_round(int fi_runde, bool boards)
 {
     fi_runde_ = fi_runde;
     shows_boards_ = boards;
+    set_header_look(at::boards, boards ? TextLook::plain : TextLook::bold);
     refresh();
     go_to(0);
 }

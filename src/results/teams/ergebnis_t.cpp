@@ -138,8 +138,11 @@ void ergebnis_t::set_up_matrix()
             const auto found = matrix_.find({team.team_nr, opponent});
             return found == matrix_.end() ? QString() : found->second;
         };
-        columns.push_back(
-            {.header = QString("T %1").arg(opponent), .width = 62, .text = match, .align = Qt::AlignHCenter});
+        columns.push_back({.header = QString("T %1").arg(opponent),
+                           .width = 62,
+                           .text = match,
+                           .align = Qt::AlignHCenter,
+                           .look = [](const TeamStandingRow&) { return TextLook::smaller; }});
     }
     grid_matrix_.set_columns(columns);
     grid_matrix_.set_row_height(two_lines);

@@ -190,6 +190,8 @@ EntrantGrid::Column EntrantGrid::number()
             .align = Qt::AlignRight,
             .tip = QStringList{"Paarnummer", "Teamnummer", "Spielernummer"}[index],
             .background = background,
+            .look = [teams = form_shown_ ==
+                             Form::teams](const TeilnehmRow&) { return teams ? TextLook::bold : TextLook::plain; },
             .input = Input::number(3),
             .store = store,
             .editable = [](const TeilnehmRow& line) { return !line.rover || line.name1.isEmpty(); },

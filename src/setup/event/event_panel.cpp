@@ -12,30 +12,11 @@
 
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace kovelmar::setup {
 namespace {
 
 constexpr Input two_digits = Input::number(2);
-
-QIcon eye_icon()
-{
-    QPixmap picture(64, 64);
-    picture.fill(Qt::transparent);
-    QPainterPath lids({4, 32});
-    lids.quadTo(32, -2, 60, 32);
-    lids.quadTo(32, 66, 4, 32);
-
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(lids, QPen(colour::ink, 5));
-    painter.setBrush(colour::ink);
-    painter.drawEllipse(QPoint(32, 32), 9, 9);
-    painter.end();
-    return picture;
-}
 
 bool is_shifted_character(const QKeyEvent& key)
 {

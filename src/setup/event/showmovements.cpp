@@ -17,7 +17,12 @@ constexpr QColor deactivated_ink{160, 160, 160};
 
 QColor ink_of(const StoredMovement& movement)
 {
-    return movement.inaktiv ? deactivated_ink : QColor();
+    return movement.inaktiv ? deactivated_ink : QColor(Qt::black);
+}
+
+TextLook look_of(const StoredMovement& movement)
+{
+    return movement.inaktiv ? TextLook::plain : TextLook::bold;
 }
 
 } // namespace
@@ -48,22 +53,24 @@ std::vector<GridColumn<StoredMovement>> showmovements::columns()
          .text = number_text([](const StoredMovement& line) { return line.id.runden; }),
          .align = Qt::AlignHCenter,
          .background = [this](const StoredMovement& line) { return line.id.size > size_ ? colour::yellow : QColor(); },
-         .foreground = ink_of},
+         .foreground = ink_of,
+         .look = look_of},
         {.header = "Typ",
          .text = [](const StoredMovement& line) { return line.id.typ; },
          .align = Qt::AlignHCenter,
          .grows = true,
-         .foreground = ink_of},
+         .foreground = ink_of,
+         .look = look_of},
         {.header = "Vorschau",
          .width = 70,
-         .text = [](const StoredMovement&) { return "Zeigen"; },
          .press =
              [this](const StoredMovement& line) {
                  form_.navigator().show_movement(*group_, line.id, [chooser = QPointer(this), line] {
                      if (chooser)
                          chooser->select(line);
                  });
-             }},
+             },
+         .icon = eye_icon()},
     };
 }
 
