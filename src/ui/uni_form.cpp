@@ -77,6 +77,8 @@ void uni_form::present()
     if (!focusWidget() && layout())
         focus_first_control();
     setWindowState(windowState() & ~Qt::WindowMinimized);
+    if (!isVisible())
+        fit_into_free_area();
     show();
     raise();
     activateWindow();
@@ -92,6 +94,23 @@ void uni_form::put_at(QPoint place)
     const QPoint last = screen.bottomRight() - after - QPoint(width() - 1, height() - 1);
     place = {std::max(std::min(place.x(), last.x()), first.x()), std::max(std::min(place.y(), last.y()), first.y())};
     setGeometry(QRect(place, size()));
+}
+
+void uni_form::fit_into_free_area()
+{
+    // Without a window manager, as on Windows, a window stays where the system or its size would have it, even past
+    // the screen's edge or under the taskbar.
+    create(); // from here on the systems that can tell the frame's size before a window shows do so
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize(); // as showing would, and only then is the size known
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(free.size() - frame));
+    if (testAttribute(Qt::WA_Moved))
+        put_at(geometry().topLeft());
+    else
+        put_at(free.topLeft() + (geometry().topLeft() - frameGeometry().topLeft()) +
+               QPoint((free.width() - frameGeometry().width()) / 2, (free.height() - frameGeometry().height()) / 2));
 }
 
 void uni_form::run_modal()

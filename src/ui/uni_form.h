@@ -91,7 +91,8 @@ public:
     bool ends_entry(const QFocusEvent& event) const;
     bool is_cancelled_by(const QAbstractButton& button) const;
 
-    /// Shows the window, or brings it to the front, and gives it the keyboard.
+    /// Shows the window, or brings it to the front, and gives it the keyboard. A window that opens lies inside the
+    /// screen's free area, with its frame: where it was put, or centred when nobody put it anywhere.
     void present();
     /// Where the window's inside lies, to open the next one of its kind there with `put_at`. Some systems learn the
     /// size of a window's frame only once it shows, so a frame's place handed on moves each new window by its frame.
@@ -139,6 +140,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void fit_into_free_area();
     void focus_first_control();
     void press_enter();
 

@@ -7,6 +7,7 @@
 #include "ui/scale.h"
 
 #include <QDir>
+#include <QScreen>
 #include <QSignalSpy>
 
 namespace kovelmar::test {
@@ -92,6 +93,19 @@ TEST_F(SettingsPages, OnlyThePhonesOwnOptionsAreAnnounced)
     for (const QString box : {"kvsmart", "useraspi", "showreslis", "showreslis"})
         click("basics." + box);
     EXPECT_THAT(news, ElementsAre(QVariantList{"showreslist", true}, QVariantList{"showreslist", false}));
+}
+
+TEST_F(SettingsPages, AtALargeFontThePagesAndTheMainWindowOpenInsideTheFreeAreaOfTheScreen)
+{
+    club().change_basics([](BasicsRow& basics) { basics.myfontsize = 14; });
+    restart();
+    go_to_page(1);
+    const QRect free = widget("basics").screen()->availableGeometry();
+    EXPECT_LE((widget("basics").frameGeometry().center() - free.center()).manhattanLength(), 1);
+    for (const char* window : {"start", "basics"})
+        EXPECT_TRUE(free.contains(widget(window).frameGeometry())) << window;
+    EXPECT_TRUE(
+        free.contains(QRect(widget("basics.cmbfertig").mapToGlobal(QPoint()), widget("basics.cmbfertig").size())));
 }
 
 TEST_F(SettingsPages, EnglishComesWithTheNextStart)

@@ -178,6 +178,20 @@ TEST_F(Controls, AWindowPutWhereALargerOneWouldNotFitStaysOnTheScreen)
     EXPECT_EQ(form.place(), QPoint(40, 30)) << "a place that fits is kept";
 }
 
+TEST_F(Controls, AWindowOpensInsideTheFreeAreaOfTheScreen)
+{
+    const QRect free = form.screen()->availableGeometry();
+    EXPECT_LE((form.frameGeometry().center() - free.center()).manhattanLength(), 1) << "without a place it is centred";
+
+    // Where a system without a window manager puts a window, or how large it makes it, may not fit the screen.
+    for (const QRect given : {QRect(free.right() - 300, free.bottom() - 200, 400, 300), QRect(20, 10, 4000, 3000)}) {
+        Sampler window(desk(), log);
+        window.setGeometry(given);
+        window.present();
+        EXPECT_TRUE(free.contains(window.frameGeometry())) << given.x() << "," << given.width();
+    }
+}
+
 TEST(Scale, IsLimitedByTheScreen)
 {
     EXPECT_EQ(fitting_font_size(11, {1600, 1000}), 11);
