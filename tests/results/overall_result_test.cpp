@@ -1,6 +1,8 @@
+#include "core/formats.h"
 #include "core/tables/clubpunkte.h"
 #include "driver/result_evening.h"
 #include "results/pairs/overall_result.h"
+#include "tournament/pairs/sit_out.h"
 #include "tournament/pairs/startscoren.h"
 
 namespace kovelmar::test {
@@ -33,8 +35,20 @@ protected:
         data()
             .open_dat<ErgebnisRow>(data().turniere(), group.dbres())
             ->change_where(every_line, [&](ErgebnisRow& line) {
-                line.punkte = percentages.at(line.paarnr - 1) / 100 * top * line.zahl;
+                line.prozlang = percentages.at(line.paarnr - 1);
+                line.punkte = line.prozlang / 100 * top * line.zahl;
             });
+    }
+
+    /// Each overall line's percentage in the grid, by its names.
+    std::map<QString, QString> overall_by_name()
+    {
+        const QStringList names = grid_column("ergebnis_p.gesres", "Paar");
+        const QStringList percentages = grid_column("ergebnis_p.gesres", "Prozent");
+        std::map<QString, QString> overall;
+        for (qsizetype line = 0; line < names.size(); ++line)
+            overall[names[line]] = percentages[line];
+        return overall;
     }
 
     std::vector<ClubpunkteRow> records_of(int member)
@@ -77,6 +91,86 @@ TEST_F(OverallResult, SharesPlacesAndClubPointsAndIsWhatLeavesTheWindow)
     EXPECT_EQ(upload.at(1), "-1");
     EXPECT_EQ(upload.at(5), "0");
     EXPECT_THAT(upload.at(8), HasText("Zita',0,201.6,60.0,1,20,-1,10010,10011,'A')"));
+}
+
+struct Fields {
+    const char* name;
+    GroupPlan first, second;
+    QString other_group; ///< Added up with group A in both sessions.
+    GroupPlan other;
+};
+
+class OverallOfFields : public OverallResult, public testing::WithParamInterface<Fields> {};
+
+// Sessions that give every entrant the same percentage give it that percentage overall, however their tops and fields
+// differ.
+TEST_P(OverallOfFields, KeepThePercentageThatEverySessionGives)
+{
+    const Fields& fields = GetParam();
+    const std::vector<double> percentages{72.9, 65, 40, 55, 45, 52.5, 30, 38.4};
+    std::vector<Group*> groups;
+    // Each session is ranked before the next is added, and so on its own top.
+    const auto ranked = [&](Group& group) {
+        rank_with(group, percentages);
+        groups.push_back(&group);
+    };
+    ranked(open_played(fields.first));
+    Tournament& tournament = groups[0]->tournament();
+    if (!fields.other_group.isEmpty())
+        ranked(played(tournament, 1, fields.other_group, fields.other));
+    ranked(played(tournament, 2, "A", fields.second));
+    if (!fields.other_group.isEmpty())
+        ranked(played(tournament, 2, fields.other_group, fields.other));
+    Group& window = *tournament.session(2)->group(1);
+    show_result(window);
+    rank_with(window, percentages);
+    if (is_checked("ergebnis_p.chkgetrennt"))
+        click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+
+    std::map<QString, QString> expected;
+    for (const Group* group : groups)
+        for (const ErgebnisRow& line : Ranking(stored_ranking(*group).value()))
+            expected[line.paar] = format_number(percentages.at(line.paarnr - 1), 1);
+    EXPECT_EQ(overall_by_name(), expected);
+}
+
+const GroupPlan six_pairs{.entrants = 6, .runden = 5, .bpr = 4};
+const GroupPlan eight_pairs{.entrants = 8, .runden = 7, .bpr = 4};
+INSTANTIATE_TEST_SUITE_P(, OverallOfFields,
+                         testing::Values(Fields{"TopsDifferBetweenSessions", six_pairs, eight_pairs},
+                                         Fields{"GroupsOfDifferentSizes", eight_pairs, eight_pairs, "B", six_pairs}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pair or player who sits out a round has its points raised for the boards missed, or the boards scored as its own
+// average.
+TEST_F(OverallResult, KeepsThePercentagesOfSessionsWithASitOut)
+{
+    const auto sit_out = [](Group& group) {
+        if (group.form() == Form::pairs) {
+            group.session().teilnehm().change_where([](const TeilnehmRow& line) { return line.p_nummer == 8; },
+                                                    [](TeilnehmRow& line) { line.p_nummer = 0; });
+            group.change([](TurnierRow& row) { row.aussetzp = 0; }); // as copied from the first session
+            set_sit_out_pair(group, 8);
+        }
+        play_all_boards(group);
+    };
+    for (const GroupPlan& plan : {GroupPlan{.form = Form::individual, .entrants = 13, .movement = "IA", .runden = 8},
+                                  GroupPlan{.entrants = 8, .runden = 7}}) {
+        Group& first = open_started(plan);
+        sit_out(first);
+        Group& second = start_group(first.tournament(), 2, "A", plan);
+        sit_out(second);
+        const Ranking session = startscoren(first).value();
+        ASSERT_EQ(startscoren(second), session);
+
+        show_result(second);
+        click("ergebnis_p.cmbgesamt");
+        std::map<QString, QString> expected;
+        for (const ErgebnisRow& line : session)
+            expected[line.paar] = format_number(line.prozent, 1);
+        EXPECT_EQ(overall_by_name(), expected);
+    }
 }
 
 TEST_F(OverallResult, CountsEveryPairOnceOnSharedBoardsAndBooksUnderGroupA)

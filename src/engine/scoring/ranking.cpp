@@ -91,6 +91,8 @@ void make_up_missed_rounds(std::vector<Line>& db_paar, const RankingRules& rules
             continue;
         const double points_per_board = rounded(rules.maxmps * line.prozlang / 100, rate_decimals);
         line.punkte += points_per_board * (most_rounds - line.runden) * rules.bpr;
+        // The made-up boards count, so that the points over the boards give the percentage, as in every other line.
+        line.zahl = boards;
         line.prozlang = percentage(line.punkte, boards, rules);
         line.rate = Rate(line.punkte, boards);
     }

@@ -26,7 +26,7 @@ struct RankedContestant {
     double punkte = 0;
     double prozent = 0;  ///< To one decimal. In an individual it leaves out the rounds that were made up.
     double prozlang = 0; ///< The percentage that decides the order.
-    int zahl = 0;        ///< Boards counted.
+    int zahl = 0;        ///< Boards counted, in an individual with those that were made up.
     int runden = 0;
     int cps = 0;
 };

@@ -34,8 +34,15 @@ const TeilnehmRow* entrant_of(const ErgebnisRow& line, const std::vector<Teilneh
     return nullptr;
 }
 
+/// An overall line while the sessions are added up.
+struct Sum {
+    ErgebnisRow line;
+    /// The boards' worth of tops that the line has made: each session's points as a share of its own top.
+    double tops = 0;
+};
+
 /// Adds the group's own lines of a ranking, which on shared boards holds the other groups' too.
-void add_group(Ranking& totals, const Group& group, const Ranking& ranking)
+void add_group(std::vector<Sum>& sums, const Group& group, const Ranking& ranking)
 {
     const Form form = group.form();
     const std::vector<TeilnehmRow> entrants = group.entrants();
@@ -43,11 +50,13 @@ void add_group(Ranking& totals, const Group& group, const Ranking& ranking)
         const TeilnehmRow* entrant = line.gruppe == group.gruppe() ? entrant_of(line, entrants, form) : nullptr;
         if (!entrant)
             continue;
-        const auto known = std::ranges::find(totals, line.paar, &ErgebnisRow::paar);
-        ErgebnisRow& total = known != totals.end() ? *known : totals.emplace_back(ErgebnisRow{.paar = line.paar});
+        const auto known = std::ranges::find(sums, line.paar, [](const Sum& sum) { return sum.line.paar; });
+        Sum& sum = known != sums.end() ? *known : sums.emplace_back(Sum{.line{.paar = line.paar}});
+        ErgebnisRow& total = sum.line;
         total.punkte += line.punkte;
         total.runden += line.runden;
         total.zahl += line.zahl;
+        sum.tops += line.prozlang / 100 * line.zahl;
         if (entrant->dbv_nr_s1 > 0)
             total.dbv_nr_s1 = entrant->dbv_nr_s1;
         if (entrant->dbv_nr_s2 > 0 && form != Form::individual)
@@ -55,11 +64,11 @@ void add_group(Ranking& totals, const Group& group, const Ranking& ranking)
     }
 }
 
-std::optional<Ranking> add_sessions(Group& group, OverallField field)
+std::optional<std::vector<Sum>> add_sessions(Group& group, OverallField field)
 {
     const std::vector<Group*> added =
         field == OverallField::all_groups ? group.session().groups() : std::vector{&group};
-    Ranking totals;
+    std::vector<Sum> sums;
     int position = 0;
     for (const Session* session : group.tournament().sessions()) {
         ++position;
@@ -70,18 +79,24 @@ std::optional<Ranking> add_sessions(Group& group, OverallField field)
                 group.club().dialogs().tell(missing_session_message(position, wanted->gruppe()));
                 return std::nullopt;
             }
-            add_group(totals, *played, *ranking);
+            add_group(sums, *played, *ranking);
         }
     }
-    return totals;
+    return sums;
 }
 
-void rank(Ranking& totals, int maxmps)
+/// Sessions and groups may differ in their tops and their boards: each line's points count against its own, so that a
+/// line with the same percentage in every session has it overall.
+Ranking rank(std::vector<Sum>& sums)
 {
-    std::erase_if(totals, [](const ErgebnisRow& total) { return total.zahl <= 0; });
-    for (ErgebnisRow& total : totals)
-        total.prozent = maxmps > 0 ? rounded(rounded(total.punkte, 1) / maxmps / total.zahl * 100, 1) : 0;
+    std::erase_if(sums, [](const Sum& sum) { return sum.line.zahl <= 0; });
+    for (Sum& sum : sums)
+        sum.line.prozent = rounded(sum.tops / sum.line.zahl * 100, 1);
+    Ranking totals;
+    for (const Sum& sum : sums)
+        totals.push_back(sum.line);
     std::ranges::stable_sort(totals, std::greater{}, &ErgebnisRow::prozent);
+    return totals;
 }
 
 std::vector<int> club_point_list(const TurnierRow& turnier, int lines)
@@ -126,16 +141,16 @@ void book(const Ranking& totals, Group& group)
 
 std::optional<Ranking> rank_overall(Group& group, OverallField field)
 {
-    std::optional<Ranking> totals = add_sessions(group, field);
-    if (!totals)
+    std::optional<std::vector<Sum>> sums = add_sessions(group, field);
+    if (!sums)
         return std::nullopt;
-    rank(*totals, group.row().maxmps);
-    award_places(*totals, group.leader().row());
+    Ranking totals = rank(*sums);
+    award_places(totals, group.leader().row());
 
     DataFolder& data = group.club().data();
     const auto ges_ergeb = data.create<ErgebnisRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));
-    ges_ergeb->replace_all(*totals);
-    book(*totals, group.leader());
+    ges_ergeb->replace_all(totals);
+    book(totals, group.leader());
     data.sync();
     return totals;
 }

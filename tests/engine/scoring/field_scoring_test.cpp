@@ -194,7 +194,7 @@ TEST_F(ScoredField, APlayerOfAnIndividualGetsMissedRoundsAtHisOwnRate)
 
     EXPECT_EQ(ranking[0].contestant, 1U);
     EXPECT_EQ(std::tuple(ranking[0].punkte, ranking[0].prozlang, ranking[0].zahl, ranking[0].runden),
-              std::tuple(12.0, 75.0, 2, 1));
+              std::tuple(12.0, 75.0, 4, 1));
     EXPECT_EQ(ranking[1].punkte, 8);
 }
 
