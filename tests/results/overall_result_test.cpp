@@ -40,14 +40,15 @@ protected:
             });
     }
 
-    /// Each overall line's percentage in the grid, by its names.
-    std::map<QString, QString> overall_by_name()
+    /// Each overall line's percentage in the grid, by its names, and with a further column if asked.
+    std::map<QString, QString> overall_by_name(const char* column = nullptr)
     {
         const QStringList names = grid_column("ergebnis_p.gesres", "Paar");
         const QStringList percentages = grid_column("ergebnis_p.gesres", "Prozent");
+        const QStringList further = column == nullptr ? QStringList() : grid_column("ergebnis_p.gesres", column);
         std::map<QString, QString> overall;
         for (qsizetype line = 0; line < names.size(); ++line)
-            overall[names[line]] = percentages[line];
+            overall[names[line]] = percentages[line] + (column == nullptr ? "" : " in " + further[line]);
         return overall;
     }
 
@@ -142,34 +143,47 @@ INSTANTIATE_TEST_SUITE_P(, OverallOfFields,
                                          Fields{"GroupsOfDifferentSizes", eight_pairs, eight_pairs, "B", six_pairs}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A pair or player who sits out a round has its points raised for the boards missed, or the boards scored as its own
-// average.
-TEST_F(OverallResult, KeepsThePercentagesOfSessionsWithASitOut)
+// A player who sits out has his points raised for the boards missed, a pair the boards scored as its own average, and a
+// Mitchell with two winners ranks each line on its own.
+TEST_F(OverallResult, KeepsThePercentagesOfTwoEqualSessions)
 {
-    const auto sit_out = [](Group& group) {
-        if (group.form() == Form::pairs) {
-            group.session().teilnehm().change_where([](const TeilnehmRow& line) { return line.p_nummer == 8; },
+    struct Case {
+        GroupPlan plan;
+        int absent = 0; ///< The pair that the others sit out against.
+    };
+    const auto play = [](Group& group, int absent) {
+        if (absent > 0) {
+            group.session().teilnehm().change_where([&](const TeilnehmRow& line) { return line.p_nummer == absent; },
                                                     [](TeilnehmRow& line) { line.p_nummer = 0; });
             group.change([](TurnierRow& row) { row.aussetzp = 0; }); // as copied from the first session
-            set_sit_out_pair(group, 8);
+            set_sit_out_pair(group, absent);
         }
-        play_all_boards(group);
+        play_all_boards(group, [](const ResultRow& row) {
+            constexpr std::array scores{420, 450, -50, -100, 110, 140};
+            return scores.at((row.pairns + 2 * row.pairew + row.board) % scores.size());
+        });
     };
-    for (const GroupPlan& plan : {GroupPlan{.form = Form::individual, .entrants = 13, .movement = "IA", .runden = 8},
-                                  GroupPlan{.entrants = 8, .runden = 7}}) {
+    for (const auto& [plan, absent] :
+         {Case{{.form = Form::individual, .entrants = 13, .movement = "IA", .runden = 8}},
+          Case{{.entrants = 8, .runden = 7}, 8}, Case{{.entrants = 14, .movement = "Mitchell", .runden = 7}}}) {
+        SCOPED_TRACE(plan.entrants);
         Group& first = open_started(plan);
-        sit_out(first);
+        play(first, absent);
         Group& second = start_group(first.tournament(), 2, "A", plan);
-        sit_out(second);
-        const Ranking session = startscoren(first).value();
+        play(second, absent);
+        Ranking session = startscoren(first).value();
         ASSERT_EQ(startscoren(second), session);
+        const auto [fewest, most] = std::ranges::minmax(session, {}, &ErgebnisRow::runden);
+        ASSERT_EQ(fewest.runden < most.runden, plan.form == Form::individual) << "only a player makes up rounds";
+        if (ranks_lines_apart(first.row()))
+            std::ranges::copy(startscoren(first, Side::east_west).value(), std::back_inserter(session));
 
         show_result(second);
         click("ergebnis_p.cmbgesamt");
         std::map<QString, QString> expected;
         for (const ErgebnisRow& line : session)
-            expected[line.paar] = format_number(line.prozent, 1);
-        EXPECT_EQ(overall_by_name(), expected);
+            expected[line.paar] = format_number(line.prozent, 1) + " in " + format_number(2 * line.runden);
+        EXPECT_EQ(overall_by_name("Runden"), expected);
     }
 }
 

@@ -78,9 +78,14 @@ std::vector<ResultRow> result_rows(const Event& event)
 
 void print_ranking(Group& group, Side line)
 {
-    if (!startscoren(group, line))
+    const std::optional<std::vector<ErgebnisRow>> asked = startscoren(group, line);
+    if (!asked)
         throw std::runtime_error("the event has too few results for a ranking");
-    const std::vector<ErgebnisRow> ranking = stored_ranking(group).value();
+    // The lines as they were stored, where both lines of a Mitchell stand.
+    std::vector<ErgebnisRow> ranking = stored_ranking(group).value();
+    std::erase_if(ranking, [&](const ErgebnisRow& row) {
+        return std::ranges::find(*asked, row.paarnr, &ErgebnisRow::paarnr) == asked->end();
+    });
     for (const ErgebnisRow& row : ranking)
         std::printf("%d\t%d\t%s\t%s\n", row.paarnr, row.platz, qPrintable(format_number_with_point(row.prozent, 1)),
                     qPrintable(format_number_with_point(row.punkte, 2)));

@@ -94,11 +94,9 @@ public:
         }
         settle_top(top_of(maxrounds0));
         score_boards(maxrounds0);
-        std::vector<ErgebnisRow> ranking = rank(line);
-        if (tables() <= most_tables_with_club_points)
-            record_club_points(ranking);
-        store(ranking);
-        return ranking;
+        if (!ranks_lines_apart(turnier_))
+            return rank_and_store({rank(std::nullopt)}).front();
+        return rank_and_store({rank(Side::north_south), rank(Side::east_west)}).at(line == Side::east_west);
     }
 
 private:
@@ -184,10 +182,31 @@ private:
         return contestants;
     }
 
-    std::vector<ErgebnisRow> rank(Side line)
+    /// Every reader of the ranking table finds the whole field in it, so both lines of a Mitchell are stored,
+    /// North-South first, each with its own places and club points.
+    std::vector<std::vector<ErgebnisRow>> rank_and_store(std::vector<std::vector<ErgebnisRow>> rankings)
+    {
+        const auto whole = [&rankings] {
+            std::vector<ErgebnisRow> field;
+            for (const std::vector<ErgebnisRow>& ranking : rankings)
+                field.insert(field.end(), ranking.begin(), ranking.end());
+            return field;
+        };
+        if (tables() <= most_tables_with_club_points)
+            record_club_points(whole());
+        // The records keep the percentage that IMPs make of the top; the ranking shows none.
+        if (turnier_.method() != Method::matchpoints)
+            for (std::vector<ErgebnisRow>& ranking : rankings)
+                for (ErgebnisRow& line : ranking)
+                    line.prozent = no_percentage;
+        store(whole());
+        return rankings;
+    }
+
+    std::vector<ErgebnisRow> rank(std::optional<Side> only_line)
     {
         const RankingRules rules{.form = turnier_.t_form,
-                                 .only_line = ranks_lines_apart(turnier_) ? std::optional(line) : std::nullopt,
+                                 .only_line = only_line,
                                  .maxmps = turnier_.maxmps,
                                  .bpr = std::max(turnier_.bpr, 1),
                                  .tables = tables(),
@@ -199,7 +218,7 @@ private:
         return ranking;
     }
 
-    /// Goes by the entrants and not by the ranking, which holds only one line of a Mitchell.
+    /// Goes by the entrants, as a former entrant has no line in the ranking.
     void drop_stale_records(int booking_id)
     {
         std::set<int> members;
@@ -238,11 +257,8 @@ private:
         refresh_club_point_totals(clubpunkte, group_.tournament().spieler());
     }
 
-    void store(std::vector<ErgebnisRow>& ranking)
+    void store(const std::vector<ErgebnisRow>& ranking)
     {
-        if (turnier_.method() != Method::matchpoints)
-            for (ErgebnisRow& line : ranking)
-                line.prozent = no_percentage;
         DataFolder& data = group_.club().data();
         const auto ergebnis_p = data.open_or_create<ErgebnisRow>(data.turniere(), group_.dbres());
         ergebnis_p->replace_all(ranking);

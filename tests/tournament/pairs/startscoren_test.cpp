@@ -126,6 +126,29 @@ TEST_F(ScoringAGroup, EachLineOfAMitchellKeepsItsRecordsButAFormerEntrantLosesHi
     EXPECT_THAT(startscoren(group).value(), SizeIs(7)) << "a field too small to be given a scramble has none";
 }
 
+TEST_F(ScoringAGroup, AMitchellWithTwoWinnersStoresBothLinesWhicheverItShows)
+{
+    Group& group = played(mitchell);
+    for (const Side line : {Side::east_west, Side::north_south}) {
+        const std::vector<ErgebnisRow> shown = startscoren(group, line).value();
+        const std::vector<ErgebnisRow> stored = stored_ranking(group).value();
+        ASSERT_THAT(stored, SizeIs(14));
+        const std::vector north_south(stored.begin(), stored.begin() + 7);
+        const std::vector east_west(stored.begin() + 7, stored.end());
+        const auto places = [](const std::vector<ErgebnisRow>& ranking) {
+            std::vector<std::tuple<int, int, int>> places;
+            for (const ErgebnisRow& each : ranking)
+                places.emplace_back(each.paarnr, each.platz, each.cps);
+            return places;
+        };
+        EXPECT_EQ(places(shown), places(line == Side::north_south ? north_south : east_west));
+        EXPECT_THAT(north_south, Each(Field(&ErgebnisRow::paarnr, ::testing::Lt(100))));
+        EXPECT_THAT(east_west, Each(Field(&ErgebnisRow::paarnr, ::testing::Gt(100))));
+        EXPECT_EQ(std::pair(north_south.front().platz, east_west.front().platz), std::pair(1, 1));
+        EXPECT_GT(east_west.front().cps, 0);
+    }
+}
+
 TEST_F(ScoringAGroup, ALaterSessionIsScoredOnTheHigherTop)
 {
     Group& first = played(mitchell);
