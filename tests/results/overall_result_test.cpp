@@ -187,6 +187,28 @@ TEST_F(OverallResult, KeepsThePercentagesOfTwoEqualSessions)
     }
 }
 
+TEST_F(OverallResult, ShowsAndSendsNoPercentageUnderImps)
+{
+    const GroupPlan plan{.method = Method::cross_imps};
+    Group& first = open_played(plan);
+    Group& second = played(first.tournament(), 2, "A", plan);
+    startscoren(first);
+    show_result(second);
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_THAT(grid_row("ergebnis_p.gesres", 0), SizeIs(6));
+    EXPECT_THAT(grid_column("ergebnis_p.gesres", "IMPs"), Each(Not(QString())));
+    EXPECT_THAT(grid_column("ergebnis_p.gesres", "Platz"), ElementsAre("1", "2", "3", "4", "5", "6"));
+    screenshot("ergebnis_p", "ergebnis_p_gesamt_imps");
+    EXPECT_THAT(Ranking(results::rank_overall(second, OverallField::own_group).value()),
+                Each(Field(&ErgebnisRow::prozent, -1)));
+    EXPECT_GT(records_of(member_number(1)).at(0).prozent, 0) << "the records keep the percentage of the IMPs";
+
+    dialogs.expect_file(std::nullopt);
+    click("ergebnis_p.cmbhomepage");
+    const QString ranking = lines_of("export.sql").at(8);
+    EXPECT_EQ(ranking.count(",-1.0,"), 6) << qPrintable(ranking);
+}
+
 TEST_F(OverallResult, CountsEveryPairOnceOnSharedBoardsAndBooksUnderGroupA)
 {
     const GroupPlan shared{.dbl_boards = true};

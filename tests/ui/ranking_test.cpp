@@ -27,7 +27,7 @@ struct Rankings : uni_form {
         set_content(column({overall, points, detail}));
     }
 
-    res_grid<OverallLine> overall{*this};
+    res_grid<OverallLine> overall{*this, false};
     Grid<int> points{*this, "points"};
     schrift detail{*this, "lbldetail"};
     cpsheader headers{club(), points, detail};

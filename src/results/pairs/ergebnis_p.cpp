@@ -45,7 +45,8 @@ ergebnis_p::ergebnis_p(Desk& desk, ResultRoom& room, Group& group, Ranking ranki
                     .withdraw_button = "Command1",
                     .preview_caption = "Druckvorschau",
                     .help_page = "ergebnissep.html"}),
-      shown_{.ergebnis_p = std::move(ranking)}, a_teilnehm_(a_teilnehm(group))
+      shown_{.ergebnis_p = std::move(ranking)}, a_teilnehm_(a_teilnehm(group)),
+      gesres_(*this, group.row().method() != Method::matchpoints)
 {
     if (ranks_lines_apart(group.row()))
         shown_.line = Side::north_south;

@@ -39,7 +39,7 @@ private:
     std::vector<EntrantChoice> a_teilnehm_;
 
     Grid<ErgebnisRow> grid_ergebnis_{*this, "grid_ergebnis"};
-    res_grid<ErgebnisRow> gesres_{*this};
+    res_grid<ErgebnisRow> gesres_;
     schrift lblmitchell_{*this, "lblmitchell", "Mitchell"};
     meineoptiongroup optnsow_{*this, "optnsow", {"NS", "OW"}, [this] { switch_line(); }};
     meinspinner spround_{*this, "spround", 0, 0};

@@ -16,6 +16,8 @@
 namespace kovelmar::results {
 namespace {
 
+constexpr double no_percentage = -1;
+
 /// The one entrant that a ranking line stands for, whose names may have been edited since it was ranked.
 const TeilnehmRow* entrant_of(const ErgebnisRow& line, const std::vector<TeilnehmRow>& entrants, Form form)
 {
@@ -146,11 +148,15 @@ std::optional<Ranking> rank_overall(Group& group, OverallField field)
         return std::nullopt;
     Ranking totals = rank(*sums);
     award_places(totals, group.leader().row());
+    book(totals, group.leader());
+    // Like a session's ranking, which the records keep the percentage of.
+    if (group.row().method() != Method::matchpoints)
+        for (ErgebnisRow& total : totals)
+            total.prozent = no_percentage;
 
     DataFolder& data = group.club().data();
     const auto ges_ergeb = data.create<ErgebnisRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));
     ges_ergeb->replace_all(totals);
-    book(totals, group.leader());
     data.sync();
     return totals;
 }
