@@ -1,4 +1,5 @@
 #include "devices/bridgemate/bmpro.h"
+#include "devices/score_server/shared_tables.h"
 #include "driver/evening.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
@@ -209,6 +210,30 @@ TEST_F(TeamEvening, AResumedRoundRobinKeepsTheServerAndLoadsTheRoundThatWasDue)
     stand_in.key({"wait 1", "round 1"});
     advance(1s);
     EXPECT_EQ(group().state(), RunState::finished);
+}
+
+TEST_F(TeamEvening, WhatThePhonesSendIsTakenAlsoWhileTheTerminalsPlay)
+{
+    StandIn stand_in(club());
+    club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    start({.bpr = 2});
+    stand_in.await("uploaded");
+
+    // The score server has stored both halves of a board of round 1, and names the second in its queue.
+    const TeamScoreRow board = match_row(group(), 1, 2, 1);
+    group().session().team_all().change(board, [](TeamScoreRow& row) {
+        row.contract_h = row.contract_v = "4 P";
+        row.ns_ew_h = row.ns_ew_v = "N";
+        row.result_h = "=";
+        row.result_v = "-1";
+        row.resval_h = 420;
+        row.resval_v = -50;
+    });
+    data()
+        .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
+        ->append({.id = board.id, .turnierid = group().turnierid(), .round = 1, .section = 1});
+    advance(1s);
+    EXPECT_EQ(match_row(group(), 1, 2, 1).imps_h, 10);
 }
 
 TEST_F(TeamEvening, ARestartBeginsAgainWithNothing)
