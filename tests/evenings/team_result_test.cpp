@@ -371,11 +371,12 @@ TEST_P(TwoTeamSessions, AddUpToTheOverallStandingsBookedOnceWhereverTheyAreMade)
     screenshot("ergebnis_t", "ergebnis_t_overall");
     EXPECT_EQ(data().open_dat<results::TeamRankingRow>(data().turniere(), "ges_2")->get(1).team_nr, 3);
 
+    // The list and the certificates are of the overall result while it shows, as it has no other way to paper.
     click("ergebnis_t.cmb_drucken");
     EXPECT_THAT(tray.last_text(), AllOf(HasText("Gesamtergebnis"), HasText("89,14"), Not(HasText("Tische:"))));
     when_modal("prpreview", [] { close_window("prpreview"); });
     click("ergebnis_t.cmburkunde");
-    EXPECT_THAT(tray.last_text(), HasText("errang das Team\nNord3/Süd3/Ost3/West3\nden 1. Platz von 4 Teams"));
+    EXPECT_THAT(tray.last_text(), HasText("errang das Team\nNord1/Süd1/Ost1/West1\nden 2. Platz von 4 Teams"));
     click("ergebnis_t.cmb_ergebnis");
     EXPECT_THAT(grid_column(list, "Team"), ElementsAre("3", "4", "2", "1"));
     EXPECT_FALSE(is_visible(overall));
