@@ -48,6 +48,14 @@ protected:
         settle();
     }
 
+    void delete_deal(Answer answer)
+    {
+        dialogs.expect_question("Die Teilung dieses Boards wirklich löschen?\n"
+                                "(Zum Ausblenden des Boards in einen weißen Bereich klicken)",
+                                answer);
+        click("spiel_p.contteilung.cmbdelete");
+    }
+
     static QString time_left() { return text_of("spiel_p.lblrestzeit"); }
     static QString shown_round() { return text_of("spiel_p.spround"); }
 };
@@ -202,6 +210,72 @@ TEST_F(Rounds, TheDealStaysInsideTheWindowsMargin)
     click("spiel_p.cmbteilung");
     const QWidget& panel = widget("spiel_p.contteilung");
     EXPECT_LE(panel.geometry().right(), panel.window()->width() - panel.window()->layout()->contentsMargins().right());
+}
+
+TEST_F(Rounds, TheDealEditorDeletesOrStoresTheBoardItWasOpenedForAndNeverMoreThan52Cards)
+{
+    const QString each_a_suit = "AKQJT98765432...;.AKQJT98765432..;..AKQJT98765432.;...AKQJT98765432";
+    const QString typed_into = "AKT5...;.AKDBT98765432..;..AKDBT98765432.;...AKDBT98765432";
+    const auto in_editor = [](const QString& keys) {
+        click("spiel_p.contteilung.cmbedit");
+        EXPECT_FALSE(is_enabled("spiel_p.contteilung.spboard"));
+        fill("spiel_p.contteilung.txt11", keys);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> work;
+        QString stored;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {"delete, then no", [this] { delete_deal(Answer::no); }, each_a_suit, {}},
+        {"delete", [this] { delete_deal(Answer::yes); }, "", {}},
+        {"type, save",
+         [&] {
+             in_editor("A K 10 5");
+             click("spiel_p.contteilung.cmbedit");
+         },
+         typed_into,
+         {}},
+        {"too many cards",
+         [&] {
+             in_editor("AKQJ1098765432 2");
+             click("spiel_p.contteilung.cmbedit");
+         },
+         each_a_suit,
+         {"Die Teilung hat mehr als 52 Karten."}},
+        {"a hand keyed meanwhile",
+         [&] {
+             in_editor("A K 10 5");
+             DealStore(data(), group().turnierid()).store(1, each_a_suit.toLower());
+             emit group().deals_changed();
+             EXPECT_EQ(text_of("spiel_p.contteilung.txt11"), "A K 10 5");
+             click("spiel_p.contteilung.cmbedit");
+         },
+         typed_into,
+         {}},
+    };
+    play(four_table_mitchell);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        DealStore deals(data(), group().turnierid());
+        deals.store(1, each_a_suit);
+        group().session().results().change_where([](const ResultRow& row) { return row.board == 1; },
+                                                 [](ResultRow& row) { row.dealready = true; });
+        emit group().deals_changed();
+        if (is_visible("spiel_p.contteilung"))
+            click("spiel_p.cmbteilung");
+        click("spiel_p.cmbteilung");
+        ASSERT_EQ(text_of("spiel_p.contteilung.spboard"), "1");
+
+        test.work();
+        EXPECT_EQ(deals.find(1)->deal.trimmed(), test.stored);
+        EXPECT_EQ(dialogs.take_messages(), test.messages);
+        const bool deleted = test.stored.isEmpty();
+        EXPECT_EQ(std::ranges::count_if(rows_of_board(1), &ResultRow::dealready), deleted ? 0 : 4);
+        EXPECT_EQ(is_visible("spiel_p.contteilung"), test.stored == each_a_suit || deleted);
+        EXPECT_EQ(text_of("spiel_p.contteilung.lbl11").isEmpty(), deleted);
+    }
 }
 
 TEST_F(Rounds, ALargeRoundMakesTheWindowTaller)
