@@ -38,6 +38,7 @@ TEST_F(FirstStart, ANewDataFolderGetsTheShippedDefaults)
     EXPECT_EQ(club().basics().zeitprob, 7);
     EXPECT_EQ(club().basics().spielertab, "Standard");
     EXPECT_EQ(club().basics().appassword, "plumvane");
+    EXPECT_EQ(club().basics().updatehost + club().basics().errorhost, "") << "the maker's addresses";
     EXPECT_EQ(club().texts().clanguage(), "Deutsch");
     for (const char* table : {"howelld", "poscon", "hidehints", "turniere/deals", "turniere/turnier"})
         EXPECT_TRUE(DataFolder::has_table(datapath(), table)) << table;
