@@ -128,16 +128,19 @@ TEST_F(EnteringTheField, SevenPairsPlayAHowellAndAreResumed)
     set_rounds("7", "4");
     type("A");
     number_and_start();
+    EXPECT_FALSE(is_enabled("teilnehm.cmbstart")) << "the play window is open";
     const std::vector<ResultRow> results = group().results();
     EXPECT_EQ(group().aussetzpaar(), 8);
     for (const ResultRow& row : results)
         EXPECT_EQ(row.rem_ns == "=" || row.rem_ew == "=", row.pairns == 8 || row.pairew == 8);
 
     const std::vector<TeilnehmRow> entrants = group().entrants();
+    close_window("spiel_p");
     close_window("teilnehm");
     click("start.cmbfortsetzen");
     EXPECT_FALSE(is_visible("teilnehm.Gridname"));
     EXPECT_EQ(text_of("teilnehm.cmbstart"), "Fortsetzen");
+    EXPECT_TRUE(is_enabled("teilnehm.cmbstart"));
     screenshot("teilnehm", "teilnehm_running");
     click("teilnehm.cmbstart");
     EXPECT_TRUE(is_open("spiel_p"));

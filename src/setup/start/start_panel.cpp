@@ -42,8 +42,8 @@ void StartPanel::refresh()
     const bool server = server_to_restart() != nullptr;
 
     cmbstart_.setText(start_caption(state));
-    cmbstart_.set_available(state == RunState::not_running ? !turnier.movement.isEmpty()
-                                                           : !(playing && group.club().basics().bridgemate));
+    // While the play window is open, "Fortsetzen" could only say that a restart is needed, which is disabled then.
+    cmbstart_.set_available(state == RunState::not_running ? !turnier.movement.isEmpty() : !playing);
     cmbneustart_.setText(server ? "Neustart Server" : "Neustart Gruppe " + group.gruppe());
     cmbneustart_.set_available(state == RunState::running && (server || !playing));
     cmbrover_.refresh();
