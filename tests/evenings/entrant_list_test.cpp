@@ -123,6 +123,24 @@ TEST_F(EntrantList, NumbersAndSeatsFollowFromEachOther)
     screenshot("teilnehm");
 }
 
+TEST_F(EntrantList, APlayerWhoseNumberIsTakenByAnotherShowsRed)
+{
+    click("start.cmbneu");
+    choose("teilnehm.turnierart", "Individual");
+    change_entrants(group(),
+                    [](TeilnehmRow& line) { line.name1 = line.id <= 8 ? QString("Spieler%1, Sam").arg(line.id) : ""; });
+    fill("teilnehm.txtrunden", "7");
+    choose("teilnehm.commovement", "IA");
+
+    enter(0, "S-Nr.", "3");
+    EXPECT_NE(cell_colour(grid, 0, "S-Nr."), colour::rgbachtung);
+    type("3{Enter}");
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Der Spieler in Zeile 1 hatte die gleiche Nummer.")));
+    EXPECT_EQ(cell(grid, 0, "S-Nr."), "");
+    EXPECT_EQ(cell_colour(grid, 0, "S-Nr."), colour::rgbachtung);
+    EXPECT_NE(cell_colour(grid, 1, "S-Nr."), colour::rgbachtung);
+}
+
 TEST_F(EntrantList, AMitchellIsNumberedLineByLine)
 {
     begin_with(7);

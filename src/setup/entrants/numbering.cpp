@@ -62,6 +62,8 @@ void take_number_from_others(Group& group, const TeilnehmRow& line)
         return;
     for (TeilnehmRow other : others) {
         unseat(other);
+        // A player left without a number shows red; a pair's line is told of in the notice.
+        other.paar_err = other.paar_err || group.form() == Form::individual;
         store(group, other);
     }
     const QString text = group.form() == Form::pairs ? "Das Paar in Zeile %1 hatte die gleiche Paarnummer."
