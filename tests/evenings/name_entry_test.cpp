@@ -77,7 +77,9 @@ TEST_F(Names, EnterTakesTheOnlyMatchAndWaitsWhileThereAreSeveral)
 
     type("Meier, Hans{Enter}");
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("steht schon")));
-    type("vogt{Enter}");
+    EXPECT_TRUE(control<meingrid>(grid).is_editing()) << "what was typed stays to be corrected";
+    EXPECT_EQ(control<meingrid>(grid).typed_text(), "Meier, Hans");
+    type("{Ctrl+A}vogt{Enter}");
     EXPECT_EQ(line(2).name1, "Vogt, Christine");
     EXPECT_EQ(line(2).dbv_nr_s2, 4);
     EXPECT_THAT(grid_column(players, 0), ElementsAre("Schneider, Anna"));

@@ -196,7 +196,7 @@ NextCell NameEntry::look_up(NameField field, const QString& typed)
     const Offer offer = lists_.offer(name, old_name);
     if (offer.players.empty()) {
         club().dialogs().tell(known->name + " steht schon in der Teilnehmerliste.");
-        return NextCell::same;
+        return NextCell::undecided; // the director may have meant another player, and corrects what he typed
     }
     // A whole name is never in doubt, even when a longer one begins with it.
     const auto is_whole = [&](const SpielerRow* player) { return same_text(player->name, name); };
