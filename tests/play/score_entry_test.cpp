@@ -53,6 +53,19 @@ TEST_F(Keys, OnSharedBoardsOnlyAGroupsOwnSitOutPairIsLeftOut)
     EXPECT_EQ(std::ranges::count(group_b.results(), 420, &ResultRow::resval_ns), 4);
 }
 
+TEST_F(Keys, AnEastWestScoreIsTakenAsTypedWithinTheRangeOfAScore)
+{
+    play(four_table_mitchell);
+    type("42{Enter}");
+    for (const auto& [typed, stored] : {std::pair("-5000", "-5000"), std::pair("3160", "3160"),
+                                        std::pair("7000", "7000"), std::pair("5000", "0"), std::pair("-7610", "0")}) {
+        type_at(0, "Sco OW", QString(typed) + "{Enter}");
+        EXPECT_EQ(cell(grid, 0, "Sco OW"), stored) << typed;
+    }
+    type_at(1, "Sco NS", "{Enter}");
+    EXPECT_EQ(cell(grid, 1, "Sco NS"), "0") << "a score out of range is not repeated";
+}
+
 TEST_F(Keys, ClearingAScoreReopensTheRowAndIsWrittenBack)
 {
     play(four_table_mitchell);

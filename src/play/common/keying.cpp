@@ -20,6 +20,11 @@ QString strain_list(Letters letters)
     return "P für Pik\nC für Coer\nK für Karo\nT für Treff\nSA für Sans Atout\nPASS\nNG für Nicht gespielt";
 }
 
+bool is_within_range(int score)
+{
+    return score >= lowest_score && score <= highest_made_score;
+}
+
 } // namespace
 
 int keyed_score(int typed, int board)
@@ -30,7 +35,12 @@ int keyed_score(int typed, int board)
 
 int score_within_range(int score, int board)
 {
-    return (score >= lowest_score && score <= highest_made_score) || is_legal_score(score, board) ? score : 0;
+    return is_within_range(score) || is_legal_score(score, board) ? score : 0;
+}
+
+int east_west_score_within_range(int score, int board)
+{
+    return is_within_range(score) || is_legal_score(-score, board) ? score : 0;
 }
 
 void report_illegal_score(Dialogs& dialogs, int score)

@@ -19,6 +19,8 @@ int keyed_score(int typed, int board);
 
 /// The same limits for a score that is taken as typed.
 int score_within_range(int score, int board);
+/// And for a score of East-West, which a contract gives when North-South have its opposite.
+int east_west_score_within_range(int score, int board);
 
 /// Rings the bell and says that no contract gives this score.
 void report_illegal_score(Dialogs& dialogs, int score);

@@ -139,7 +139,10 @@ void ScoreEntry::type_score(const ResultRow& row, int score, bool confirmed)
 
 void ScoreEntry::type_east_west_score(const ResultRow& row, int score)
 {
-    change(row, [&](ResultRow& stored) { stored.resval_ew = -score_within_range(-score, row.board); });
+    const int kept = east_west_score_within_range(score, row.board);
+    if (kept != score)
+        lastscore_ = 0;
+    change(row, [&](ResultRow& stored) { stored.resval_ew = kept; });
 }
 
 void ScoreEntry::passe(const ResultRow& row)
