@@ -1,7 +1,9 @@
 #include "driver/paper_tray.h"
 #include "driver/play_evening.h"
+#include "engine/scoring/field_scoring.h"
 #include "setup/event/movement_offer.h"
 #include "tournament/field.h"
+#include "tournament/pairs/startscoren.h"
 #include "ui/look.h"
 
 namespace kovelmar::test {
@@ -19,11 +21,13 @@ class KeyedEvening : public PlayEvening {
 protected:
     static inline const QString result = "ergebnis_p.grid_ergebnis";
 
-    /// Lower numbers get the better scores, so that nobody ties.
-    void key_all_boards(int boards)
+    void key_all_boards(int boards) { key_all_boards_from(1, boards); }
+
+    /// Lower numbers get the better scores, so that nobody ties. Begins on the board shown.
+    void key_all_boards_from(int first, int last)
     {
         constexpr std::array part_scores{9, 11, 12, 13, 14, 15, 17};
-        for (int board = 1; board <= boards; ++board) {
+        for (int board = first; board <= last; ++board) {
             const bool pairs = group().form() == Form::pairs;
             for (const ResultRow& row : rows_of_board(board)) {
                 const int lead = pairs ? row.pairew % 100 - row.pairns : row.e + row.w - row.n - row.s;
@@ -88,6 +92,41 @@ TEST_F(KeyedEvening, TheLinesOfAMitchellWithoutScrambleAreRankedApart)
         EXPECT_EQ(grid_column(result, "Platz").size(), 7);
         EXPECT_THAT(grid_column(result, "CPs").first(3), ElementsAre("14", "9", "6"));
     }
+}
+
+TEST_F(KeyedEvening, ReopeningThePlayWindowKeepsTheMatchpointsOfAResult)
+{
+    const auto points = [this] {
+        std::vector<std::pair<double, double>> all;
+        for (const ResultRow& row : group().results())
+            all.emplace_back(row.mps_ns, row.mps_ew);
+        return all;
+    };
+    const auto reopen = [this] {
+        if (is_open("ergebnis_p"))
+            close_window("ergebnis_p");
+        close_window("spiel_p");
+        open_play_window();
+    };
+    play(four_table_mitchell);
+    type("42{Enter}{Enter}17{Enter}");
+    ASSERT_TRUE(startscoren(group())) << "an \"Ergebnis\" in the middle of the evening";
+    const auto in_the_middle = points();
+    reopen();
+    EXPECT_EQ(points(), in_the_middle) << "the board of three results keeps its points on the full top";
+
+    key_all_boards(8);
+    ASSERT_EQ(group().state(), RunState::finished);
+    // One table did not play a board: the others are scored up to the full top.
+    group().session().results().change(rows_of_board(1).back(), [](ResultRow& row) {
+        row.contract = "NG";
+        row.scoregrupp = artificial_score_group;
+        row.rem_ns = row.rem_ew = own_average;
+    });
+    ASSERT_TRUE(startscoren(group()));
+    const auto at_the_end = points();
+    reopen();
+    EXPECT_EQ(points(), at_the_end);
 }
 
 TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreSwapped)

@@ -72,9 +72,10 @@ void give_places(std::vector<LiveRankingRow>& ranking)
 
 LiveRanking::LiveRanking(Group& group) : group_(group)
 {
-    // Looking at a finished evening must not replace the points of its final scoring.
-    if (group.state() == RunState::finished && group.row().maxmps > 0)
-        scored_ = regular_scores();
+    // Points that an "Ergebnis" stored are final, also in the middle of the evening: opening the window again must
+    // not put provisional ones in their place. A board with a result that has none yet is scored as usual.
+    if (group.row().maxmps > 0)
+        scored_ = boards_with_points();
 }
 
 std::vector<LiveRankingRow> LiveRanking::ergebnis_z() const
@@ -135,6 +136,24 @@ void LiveRanking::score_changed_boards()
                 row.*seat.mps = points[row.recno].of(seat.seat);
         });
     scored_ = std::move(boards);
+}
+
+LiveRanking::Boards LiveRanking::boards_with_points() const
+{
+    Boards boards = regular_scores();
+    if (group_.state() == RunState::finished)
+        return boards;
+    const Sections field = group_.field();
+    const auto lacks_points = [&](const ResultRow& row) {
+        const auto board = boards.find(row.board);
+        return field.contains(row.section) && row.mps_ns == 0 && row.mps_ew == 0 && board != boards.end() &&
+               board->second.contains(row.recno);
+    };
+    for (const ResultRow& row : group_.session().results().rows()) {
+        if (lacks_points(row))
+            boards.erase(row.board);
+    }
+    return boards;
 }
 
 LiveRanking::Boards LiveRanking::regular_scores() const

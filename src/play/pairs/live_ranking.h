@@ -38,6 +38,8 @@ private:
     using Boards = std::map<int, std::map<int, int>>;
 
     Boards regular_scores() const;
+    /// Those boards whose regular rows all carry points; every board once play has ended.
+    Boards boards_with_points() const;
 
     Group& group_;
     Boards scored_;
