@@ -145,9 +145,10 @@ TEST_F(TeamResult, EightTeamsGetTheirClubPointsPaperAPageAndAnUpload)
     EXPECT_THAT(lines_of("export.sql").first(3), ElementsAre("Version: 1.2", "delete", "2"));
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("vom Server gelöscht")));
 
-    server.set_answer("Erfolg ");
+    server.set_answer("Erfolg \r\n");
     click("ergebnis_t.cmbdirekt");
-    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Fehler beim Senden"), HasText("Turnierdaten zum")));
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("erfolgreich"), HasText("Turnierdaten zum")))
+        << "trailing white space is ignored, as for pairs";
     EXPECT_THAT(server.requests().back().files.at(0).name, HasText("exportid0."));
     server.set_answer("Kein Platz");
     click("ergebnis_t.cmbdirekt");

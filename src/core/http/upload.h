@@ -19,7 +19,8 @@ struct WebAccount {
 struct UploadAnswer {
     /// For the director: "Der Server meldet: " and the reply without the password, or why nothing was sent.
     QString postresult;
-    /// The server has said "Erfolg": at the end of its reply, or for an error report anywhere and in any case.
+    /// The server has said "Erfolg": at the end of its reply, white space after it aside, or for an error report
+    /// anywhere and in any case.
     bool succeeded = false;
     /// The server's id of the tournament ("Newtid:"); 0 when it names none.
     int servertid = 0;

@@ -91,12 +91,7 @@ UploadAnswer Homepage::upload(const std::function<UploadAnswer()>& post) const
 
 UploadAnswer Homepage::post_upload_file() const
 {
-    UploadAnswer answer =
-        upload([this] { return Uploader{}.send_results(account(), upload_path(), group_.turnierid()); });
-    // To a team's file the word of success must be the very last of the answer.
-    if (answer.succeeded && group_.form() == Form::teams)
-        answer.succeeded = !answer.postresult.back().isSpace();
-    return answer;
+    return upload([this] { return Uploader{}.send_results(account(), upload_path(), group_.turnierid()); });
 }
 
 void Homepage::send_tournament_data(int servertid) const
