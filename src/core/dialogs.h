@@ -31,6 +31,9 @@ struct FileRequest {
     QString button;   ///< when opening: the caption in place of "Öffnen"
 };
 
+/// `path`, with the first extension of a file dialog's `filter` ("Homepage-Dateien (*.sql)") where it has none.
+QString with_extension_of(const QString& filter, const QString& path);
+
 /// How code without widgets talks to the director. All texts are plain text.
 /// The event loop keeps turning while a call waits for an answer, so timers may fire inside it.
 class Dialogs {
@@ -78,7 +81,12 @@ public:
 
     /// These return a whole path, or nothing when cancelled.
     virtual std::optional<QString> choose_file_to_open(const FileRequest& request) = 0;
-    virtual std::optional<QString> choose_file_to_save(const FileRequest& request) = 0;
+    /// A name typed without an extension gets the filter's, as not every system's dialog adds it.
+    std::optional<QString> choose_file_to_save(const FileRequest& request)
+    {
+        const std::optional<QString> path = ask_file_to_save(request);
+        return path ? std::optional(with_extension_of(request.filter, *path)) : std::nullopt;
+    }
     virtual std::optional<QString> choose_folder(const QString& title, const QString& start) = 0;
 
     /// Shows at once what the program is busy with, until the next call; the empty text removes it.
@@ -87,6 +95,7 @@ public:
 
 protected:
     virtual void show_message(const QString& text, Icon icon, const QString& title) = 0;
+    virtual std::optional<QString> ask_file_to_save(const FileRequest& request) = 0;
 };
 
 /// Says what the program is busy with for as long as it lives.

@@ -134,7 +134,7 @@ std::optional<QString> WindowDialogs::choose_file_to_open(const FileRequest& req
     return unless_empty(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
-std::optional<QString> WindowDialogs::choose_file_to_save(const FileRequest& request)
+std::optional<QString> WindowDialogs::ask_file_to_save(const FileRequest& request)
 {
     return unless_empty(QFileDialog::getSaveFileName(front_window(), request.title, request.proposal, request.filter));
 }

@@ -27,12 +27,12 @@ public:
     void showhint(Tip tip) override;
     QString prompt(const QString& title, const QString& question) override;
     std::optional<QString> choose_file_to_open(const FileRequest& request) override;
-    std::optional<QString> choose_file_to_save(const FileRequest& request) override;
     std::optional<QString> choose_folder(const QString& title, const QString& start) override;
     void show_progress(const QString& text) override;
 
 private:
     void show_message(const QString& text, Icon icon, const QString& title) override;
+    std::optional<QString> ask_file_to_save(const FileRequest& request) override;
     QWidget* front_window() const;
     void show_banner(QLabel& banner, const QString& text, int line);
 

@@ -120,7 +120,7 @@ TEST_F(Year, TheListThePageAndTheFormHoldEveryAward)
         EXPECT_TRUE(
             platform::read_file(datapath() + "cpliste.html").contains("=B\xf6hm &amp; &lt;Co&gt;, Emil</td>\r\n"));
 
-        dialogs.expect_file(datapath() + "Form.XLS");
+        dialogs.expect_file(datapath() + "form"); // the extension is added
         click("auswertung.Schaltflaeche7");
     });
 

@@ -27,9 +27,10 @@ protected:
         });
     }
 
+    /// Typed without its extension, which the file is given.
     QStringList saved_upload()
     {
-        dialogs.expect_file(datapath() + "copy.sql");
+        dialogs.expect_file(datapath() + "copy");
         click("ergebnis_p.cmbhomepage");
         return lines_of("copy.sql");
     }

@@ -67,7 +67,7 @@ std::optional<QString> ScriptedDialogs::choose_file_to_open(const FileRequest& r
     return next_reply(request.title, Path());
 }
 
-std::optional<QString> ScriptedDialogs::choose_file_to_save(const FileRequest& request)
+std::optional<QString> ScriptedDialogs::ask_file_to_save(const FileRequest& request)
 {
     return choose_file_to_open(request);
 }

@@ -46,7 +46,6 @@ public:
     void showhint(Tip tip) override { tips.push_back(tip); }
     QString prompt(const QString& title, const QString& question) override;
     std::optional<QString> choose_file_to_open(const FileRequest& request) override;
-    std::optional<QString> choose_file_to_save(const FileRequest& request) override;
     std::optional<QString> choose_folder(const QString& title, const QString& start) override;
     void show_progress(const QString& text) override;
 
@@ -59,6 +58,7 @@ private:
     };
 
     void show_message(const QString& text, Icon icon, const QString& title) override;
+    std::optional<QString> ask_file_to_save(const FileRequest& request) override;
 
     template <class Reply>
     Reply next_reply(const QString& shown, Reply otherwise);

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(TransferTest, TheFirstSessionArrivesWhole)
 {
-    home.dialogs.expect_file(stick.filePath("copy.dat"));
+    home.dialogs.expect_file(stick.filePath("copy")); // the extension is added
     EXPECT_EQ(turnierexport(home.club(), {.zumturnier = 3, .with_bws = true}).path, home.datapath() + "export3.dat");
     EXPECT_TRUE(home.dialogs.take_messages().join("").contains("nur der erste Durchgang"));
 

@@ -19,7 +19,6 @@ public:
     void showhint(Tip) override {}
     QString prompt(const QString&, const QString&) override { return {}; }
     std::optional<QString> choose_file_to_open(const FileRequest&) override { return std::nullopt; }
-    std::optional<QString> choose_file_to_save(const FileRequest&) override { return std::nullopt; }
     std::optional<QString> choose_folder(const QString&, const QString&) override { return std::nullopt; }
     void show_progress(const QString&) override {}
 
@@ -28,6 +27,7 @@ private:
     {
         std::fprintf(stderr, "%s\n", qPrintable(text));
     }
+    std::optional<QString> ask_file_to_save(const FileRequest&) override { return std::nullopt; }
 };
 
 /// A started club on a fresh data folder, which is deleted with it.
