@@ -219,6 +219,8 @@ TEST_F(BridgemateEvening, FivePairsWhoseSitOutIsTypedInBeforeTheirNumbersPlayOnA
     start();
     when_modal("turnxtras", [] {
         fill("turnxtras.Text4", "103");
+        fill("turnxtras.Text4", "0");
+        EXPECT_EQ(text_of("turnxtras.Text4"), "103") << "its rows are done already";
         click("turnxtras.cmbsave");
     });
     click("teilnehm.cmbextras");

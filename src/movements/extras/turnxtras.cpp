@@ -188,8 +188,9 @@ void turnxtras::store_date()
 void turnxtras::store_sit_out_pair()
 {
     const int aussetzpaar = txtaussetzp_.whole_number();
-    // In a running pairs group the number alone is not enough: the rows against that pair are done, once.
-    if (group_.state() == RunState::running && group_.form() == Form::pairs && aussetzpaar > 0)
+    // In a running pairs group the number alone is not enough: the rows against that pair are done, once. Its rows
+    // would stay done without it, so a number once given is only ever replaced by another.
+    if (group_.state() == RunState::running && group_.form() == Form::pairs)
         set_sit_out_pair(group_, aussetzpaar);
     else
         store(&TurnierRow::aussetzp, aussetzpaar);
