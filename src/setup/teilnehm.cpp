@@ -61,6 +61,7 @@ void teilnehm::connect_components()
     start_.show_result = [this] { contnavi_.show_result(); };
     start_.before_start = [this] { event_.close_chooser(); };
     start_.after_start = [this] { after_start(); };
+    start_.rover_button().guide_card_closed = [this] { terminals_.after_guide_card(); };
 
     contnavi_.cmb_teilnehmer.setEnabled(false);
     contnavi_.cmb_drucken.set_action(

@@ -17,6 +17,7 @@
 #include "tournament/pairs/startscoren.h"
 #include "tournament/tournament.h"
 #include "ui/look.h"
+#include "ui/poll_timer.h"
 
 #include <QTest>
 
@@ -427,10 +428,17 @@ TEST_F(BridgemateEvening, ALatecomerAndThenARoverPairJoinInRound3)
     EXPECT_EQ(count("[Section] WHERE [MissingPair] = 0"), 1);
     EXPECT_EQ(count("[Tables] WHERE [UpdateFromRound] = 3"), 5);
 
+    // The director has typed a name meanwhile, which slows the look at the tables.
+    PollTimer& waitforbmpro = *widget("teilnehm").findChild<PollTimer*>("waitforbmpro");
+    waitforbmpro.set_interval(20s);
+    EXPECT_TRUE(is_visible("teilnehm.conttigr_A"));
     dialogs.expect_question("ein Roverpaar hinzufügen?", Answer::yes);
     when_modal("laufkarte", [] { type("{Esc}"); });
     click("teilnehm.cmbrover");
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("ab Runde 3"), HasText("auf NS platziert")));
+    advance(2s);
+    EXPECT_EQ(waitforbmpro.interval(), 1s);
+    EXPECT_FALSE(is_visible("teilnehm.conttigr_A"));
     EXPECT_EQ(count("[RoundData] WHERE [NSPair] = 999 AND [Table] < 99"), 7);
     EXPECT_EQ(count("[PlayerNumbers] WHERE [Table] = 99"), 4);
     EXPECT_EQ(count("[Tables] WHERE [UpdateFromRound] = 3"), 6);

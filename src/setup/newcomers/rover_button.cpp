@@ -61,6 +61,8 @@ void RoverButton::show_guide_card(const Group& group, const QString& title)
         {.header = "boards", .text = boards, .align = Qt::AlignRight, .grows = true},
     };
     ListWindow(form_.desk(), "laufkarte", title, columns, rover_games(group)).run_modal();
+    if (guide_card_closed)
+        guide_card_closed();
 }
 
 } // namespace kovelmar::setup

@@ -16,6 +16,9 @@ public:
 
     void refresh();
 
+    /// After the director has closed the rover's guide card.
+    Action guide_card_closed;
+
 private:
     void press();
     void show_guide_card(const Group& group, const QString& title);

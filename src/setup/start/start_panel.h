@@ -17,6 +17,7 @@ public:
 
     /// Gives the buttons the captions and the state that fit the group and its play window.
     void refresh();
+    RoverButton& rover_button() { return cmbrover_; }
 
     /// What the start button does once play has ended.
     Action show_result;

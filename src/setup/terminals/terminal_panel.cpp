@@ -56,7 +56,7 @@ void TerminalPanel::poll_afresh()
 {
     polling_ = Polling::on;
     for (auto& [turnierid, watch] : watches_)
-        watch.done = false;
+        watch.done = watch.hidden = false;
     waitforbmpro_.set_interval(poll_interval);
     waitforpaare_.set_interval(poll_interval);
     refresh();
@@ -72,6 +72,16 @@ void TerminalPanel::hold_for_pair_number()
 {
     waitforpaare_.set_interval(5s);
     waitforbmpro_.set_interval(2s);
+}
+
+void TerminalPanel::after_guide_card()
+{
+    if (!tableinput(form_.club()))
+        return;
+    waitforbmpro_.set_interval(poll_interval);
+    if (const auto found = watches_.find(group_().turnierid()); found != watches_.end())
+        found->second.hidden = true;
+    show_state();
 }
 
 void TerminalPanel::follow_run_states()
@@ -102,7 +112,7 @@ void TerminalPanel::show_state()
     cmbspnum_.setVisible(waiting || has_log);
 
     conttigr_.setObjectName("conttigr_" + group.gruppe());
-    conttigr_.setVisible(status != nullptr);
+    conttigr_.setVisible(status && !watches_.at(group.turnierid()).hidden);
     if (status)
         conttigr_.showtables(*status);
     setVisible(status || has_log);

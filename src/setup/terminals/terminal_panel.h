@@ -26,6 +26,10 @@ public:
     void hold_for_name();
     void hold_for_pair_number();
 
+    /// The rover's guide card has been read: the tables are polled at the usual pace again, and the shown group's
+    /// tables are put out of sight until its next start or resume.
+    void after_guide_card();
+
     /// Called when a keyed number was rejected, so that the director has to type one.
     Action ask_for_pair_number;
 
@@ -39,6 +43,7 @@ private:
     struct Watch {
         bridgemate::TableStatus status;
         bool done = false; ///< All have logged on, and the play window knows it.
+        bool hidden = false;
     };
 
     void follow_run_states();
