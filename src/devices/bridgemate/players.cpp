@@ -51,12 +51,19 @@ SeatText seat_text(const Member& player, bool only_if_nameless = false)
     return {.number = QString::number(player.number), .name = player.name, .only_if_nameless = only_if_nameless};
 }
 
+/// The first player of a pair sits at North or East, whether seated at the start or entered later.
+Seat seat_in_pair(bool north_south, Player player)
+{
+    if (player == Player::first)
+        return north_south ? Seat::north : Seat::east;
+    return north_south ? Seat::south : Seat::west;
+}
+
 void seat_pair(Section section, const TeilnehmRow& line, bool only_if_nameless)
 {
-    section.write_seat(line.t_nummer, line.ns ? Seat::north : Seat::east,
-                       seat_text(member(line, Player::first), only_if_nameless));
-    section.write_seat(line.t_nummer, line.ns ? Seat::south : Seat::west,
-                       seat_text(member(line, Player::second), only_if_nameless));
+    for (const Player player : {Player::first, Player::second})
+        section.write_seat(line.t_nummer, seat_in_pair(line.ns, player),
+                           seat_text(member(line, player), only_if_nameless));
 }
 
 /// Where the player of an individual sits in round 1.
@@ -122,12 +129,9 @@ void addplayer(Section section, Group& group, int id, Player player)
     if (line.t_nummer <= 0 || line.p_nummer <= 0)
         return;
 
-    const bool is_first = player == Player::first;
-    std::optional<Seat> seat = is_first ? Seat::west : Seat::east;
-    if (group.form() == Form::individual)
-        seat = first_seat(working_movement(group), line);
-    else if (line.ns || line.p_nummer == rover_pair)
-        seat = is_first ? Seat::north : Seat::south;
+    const std::optional<Seat> seat = group.form() == Form::individual
+                                         ? first_seat(working_movement(group), line)
+                                         : seat_in_pair(line.ns || line.p_nummer == rover_pair, player);
     if (seat)
         section.write_seat(line.t_nummer, *seat, seat_text(member(line, player)));
 }

@@ -178,6 +178,15 @@ TEST_F(DatabaseTest, NamesGoToTheirSeats)
                                       "W|11011|ZweiteA101, Zita"));
     EXPECT_THAT(query("SELECT [Name], [PartnerID] FROM [PlayerNames] WHERE [ID] = 100003"),
                 ElementsAre("Gast, Gerd|10010"));
+
+    // A late player of an east-west pair sits where the start would have seated him.
+    change_line(4, [](TeilnehmRow& row) {
+        row.name1 = "Gast, Gabi";
+        row.dbv_nr_s1 = 0;
+    });
+    link.addplayer(group(), 4, Player::first);
+    EXPECT_THAT(seats(1), ElementsAre("N|10010|ErsterA1, Emil", "S|100003|Gast, Gerd", "E|100008|Gast, Gabi",
+                                      "W|11011|ZweiteA101, Zita"));
 }
 
 TEST_F(DatabaseTest, ThePlayersOfAnIndividualAreSeatedAnewEachRound)
