@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "core/formats.h"
 #include "ui/layout.h"
+#include "ui/look.h"
 
 #include <QBoxLayout>
 
@@ -13,6 +14,7 @@ serverlog::serverlog(Desk& desk) : uni_form(desk, "serverlog", "KV Log")
     log_.setReadOnly(true);
     set_content(column({grow(log_)}));
     set_design_size(520, 280);
+    setWindowIcon(server_log_icon());
 }
 
 void serverlog::add(const QString& line)

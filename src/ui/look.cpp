@@ -54,7 +54,8 @@ QPainterPath spade()
     return path;
 }
 
-QPixmap icon_picture(int size)
+/// The spade on the square is the program's; the spade alone on a clear ground stands for its hub.
+QPixmap icon_picture(int size, bool on_square = true)
 {
     QPixmap picture(size, size);
     picture.fill(Qt::transparent);
@@ -62,6 +63,10 @@ QPixmap icon_picture(int size)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(size / 100.0, size / 100.0);
     painter.setPen(Qt::NoPen);
+    if (!on_square) {
+        painter.fillPath(spade(), colour::accent);
+        return picture;
+    }
     painter.setBrush(colour::accent);
     painter.drawRoundedRect(QRectF(2, 2, 96, 96), 20, 20);
     painter.fillPath(spade(), colour::paper);
@@ -113,6 +118,14 @@ QIcon eye_icon()
     painter.drawEllipse(QPoint(32, 32), 9, 9);
     painter.end();
     return picture;
+}
+
+QIcon server_log_icon()
+{
+    QIcon icon;
+    for (const int size : {16, 32})
+        icon.addPixmap(icon_picture(size, false));
+    return icon;
 }
 
 QFont window_font(double ff)

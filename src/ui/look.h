@@ -36,6 +36,8 @@ void install_look();
 QIcon program_icon();
 /// On the buttons that show a movement.
 QIcon eye_icon();
+/// The log of the phones' hub has a window of its own, told apart from the program's windows in the task bar.
+QIcon server_log_icon();
 
 /// The font of the windows at a scale.
 QFont window_font(double ff);
