@@ -8,6 +8,7 @@
 #include "support/pairs_event.h"
 #include "support/stand_in.h"
 #include "tournament/field.h"
+#include "ui/look.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -132,6 +133,7 @@ TEST_F(HubEvening, ThirteenPairsScoreOnTheirPhones)
     EXPECT_THAT(log(), Not(HasText("streng-geheim")));
     EXPECT_THAT(log(), Not(HasText("qelm")));
     screenshot("serverlog");
+    EXPECT_NE(widget("serverlog").windowIcon().pixmap(16).toImage(), program_icon().pixmap(16).toImage());
 
     unplug();
     EXPECT_TRUE(eventually([&] { return !dialogs.top_notices.isEmpty(); }));

@@ -2,6 +2,7 @@
 
 #include "core/club.h"
 #include "core/encoders.h"
+#include "core/formats.h"
 #include "core/masking.h"
 #include "devices/hub/description.h"
 #include "devices/hub/phone_entries.h"
@@ -20,15 +21,18 @@ using namespace std::chrono_literals;
 
 constexpr int baud = 115'200;
 constexpr auto silence_after_burst = 100ms;
-constexpr int own_access_point = 2; ///< of `wifitype`
+// Of `wifitype`.
+constexpr int club_network = 1;
+constexpr int own_access_point = 2;
 constexpr char mdns_host[] = "kovelmar.local";
 
 /// The hub's boards with USB of their own, which only talk once RTS and DTR are up.
-constexpr char native_usb[] = "Serielles USB-Gerät";
+constexpr char native_usb[] = "Serielles USB-Gerät (COM";
 
+/// By the beginning of the name that the chip's driver gives the port; the last two are followed by the port's own.
 bool may_be_hub(const platform::SerialPortInfo& port)
 {
-    return std::ranges::any_of(std::array{"Silicon Labs", "USB-SERIAL", "USB-Enhanced-SERIAL CH343", native_usb},
+    return std::ranges::any_of(std::array{"Silicon Labs", "USB-SERIAL", "USB-Enhanced-SERIAL CH343 (COM", native_usb},
                                [&](const char* chip) { return begins_with(port.friendly_name, chip); });
 }
 
@@ -113,14 +117,20 @@ QByteArray Link::wifi_login() const
 void Link::log_on_to_wifi()
 {
     const BasicsRow& basics = club_.basics();
-    const bool own = basics.wifitype == own_access_point;
-    if (own ? basics.appassword.isEmpty() || basics.apip.isEmpty() : basics.ssid.isEmpty() || basics.wifipw.isEmpty()) {
+    if (basics.wifitype == club_network && !basics.ssid.isEmpty() && !basics.wifipw.isEmpty()) {
+        send_login("OUT_CL: ", join_command(basics.ssid, basics.wifipw));
+    } else if (basics.wifitype == own_access_point && !basics.appassword.isEmpty() && !basics.apip.isEmpty()) {
+        send_login("OUT_AP: ", access_point_command(basics.appassword, basics.apip));
+    } else {
         club_.dialogs().tell(
             "Unter Grundeinstellungen Seite 3 müssen noch Zugangsdaten für das Netzwerk eingetragen werden.");
-        return;
     }
-    emit serverlog((own ? "OUT_AP: " : "OUT_CL: ") + loggable(wifi_login()));
-    port_.write(wifi_login());
+}
+
+void Link::send_login(const QString& log_mark, const QByteArray& command)
+{
+    emit serverlog(log_mark + loggable(command));
+    port_.write(command);
     // The command has no end mark but the silence behind it.
     pause(silence_after_burst);
 }
@@ -253,6 +263,9 @@ void Link::take_entries(const QStringList& statements)
     // The answer tells the hub that the entries are safe.
     club_.data().sync();
     send_round_time(play->restzeit);
+    const double seconds = club_.clock().now().time().msecsSinceStartOfDay() / 1000.0;
+    emit serverlog(
+        QString("%1 OUT:%2").arg(format_number(seconds, 3), QString::fromLatin1(remaining_time(play->restzeit))));
 
     if (entries.has_seated())
         emit players_seated(group);

@@ -63,6 +63,7 @@ private:
     bool answers_probe(const platform::SerialPortInfo& port);
     QByteArray wifi_login() const;
     void log_on_to_wifi();
+    void send_login(const QString& log_mark, const QByteArray& command);
     void send2esp(const QByteArray& message);
     void send_pieces(const QByteArrayList& pieces);
     void log_incoming(const QString& before, const QByteArray& bytes, const QString& after = {});

@@ -1,3 +1,4 @@
+#include "core/formats.h"
 #include "devices/hub/link.h"
 #include "platform/waiting.h"
 #include "support/matchers.h"
@@ -72,6 +73,8 @@ TEST_F(HubLinkTest, AnEntryMadeWhileTheEventIsDescribedIsAnsweredAfterTheDescrip
             return std::optional<Link::Play>({group, 300});
         },
         [&] { return std::vector{hub.port}; });
+    QStringList log;
+    QObject::connect(&link, &Link::serverlog, [&](const QString& line) { log << line; });
     ASSERT_TRUE(link.opencom(false));
     ASSERT_TRUE(link.describe_event(group));
 
@@ -82,6 +85,49 @@ TEST_F(HubLinkTest, AnEntryMadeWhileTheEventIsDescribedIsAnsweredAfterTheDescrip
         << hub.heard.data();
     EXPECT_EQ(group.results().front().contract, "3 SA");
     EXPECT_EQ(hub.heard.count("RT300#"), 1);
+    const QString now = format_number(clock.now().time().msecsSinceStartOfDay() / 1000.0, 3);
+    EXPECT_THAT(log, testing::IsSupersetOf({QString("OUT:RT300#"), now + " OUT:RT300#"}));
+}
+
+TEST_F(HubLinkTest, TheHubIsLookedForOnlyBehindTheNamesOfItsChipsAndLoggedOnAsItsWifiTypeSays)
+{
+    club().change_basics([](BasicsRow& basics) {
+        basics.ssid = "Clubheim";
+        basics.wifipw = "geheim";
+        basics.appassword = "auch geheim";
+        basics.apip = "192.168.4.1";
+    });
+    const struct {
+        QString friendly_name;
+        int wifitype;
+        bool candidate;
+        QByteArray login; ///< empty when none goes out
+    } cases[] = {
+        {"Silicon Labs CP210x USB to UART Bridge (COM3)", 1, true, "BEESP32WLCLClubheim"},
+        {"usb-serial CH340 (COM4)", 2, true, "BEESP32WLAPauch geheim"},
+        {"USB-Enhanced-SERIAL CH343 (COM5)", 0, true, ""},
+        {"Serielles USB-Gerät (COM6)", 1, true, "BEESP32WLCL"},
+        {"USB-Enhanced-SERIAL CH343", 1, false, ""},
+        {"Serielles USB-Gerät für Modems (COM8)", 1, false, ""},
+    };
+    for (const auto& [friendly_name, wifitype, candidate, login] : cases) {
+        SCOPED_TRACE(friendly_name.toStdString());
+        club().change_basics([&](BasicsRow& basics) { basics.wifitype = wifitype; });
+        Hub hub("", "");
+        hub.port.friendly_name = friendly_name;
+        Link link(
+            club(), [] { return std::nullopt; }, [&] { return std::vector{hub.port}; });
+        if (!candidate)
+            dialogs.expect_question("Der Kovelmar-Server kann nicht gefunden werden.", Answer::no);
+        EXPECT_EQ(link.opencom(true), candidate);
+        platform::wait_until([] { return false; }, 200ms);
+        EXPECT_EQ(hub.heard.startsWith(probe), candidate);
+        if (!login.isEmpty())
+            EXPECT_TRUE(hub.heard.mid(probe.size()).startsWith(login)) << hub.heard.data();
+        else
+            EXPECT_EQ(hub.heard.size(), candidate ? probe.size() : 0);
+        EXPECT_EQ(dialogs.take_messages().size(), candidate && login.isEmpty() ? 1 : 0);
+    }
 }
 
 TEST_F(HubLinkTest, AnIdBeyondTheTwoBytesOfTheHeaderIsRefusedAndNotWrapped)
