@@ -72,6 +72,8 @@ void teilnehm::connect_components()
 void teilnehm::connect_terminals()
 {
     on(navigator().bridgemate_link(), &bridgemate::Link::state_changed, [this] { refresh(); });
+    // The control program may take the front when it starts, even minimised.
+    on(navigator().bridgemate_link(), &bridgemate::Link::launched, [this] { present(); });
     on(navigator().hub_link(), &hub::Link::address_known, [this] { refresh(); });
     gridteilnehm_.on_renumbered = [this](const TeilnehmRow& line) {
         navigator().bridgemate_link().send_entrant(group(), line);

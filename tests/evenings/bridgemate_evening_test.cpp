@@ -289,6 +289,22 @@ TEST_F(BridgemateEvening, AGroupStartedWhileTheControlProgramIsDownKeepsWhatTheO
     EXPECT_THAT(start(), Not(HasText(" /s")));
 }
 
+TEST_F(BridgemateEvening, TheEntrantsWindowIsBroughtToTheFrontAfterTheControlProgramIsLaunched)
+{
+    enter_pairs(6, "Mitchell", 3);
+    setup::number_in_order(group());
+    start();
+    application().show_play(group());
+    settle();
+    ASSERT_EQ(QApplication::activeWindow()->objectName(), "spiel_p");
+
+    dialogs.expect_question("Klick auf 'Wiederholen' verbindet den Server neu", Answer::retry);
+    application().bridgemate_link().restart_server();
+    bmpro.await("launch");
+    settle();
+    EXPECT_EQ(QApplication::activeWindow()->objectName(), "teilnehm");
+}
+
 TEST_F(BridgemateEvening, HandsKeyedAtTheTablesAreSolvedDuringPlay)
 {
     platform::set_registry_value(bridgemate::options_key, "EnterHandRecord", "yes");
