@@ -11,6 +11,8 @@
 #include "support/team_event.h"
 #include "tournament/pairs/startscoren.h"
 
+#include <QComboBox>
+
 namespace kovelmar::test {
 namespace {
 
@@ -107,6 +109,8 @@ TEST_F(Year, TheListThePageAndTheFormHoldEveryAward)
     convert("dbvcp.fods", "xls");
 
     in_evaluations([&] {
+        EXPECT_FALSE(widget("auswertung").windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         screenshot("auswertung");
         choose("auswertung.omodus", "komplett");
         int total = 0;
@@ -150,6 +154,20 @@ TEST_F(Year, RatingsAreRebuiltFromTheFifthTournamentOn)
         choose("auswertung.comboplayer", "ErsterA3, Emil");
         click("auswertung.chkjustone");
         EXPECT_EQ(listed("cmbshow", "cu_single.grid", "mit"), QStringList(5, "ZweiteA3, Zita"));
+    });
+}
+
+TEST_F(Year, AGroupWhoseTableIsGoneListsNobodyElse)
+{
+    play_pairs(1);
+    data().create<SpielerRow>(data().datapath(), "spgr_Jugend")->append({.name = "Jung, Jan", .dbv_nr = 7});
+    in_evaluations([&] {
+        ASSERT_TRUE(QFile::remove(datapath() + "spgr_Jugend.dbf"));
+        choose("auswertung.Combo2", "Jugend");
+        EXPECT_EQ(control<QComboBox>("auswertung.comboplayer").count(), 0);
+        click("auswertung.cmbshow");
+        click("auswertung.Schaltflaeche1");
+        EXPECT_EQ(dialogs.notices, QStringList(3, "Die Spielertabelle ist nicht gültig"));
     });
 }
 

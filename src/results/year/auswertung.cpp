@@ -68,7 +68,10 @@ void auswertung::choose_player_group()
 {
     if (spielertab_.currentText() == all_player_groups)
         return;
-    spieler_ = makeallsp(club().data(), {spielertab_.currentText()});
+    std::optional<std::vector<SpielerRow>> spieler = makeallsp(club().data(), {spielertab_.currentText()});
+    if (!spieler)
+        dialogs().notice(invalid_player_table);
+    spieler_ = std::move(spieler).value_or(std::vector<SpielerRow>());
     QStringList names;
     for (const SpielerRow& player : spieler_)
         names << player.name;
@@ -132,11 +135,13 @@ void auswertung::showrang(Output output)
         return;
     }
 
-    std::vector<SpielerRow> cu_ausw = rating_list(club().data(), players(), txtminturn_.whole_number());
-    if (output == Output::screen)
-        show_rating_list(desk(), std::move(cu_ausw));
+    std::optional<std::vector<SpielerRow>> cu_ausw = rating_list(club().data(), players(), txtminturn_.whole_number());
+    if (!cu_ausw)
+        dialogs().notice(invalid_player_table);
+    else if (output == Output::screen)
+        show_rating_list(desk(), std::move(*cu_ausw));
     else
-        printreport(*this, rating_list_report(cu_ausw, club().clock().today()), PrintTo::printer);
+        printreport(*this, rating_list_report(*cu_ausw, club().clock().today()), PrintTo::printer);
 }
 
 void auswertung::showjustone()

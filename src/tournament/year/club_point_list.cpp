@@ -71,9 +71,14 @@ std::optional<ClubPointList> makeliste(Club& club, const Period& period, const P
         return std::nullopt;
     }
 
+    const std::optional<std::vector<SpielerRow>> allspieler = makeallsp(club.data(), players);
+    if (!allspieler) {
+        club.dialogs().notice(invalid_player_table);
+        return std::nullopt;
+    }
     const ProgressNotice progress(club.dialogs(), "Die Clubpunkt-Liste wird erstellt …");
     list.records = records_of(club.data(), list.cu_ids);
-    list.db_cps = lines_of(makeallsp(club.data(), players), list.records);
+    list.db_cps = lines_of(*allspieler, list.records);
     return list;
 }
 

@@ -13,9 +13,11 @@ QStringList chosen_player_groups(const DataFolder& data, const QString& spielert
     return spielertab == all_player_groups ? a_spielergruppe(data) : QStringList{spielertab};
 }
 
-std::vector<SpielerRow> makeallsp(DataFolder& data, const PlayerChoice& choice)
+std::optional<std::vector<SpielerRow>> makeallsp(DataFolder& data, const PlayerChoice& choice)
 {
     const bool merges = choice.spielertab == all_player_groups;
+    if (!merges && !has_player_group(data, choice.spielertab))
+        return std::nullopt;
     std::set<int> seen{0};
     std::multimap<QString, SpielerRow> by_name;
     for (const QString& group : chosen_player_groups(data, choice.spielertab)) {

@@ -184,6 +184,8 @@ void recount_tournaments(DataFolder& data, const QString& spielertab, QDate sinc
             ++rated[record.dbv_nr];
     }
     for (const QString& group : chosen_player_groups(data, spielertab)) {
+        if (!has_player_group(data, group))
+            continue;
         const auto spieler = open_player_group(data, group);
         spieler->change_where([](const SpielerRow&) { return true; },
                               [&](SpielerRow& player) { player.turnierewe = rated[player.dbv_nr]; });
@@ -220,11 +222,13 @@ bool rebuild_ratings(Club& club, int weeks, const QString& spielertab)
     return true;
 }
 
-std::vector<SpielerRow> rating_list(DataFolder& data, const PlayerChoice& players, int least_tournaments)
+std::optional<std::vector<SpielerRow>> rating_list(DataFolder& data, const PlayerChoice& players, int least_tournaments)
 {
-    std::vector<SpielerRow> list = makeallsp(data, players);
-    std::erase_if(list, [&](const SpielerRow& player) { return player.turnierewe < least_tournaments; });
-    std::ranges::stable_sort(list, std::greater(), &SpielerRow::dprozsp);
+    std::optional<std::vector<SpielerRow>> list = makeallsp(data, players);
+    if (!list)
+        return std::nullopt;
+    std::erase_if(*list, [&](const SpielerRow& player) { return player.turnierewe < least_tournaments; });
+    std::ranges::stable_sort(*list, std::greater(), &SpielerRow::dprozsp);
     return list;
 }
 

@@ -110,10 +110,11 @@ TEST_F(Ratings, AllGroupsTogetherListEachMemberOnceAndNoGuest)
     add_players({{0, 70}, {1, 40}, {2, 60}});
     data().create<SpielerRow>(data().datapath(), "spgr_Montag")->append({.name = "1", .dbv_nr = 1, .sammler = true});
 
-    EXPECT_EQ(rating_list(data(), {"Standard"}, 0).size(), 3U);
-    EXPECT_EQ(rating_list(data(), {"Alle"}, 0).size(), 2U);
-    EXPECT_EQ(rating_list(data(), {"Alle"}, 0).front().dbv_nr, 2);
-    EXPECT_EQ(rating_list(data(), {.spielertab = "Alle", .collectors_only = true}, 0).size(), 1U);
+    EXPECT_EQ(rating_list(data(), {"Standard"}, 0)->size(), 3U);
+    EXPECT_EQ(rating_list(data(), {"Alle"}, 0)->size(), 2U);
+    EXPECT_EQ(rating_list(data(), {"Alle"}, 0)->front().dbv_nr, 2);
+    EXPECT_EQ(rating_list(data(), {.spielertab = "Alle", .collectors_only = true}, 0)->size(), 1U);
+    EXPECT_FALSE(rating_list(data(), {"Gelöscht"}, 0)) << "not the players of another group";
 }
 
 } // namespace
