@@ -92,6 +92,13 @@ TEST_F(OverallResult, SharesPlacesAndClubPointsAndIsWhatLeavesTheWindow)
     EXPECT_EQ(upload.at(1), "-1");
     EXPECT_EQ(upload.at(5), "0");
     EXPECT_THAT(upload.at(8), HasText("Zita',0,201.6,60.0,1,20,-1,10010,10011,'A')"));
+
+    // "Ergebnis" pressed again books the session's own award over the overall one.
+    const Ranking session = startscoren(second).value();
+    const int own = std::ranges::find(session, 3, &ErgebnisRow::paarnr)->cps;
+    ASSERT_NE(own, 13);
+    const std::vector<ClubpunkteRow> rebooked = records_of(member_number(3) + 1);
+    EXPECT_EQ(std::ranges::find(rebooked, second.turnierid(), &ClubpunkteRow::turnier_id)->cps, own);
 }
 
 struct Fields {

@@ -183,6 +183,19 @@ TEST_F(ScoredField, TotalsEqualToOneDecimalTieInTheOrderOfTheirNames)
     EXPECT_EQ(line(ranking[2]), std::tuple(2U, 3, 44.2));
 }
 
+TEST_F(ScoredField, ATotalIsTakenToFiveDecimalsBeforeItIsRankedToOne)
+{
+    // Scores are kept to seven decimals, and three thirds of 130.45 add up to 130.4499999.
+    for (const int board : {1, 2, 3}) {
+        play(board, {0});
+        results.back().seats[0].mps = 43.4833333;
+    }
+    const auto ranking =
+        rank_field(results, std::vector<Contestant>{{1, 1, "Adler"}}, {.only_line = Side::north_south, .maxmps = 60});
+    ASSERT_EQ(ranking.size(), 1U);
+    EXPECT_EQ(std::pair(ranking[0].punkte, ranking[0].prozent), std::pair(130.45, 72.5));
+}
+
 TEST_F(ScoredField, APlayerOfAnIndividualGetsMissedRoundsAtHisOwnRate)
 {
     for (const int board : {1, 2, 3, 4})
