@@ -52,6 +52,37 @@ protected:
         return overall;
     }
 
+    /// The overall result has the same percentages in the grid and in the upload file, and its club points follow
+    /// them: a line never gets fewer than a line below it, and lines level get the same.
+    void expect_everywhere(const std::map<QString, double>& percentages)
+    {
+        std::map<QString, QString> shown;
+        for (const auto& [paar, prozent] : percentages)
+            shown[paar] = format_number(prozent, 1);
+        EXPECT_EQ(overall_by_name(), shown);
+
+        dialogs.expect_file(std::nullopt);
+        click("ergebnis_p.cmbhomepage");
+        static const QRegularExpression iir_row(R"(\('[-\d]+','([^']*)',\d+,[-\d.]+,([-\d.]+),\d+,(\d+),)");
+        std::map<QString, double> sent;
+        std::vector<std::pair<double, int>> awards;
+        for (const QRegularExpressionMatch& row : iir_row.globalMatch(lines_of("export.sql").at(8))) {
+            sent[row.captured(1)] = row.captured(2).toDouble();
+            awards.emplace_back(row.captured(2).toDouble(), row.captured(3).toInt());
+        }
+        std::map<QString, double> rounded_percentages;
+        for (const auto& [paar, prozent] : percentages)
+            rounded_percentages[paar] = parse_number(format_number(prozent, 1)).value();
+        EXPECT_EQ(sent, rounded_percentages);
+        std::ranges::sort(awards, std::greater());
+        EXPECT_GT(awards.front().second, 0);
+        for (std::size_t line = 1; line < awards.size(); ++line) {
+            const auto& [above, below] = std::pair(awards[line - 1], awards[line]);
+            EXPECT_TRUE(above.first == below.first ? above.second == below.second : above.second >= below.second)
+                << above.first << " with " << above.second << ", " << below.first << " with " << below.second;
+        }
+    }
+
     std::vector<ClubpunkteRow> records_of(int member)
     {
         return data().clubpunkte().select([member](const ClubpunkteRow& record) { return record.dbv_nr == member; });
@@ -136,11 +167,11 @@ TEST_P(OverallOfFields, KeepThePercentageThatEverySessionGives)
         click("ergebnis_p.chkgetrennt");
     click("ergebnis_p.cmbgesamt");
 
-    std::map<QString, QString> expected;
+    std::map<QString, double> expected;
     for (const Group* group : groups)
         for (const ErgebnisRow& line : Ranking(stored_ranking(*group).value()))
-            expected[line.paar] = format_number(percentages.at(line.paarnr - 1), 1);
-    EXPECT_EQ(overall_by_name(), expected);
+            expected[line.paar] = percentages.at(line.paarnr - 1);
+    expect_everywhere(expected);
 }
 
 const GroupPlan six_pairs{.entrants = 6, .runden = 5, .bpr = 4};
@@ -186,11 +217,17 @@ TEST_F(OverallResult, KeepsThePercentagesOfTwoEqualSessions)
             std::ranges::copy(startscoren(first, Side::east_west).value(), std::back_inserter(session));
 
         show_result(second);
+        if (ranks_lines_apart(first.row()))
+            choose("ergebnis_p.optnsow", "OW"); // which offers the upload
         click("ergebnis_p.cmbgesamt");
-        std::map<QString, QString> expected;
-        for (const ErgebnisRow& line : session)
-            expected[line.paar] = format_number(line.prozent, 1) + " in " + format_number(2 * line.runden);
-        EXPECT_EQ(overall_by_name("Runden"), expected);
+        std::map<QString, QString> rounds;
+        std::map<QString, double> expected;
+        for (const ErgebnisRow& line : session) {
+            rounds[line.paar] = format_number(line.prozent, 1) + " in " + format_number(2 * line.runden);
+            expected[line.paar] = line.prozent;
+        }
+        EXPECT_EQ(overall_by_name("Runden"), rounds);
+        expect_everywhere(expected);
     }
 }
 
