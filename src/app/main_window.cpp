@@ -16,15 +16,6 @@
 namespace kovelmar {
 namespace {
 
-/// The spinner takes sizes up to this one even where the screen is too small for them.
-constexpr int largest_typed_font_size = 18;
-
-int largest_font_size()
-{
-    constexpr int beyond_any_screen = 99;
-    return std::max(fitting_font_size(beyond_any_screen, usable_screen()), largest_typed_font_size);
-}
-
 int tables_of(const TurnierRow& line)
 {
     return (line.teilnehmer + 3) / 4;
@@ -41,7 +32,7 @@ bool opens_bridgemate_database(const Club& club, const TurnierRow& line)
 
 MainWindow::MainWindow(Application& application)
     : uni_form(application.desk(), "start", QString("Kovelmar ") + kvversion), application_(application),
-      font_size_(*this, "Meinspinner1", design_font_size, largest_font_size(), [this] { setsize(); })
+      font_size_(*this, "Meinspinner1", design_font_size, largest_font_size(usable_screen()), [this] { setsize(); })
 {
     list_.repair_old_rows();
     connect_controls();

@@ -25,4 +25,10 @@ int fitting_font_size(int myfontsize, QSize screen)
     return std::max(scaled_font_size(scale_factor(myfontsize, screen)), design_font_size);
 }
 
+int largest_font_size(QSize screen)
+{
+    constexpr int beyond_any_screen = 99;
+    return fitting_font_size(beyond_any_screen, screen);
+}
+
 } // namespace kovelmar
