@@ -6,6 +6,7 @@
 #include "setup/newcomers/take_in.h"
 #include "setup/start/group_start.h"
 #include "setup/start/restart.h"
+#include "setup/start/seating.h"
 #include "support/pairs_event.h"
 #include "tournament/pairs/group_movement.h"
 #include "tournament/pairs/newcomers.h"
@@ -407,6 +408,31 @@ TEST_F(Start, ARestartKeepsTheEntrantsAndAllOfTheOtherGroup)
     restart(second);
     EXPECT_EQ(device.take_steps(), "forget own, forget all");
     EXPECT_TRUE(press_and_confirm());
+}
+
+class Placeholders : public testing::Test, public TestClub {};
+
+TEST_F(Placeholders, ANameThatStandsForTheSitOutIsBlankedWithItsNumbersAlsoInAnIndividual)
+{
+    for (const GroupPlan& plan : {GroupPlan{.entrants = 6, .movement = "Mitchell", .runden = 3},
+                                  GroupPlan{.form = Form::individual, .entrants = 8, .movement = "IA", .runden = 7}}) {
+        SCOPED_TRACE(plan.movement.toStdString());
+        const auto tournament = start_tournament(club(), plan);
+        Group& group = tournament->first_group();
+        change_entrants(group, [](TeilnehmRow& line) {
+            if (line.id == 1)
+                line.name1 = "Aussetzpaar";
+            if (line.id == 2)
+                line.name2 = "Sitztisch 3";
+        });
+        tidy_entrants(group);
+        const std::vector<TeilnehmRow> lines = group.entrants();
+        for (const TeilnehmRow& line : {lines[0], lines[1]})
+            EXPECT_EQ(std::tuple(line.p_nummer, line.t_nummer), std::tuple(0, 0)) << line.id;
+        EXPECT_EQ(std::tuple(lines[0].name1, lines[1].name2), std::tuple("", ""));
+        EXPECT_NE(lines[1].name1, "");
+        EXPECT_NE(lines[2].p_nummer, 0);
+    }
 }
 
 } // namespace

@@ -100,11 +100,15 @@ bool no_table_is_crowded(const Group& group)
 void tidy_entrants(Group& group)
 {
     change_entrants(group, [form = group.form()](TeilnehmRow& line) {
+        // A placeholder takes its numbers along, also where the row stays complete without it, as in an individual.
+        bool placeholder = false;
         for (QString* name : {&line.name1, &line.name2}) {
-            if (stands_for_sit_out(*name))
+            if (stands_for_sit_out(*name)) {
                 name->clear();
+                placeholder = true;
+            }
         }
-        if (!line.is_complete(form))
+        if (placeholder || !line.is_complete(form))
             unseat(line);
         line.sitztisch1 = false;
     });
