@@ -57,6 +57,7 @@ void teilnehm::connect_components()
         navigator().slowtimer();
         terminals_.hold_for_name();
     };
+    names_.on_late_player = [this] { terminals_.show_tables(); };
 
     start_.show_result = [this] { contnavi_.show_result(); };
     start_.before_start = [this] { event_.close_chooser(); };

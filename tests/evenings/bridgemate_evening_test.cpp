@@ -455,6 +455,13 @@ TEST_F(BridgemateEvening, ALatecomerAndThenARoverPairJoinInRound3)
     advance(2s);
     EXPECT_EQ(waitforbmpro.interval(), 1s);
     EXPECT_FALSE(is_visible("teilnehm.conttigr_A"));
+
+    // A player who comes in for another is made known to the tables, which come back into sight.
+    when_modal("newmem", [] { type("{Enter}"); });
+    click_cell("teilnehm.Gridteilnehm", 0, "Name 2");
+    type("Spaet, Sina{Enter}");
+    EXPECT_EQ(count("[PlayerNumbers] WHERE [Name] = 'Spaet, Sina'"), 1);
+    EXPECT_TRUE(is_visible("teilnehm.conttigr_A"));
     EXPECT_EQ(count("[RoundData] WHERE [NSPair] = 999 AND [Table] < 99"), 7);
     EXPECT_EQ(count("[PlayerNumbers] WHERE [Table] = 99"), 4);
     EXPECT_EQ(count("[Tables] WHERE [UpdateFromRound] = 3"), 6);

@@ -139,6 +139,8 @@ NameEntry NameCells::entry_for(const TeilnehmRow& line)
     entry.on_late_player = [this, id = line.id](NameField field) {
         using bridgemate::Player;
         form_.navigator().bridgemate_link().addplayer(group_(), id, field.is_first() ? Player::first : Player::second);
+        if (on_late_player)
+            on_late_player();
     };
     return entry;
 }

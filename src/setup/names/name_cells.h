@@ -13,6 +13,8 @@ public:
 
     /// Runs with each key that changes a name, so that the polling timers can hold off.
     Action on_typing;
+    /// After a player entered while the group plays has been made known to the tables.
+    Action on_late_player;
 
 private:
     void set_up_player_list();

@@ -84,6 +84,13 @@ void TerminalPanel::after_guide_card()
     show_state();
 }
 
+void TerminalPanel::show_tables()
+{
+    if (const auto found = watches_.find(group_().turnierid()); found != watches_.end())
+        found->second.hidden = false;
+    show_state();
+}
+
 void TerminalPanel::follow_run_states()
 {
     std::map<int, Watch> running;

@@ -27,8 +27,10 @@ public:
     void hold_for_pair_number();
 
     /// The rover's guide card has been read: the tables are polled at the usual pace again, and the shown group's
-    /// tables are put out of sight until its next start or resume.
+    /// tables are put out of sight until its next start or resume, or a late player.
     void after_guide_card();
+    /// Brings the shown group's tables back into sight.
+    void show_tables();
 
     /// Called when a keyed number was rejected, so that the director has to type one.
     Action ask_for_pair_number;
