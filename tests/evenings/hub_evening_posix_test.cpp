@@ -123,7 +123,11 @@ TEST_F(HubEvening, ThirteenPairsScoreOnTheirPhones)
     EXPECT_EQ(group().results(), before);
     EXPECT_EQ(log().count("Error in mscomm2 in Befehl: "), 3);
 
+    // The phones play in group A, and hear only its clock.
     const std::vector<ResultRow> rows_of_b = group_b.results();
+    application().show_play(group_b);
+    settle();
+    application().close_play(group_b);
     advance(1min);
     EXPECT_EQ(phones("round 1"), event["remtime"].toInt() - 60);
     EXPECT_TRUE(eventually([] { return text_of("spiel_p.spround") == "2"; }));
