@@ -27,13 +27,22 @@ constexpr int own_access_point = 2;
 constexpr char mdns_host[] = "kovelmar.local";
 
 /// The hub's boards with USB of their own, which only talk once RTS and DTR are up.
-constexpr char native_usb[] = "Serielles USB-Gerät (COM";
+constexpr char native_usb[] = "Serielles USB-Gerät";
 
-/// By the beginning of the name that the chip's driver gives the port; the last two are followed by the port's own.
+/// Whether the driver's name for the port is `device` and the port in brackets, "Serielles USB-Gerät (COM6)" on
+/// Windows and "Serielles USB-Gerät (/dev/ttyACM0)" on Linux, and not some longer name that begins alike.
+bool is_named(const platform::SerialPortInfo& port, const char* device)
+{
+    return port.friendly_name == QString("%1 (%2)").arg(device, port.name);
+}
+
+/// By the name that the chip's driver gives the port: the beginning of it for the older chips, the whole of it for the
+/// newer ones, whose words begin the names of other devices too.
 bool may_be_hub(const platform::SerialPortInfo& port)
 {
-    return std::ranges::any_of(std::array{"Silicon Labs", "USB-SERIAL", "USB-Enhanced-SERIAL CH343 (COM", native_usb},
-                               [&](const char* chip) { return begins_with(port.friendly_name, chip); });
+    return std::ranges::any_of(std::array{"Silicon Labs", "USB-SERIAL"},
+                               [&](const char* chip) { return begins_with(port.friendly_name, chip); }) ||
+           is_named(port, "USB-Enhanced-SERIAL CH343") || is_named(port, native_usb);
 }
 
 void pause(std::chrono::milliseconds time)
@@ -93,8 +102,7 @@ bool Link::opencom(bool wifistart)
 bool Link::answers_probe(const platform::SerialPortInfo& port)
 {
     const QScopedValueRollback probing(probing_, true);
-    if (port_.open(port.name, {baud, begins_with(port.friendly_name, native_usb)}) !=
-        platform::SerialPort::Opening::opened)
+    if (port_.open(port.name, {baud, is_named(port, native_usb)}) != platform::SerialPort::Opening::opened)
         return false;
     port_name_ = port.name;
     send2esp(probe);

@@ -105,16 +105,18 @@ TEST_F(HubLinkTest, TheHubIsLookedForOnlyBehindTheNamesOfItsChipsAndLoggedOnAsIt
     } cases[] = {
         {"Silicon Labs CP210x USB to UART Bridge (COM3)", 1, true, "BEESP32WLCLClubheim"},
         {"usb-serial CH340 (COM4)", 2, true, "BEESP32WLAPauch geheim"},
-        {"USB-Enhanced-SERIAL CH343 (COM5)", 0, true, ""},
-        {"Serielles USB-Gerät (COM6)", 1, true, "BEESP32WLCL"},
+        // The port's own name stands in the brackets, as "COM5" on Windows.
+        {"USB-Enhanced-SERIAL CH343 (%1)", 0, true, ""},
+        {"Serielles USB-Gerät (%1)", 1, true, "BEESP32WLCL"},
         {"USB-Enhanced-SERIAL CH343", 1, false, ""},
-        {"Serielles USB-Gerät für Modems (COM8)", 1, false, ""},
+        {"Serielles USB-Gerät für Modems (%1)", 1, false, ""},
+        {"Serielles USB-Gerät (COM99)", 1, false, ""},
     };
     for (const auto& [friendly_name, wifitype, candidate, login] : cases) {
         SCOPED_TRACE(friendly_name.toStdString());
         club().change_basics([&](BasicsRow& basics) { basics.wifitype = wifitype; });
         Hub hub("", "");
-        hub.port.friendly_name = friendly_name;
+        hub.port.friendly_name = QString(friendly_name).replace("%1", hub.port.name);
         Link link(
             club(), [] { return std::nullopt; }, [&] { return std::vector{hub.port}; });
         if (!candidate)
