@@ -1,5 +1,6 @@
 #include "core/formats.h"
 #include "core/tables/clubpunkte.h"
+#include "core/tables/spieler.h"
 #include "driver/result_evening.h"
 #include "results/pairs/overall_result.h"
 #include "tournament/pairs/sit_out.h"
@@ -86,6 +87,22 @@ protected:
     std::vector<ClubpunkteRow> records_of(int member)
     {
         return data().clubpunkte().select([member](const ClubpunkteRow& record) { return record.dbv_nr == member; });
+    }
+
+    /// A second session that ends the other way round, and by more IMPs, than the first, so that its overall awards
+    /// differ from the first session's own.
+    void play_in_reverse(Tournament& tournament, const QString& gruppe, const GroupPlan& plan)
+    {
+        play_all_boards(start_group(tournament, 2, gruppe, plan),
+                        [](const ResultRow& row) { return row.pairns > row.pairew ? 1430 : -1430; });
+    }
+
+    Ranking overall_of(const Group& window)
+    {
+        return data()
+            .open_dat<ErgebnisRow>(data().turniere(), QString("ges_%1").arg(window.turnierid()))
+            ->rows()
+            .to_vector();
     }
 };
 
@@ -229,6 +246,118 @@ TEST_F(OverallResult, KeepsThePercentagesOfTwoEqualSessions)
         EXPECT_EQ(overall_by_name("Runden"), rounds);
         expect_everywhere(expected);
     }
+}
+
+struct Presses {
+    const char* name;
+    GroupPlan plan;   ///< Of both groups in both sessions.
+    bool separate;    ///< "Gruppen getrennt"
+    int first_window; ///< The section whose window is pressed in session 1; in session 2 it is group A's.
+};
+
+void PrintTo(const Presses& presses, std::ostream* out)
+{
+    *out << presses.name;
+}
+
+class OverallAward : public OverallResult, public testing::WithParamInterface<Presses> {
+protected:
+    /// A record by its row and member: its club points, place and percentage.
+    using Records = std::map<std::pair<int, int>, std::tuple<int, int, double>>;
+
+    Records records()
+    {
+        Records records;
+        for (const ClubpunkteRow& record : data().clubpunkte().rows())
+            records[{record.turnier_id, record.dbv_nr}] = {record.cps, record.platz, record.prozent};
+        return records;
+    }
+};
+
+// The overall award takes the place of the own award of the session where it is made, and of that session's only, so
+// that each player holds it once however often and wherever it is made.
+TEST_P(OverallAward, IsHeldOnceWhereverItIsMade)
+{
+    const auto& [name, plan, separate, first_window] = GetParam();
+    Tournament& tournament = open_played(plan).tournament();
+    played(tournament, 1, "B", plan);
+    for (const char* gruppe : {"A", "B"})
+        play_in_reverse(tournament, gruppe, plan);
+    for (Group* group : tournament.groups())
+        startscoren(*group);
+    Records expected = records();
+
+    for (Group* window : {tournament.session(1)->group(first_window), tournament.session(2)->group(1)}) {
+        show_result(*window);
+        if (is_checked("ergebnis_p.chkgetrennt") != separate)
+            click("ergebnis_p.chkgetrennt");
+        click("ergebnis_p.cmbgesamt");
+        ASSERT_TRUE(is_visible("ergebnis_p.gesres"));
+    }
+
+    Group& window = *tournament.session(2)->group(1);
+    const int booked = window.leader().turnierid();
+    for (const ErgebnisRow& line : overall_of(window)) {
+        for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
+            if (line.cps <= 0 || member <= 0)
+                continue;
+            // A record already there keeps its place and percentage.
+            auto& record = expected.try_emplace({booked, member}, 0, line.platz, line.prozent).first->second;
+            std::get<0>(record) = line.cps;
+        }
+    }
+    EXPECT_EQ(records(), expected);
+
+    std::map<int, std::pair<int, int>> totals;
+    for (const auto& [key, record] : expected) {
+        totals[key.second].first += std::get<0>(record);
+        ++totals[key.second].second;
+    }
+    for (const SpielerRow& player : tournament.spieler().rows())
+        EXPECT_EQ(std::pair(player.cps, player.tage), totals[player.dbv_nr]) << player.dbv_nr;
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverallAward,
+                         testing::Values(Presses{"GroupsApart", eight_pairs, true, 1},
+                                         Presses{"GroupsAddedUp", eight_pairs, false, 2},
+                                         Presses{"SharedBoards", {.dbl_boards = true}, false, 2},
+                                         Presses{"Imps", {.method = Method::cross_imps}, true, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Groups on shared boards, each added up on its own, hold an overall award each, though both are booked under group A,
+// and group A keeps its own award of the other session.
+TEST_F(OverallResult, KeepsTheOverallAwardOfEachGroupApartOnSharedBoards)
+{
+    const GroupPlan shared{.dbl_boards = true};
+    Tournament& tournament = open_played(shared).tournament();
+    played(tournament, 1, "B", shared);
+    play_in_reverse(tournament, "A", shared);
+    play_in_reverse(tournament, "B", shared);
+    for (Group* group : tournament.groups())
+        startscoren(*group);
+    const std::vector windows{tournament.session(1)->group(2), tournament.session(2)->group(1)};
+    for (Group* window : windows) {
+        show_result(*window);
+        click("ergebnis_p.chkgetrennt");
+        click("ergebnis_p.cmbgesamt");
+    }
+
+    const auto cps_under = [this](const Group& window, int member) {
+        const std::vector<ClubpunkteRow> records = records_of(member);
+        const auto booked =
+            std::ranges::find(records, window.session().first_group().turnierid(), &ClubpunkteRow::turnier_id);
+        return booked == records.end() ? -1 : booked->cps;
+    };
+    std::vector<std::pair<Group*, ErgebnisRow>> awards;
+    for (Group* window : windows)
+        for (const ErgebnisRow& line : overall_of(*window))
+            if (line.cps > 0) // which alone are booked
+                awards.emplace_back(window, line);
+    for (const ErgebnisRow& line : Ranking(stored_ranking(*windows[0]).value()))
+        if (line.gruppe == "A")
+            awards.emplace_back(windows[0], line);
+    for (const auto& [window, line] : awards)
+        EXPECT_EQ(cps_under(*window, line.dbv_nr_s1), line.cps) << line.paar.toStdString();
 }
 
 TEST_F(OverallResult, ShowsAndSendsNoPercentageUnderImps)

@@ -12,6 +12,7 @@
 #include "tournament/tournament.h"
 
 #include <algorithm>
+#include <set>
 
 namespace kovelmar::results {
 namespace {
@@ -66,10 +67,13 @@ void add_group(std::vector<Sum>& sums, const Group& group, const Ranking& rankin
     }
 }
 
-std::optional<std::vector<Sum>> add_sessions(Group& group, OverallField field)
+std::vector<Group*> groups_added(Group& group, OverallField field)
 {
-    const std::vector<Group*> added =
-        field == OverallField::all_groups ? group.session().groups() : std::vector{&group};
+    return field == OverallField::all_groups ? group.session().groups() : std::vector{&group};
+}
+
+std::optional<std::vector<Sum>> add_sessions(Group& group, const std::vector<Group*>& added)
+{
     std::vector<Sum> sums;
     int position = 0;
     for (const Session* session : group.tournament().sessions()) {
@@ -139,15 +143,41 @@ void book(const Ranking& totals, Group& group)
     refresh_club_point_totals(club.data().clubpunkte(), group.tournament().spieler());
 }
 
+/// The overall award takes the place of the own award of one session only: every other row of the groups added up,
+/// under which an earlier overall result may have been booked, gets back the award of its stored ranking.
+void give_back_session_awards(Group& booked, const std::vector<Group*>& added)
+{
+    std::set<int> given_back{booked.turnierid()};
+    for (const Session* session : booked.tournament().sessions()) {
+        for (const Group* wanted : added) {
+            Group& played = *session->group(wanted->section());
+            if (!given_back.insert(played.leader().turnierid()).second)
+                continue;
+            Ranking ranking = stored_ranking(played).value();
+            // On shared boards the ranking holds the other groups too, whose overall award may stand there.
+            std::erase_if(ranking, [&](const ErgebnisRow& line) {
+                return std::ranges::none_of(added, [&](const Group* group) { return group->gruppe() == line.gruppe; });
+            });
+            // A ranking under IMPs is stored without the percentage that the records keep.
+            if (played.row().method() != Method::matchpoints)
+                for (ErgebnisRow& line : ranking)
+                    line.prozent = rounded(line.prozlang, 1);
+            record_club_points(played, ranking);
+        }
+    }
+}
+
 } // namespace
 
 std::optional<Ranking> rank_overall(Group& group, OverallField field)
 {
-    std::optional<std::vector<Sum>> sums = add_sessions(group, field);
+    const std::vector<Group*> added = groups_added(group, field);
+    std::optional<std::vector<Sum>> sums = add_sessions(group, added);
     if (!sums)
         return std::nullopt;
     Ranking totals = rank(*sums);
     award_places(totals, group.leader().row());
+    give_back_session_awards(group.leader(), added);
     book(totals, group.leader());
     // Like a session's ranking, which the records keep the percentage of.
     if (group.row().method() != Method::matchpoints)

@@ -70,14 +70,54 @@ ErgebnisRow ranking_row(const RankedContestant& line, const TeilnehmRow& entrant
             .prozlang = line.prozlang};
 }
 
+/// The `turnier` ids of the field's groups.
+std::set<int> field_turnierids(const Group& group)
+{
+    std::set<int> turnierids;
+    for (const Group* member : group.session().groups())
+        if (group.field().contains(member->section()))
+            turnierids.insert(member->turnierid());
+    return turnierids;
+}
+
+/// Only the groups of this session share the boards: an earlier session's tables are no part of the field.
+int field_tables(const Group& group)
+{
+    if (!group.row().dbl_boards)
+        return tables_of(group.row());
+    int tables = 0;
+    for (const Group* member : group.session().groups())
+        if (group.field().contains(member->section()))
+            tables += tables_of(member->row());
+    return tables;
+}
+
+std::vector<TeilnehmRow> field_entrants(const Group& group)
+{
+    return group.session().teilnehm().select([&group](const TeilnehmRow& row) {
+        return row.p_nummer > 0 && group.field().contains(section_of(row.gruppe));
+    });
+}
+
+/// Goes by the entrants, as a former entrant has no line in the ranking.
+void drop_stale_records(const Group& group, int booking_id)
+{
+    std::set<int> members;
+    for (const TeilnehmRow& entrant : field_entrants(group))
+        members.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
+    const std::set<int> turnierids = field_turnierids(group);
+    group.club().data().clubpunkte().remove_where([&](const ClubpunkteRow& record) {
+        return record.turnier_id == booking_id ? !members.contains(record.dbv_nr)
+                                               : turnierids.contains(record.turnier_id);
+    });
+}
+
 /// One run over a field: a group, or with shared boards all groups of its session.
 class ScoringRun {
 public:
-    explicit ScoringRun(Group& group) : group_(group), field_(group.field()), turnier_(group.row())
+    explicit ScoringRun(Group& group)
+        : group_(group), field_(group.field()), turnierids_(field_turnierids(group)), turnier_(group.row())
     {
-        for (const Group* member : group.session().groups())
-            if (field_.contains(member->section()))
-                turnierids_.insert(member->turnierid());
     }
 
     std::optional<std::vector<ErgebnisRow>> run(Side line)
@@ -100,17 +140,7 @@ public:
     }
 
 private:
-    /// Only the groups of this session share the boards: an earlier session's tables are no part of the field.
-    int tables() const
-    {
-        if (!turnier_.dbl_boards)
-            return tables_of(turnier_);
-        int tables = 0;
-        for (const Group* group : group_.session().groups())
-            if (field_.contains(group->section()))
-                tables += tables_of(group->row());
-        return tables;
-    }
+    int tables() const { return field_tables(group_); }
 
     void change_row(const std::function<void(TurnierRow&)>& edit)
     {
@@ -120,8 +150,7 @@ private:
 
     void count_field()
     {
-        entrants_ = group_.session().teilnehm().select(
-            [this](const TeilnehmRow& row) { return row.p_nummer > 0 && field_.contains(section_of(row.gruppe)); });
+        entrants_ = field_entrants(group_);
         const auto own = static_cast<int>(std::ranges::count(entrants_, group_.gruppe(), &TeilnehmRow::gruppe));
         change_row([own](TurnierRow& row) { row.teilnehmer = row.t_form == Form::individual ? own : 2 * own; });
     }
@@ -192,8 +221,7 @@ private:
                 field.insert(field.end(), ranking.begin(), ranking.end());
             return field;
         };
-        if (tables() <= most_tables_with_club_points)
-            record_club_points(whole());
+        record_club_points(group_, whole());
         // The records keep the percentage that IMPs make of the top; the ranking shows none.
         if (turnier_.method() != Method::matchpoints)
             for (std::vector<ErgebnisRow>& ranking : rankings)
@@ -218,45 +246,6 @@ private:
         return ranking;
     }
 
-    /// Goes by the entrants, as a former entrant has no line in the ranking.
-    void drop_stale_records(int booking_id)
-    {
-        std::set<int> members;
-        for (const TeilnehmRow& entrant : entrants_)
-            members.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
-        group_.club().data().clubpunkte().remove_where([&](const ClubpunkteRow& record) {
-            return record.turnier_id == booking_id ? !members.contains(record.dbv_nr)
-                                                   : turnierids_.contains(record.turnier_id);
-        });
-    }
-
-    /// With shared boards all players are booked under group A.
-    void record_club_points(const std::vector<ErgebnisRow>& ranking)
-    {
-        const TurnierRow booked = group_.leader().row();
-        std::vector<ClubpunkteRow> awards;
-        for (const ErgebnisRow& line : ranking)
-            for (const auto& [player, partner] :
-                 {std::pair(line.dbv_nr_s1, line.dbv_nr_s2), {line.dbv_nr_s2, line.dbv_nr_s1}})
-                awards.push_back({.turnier_id = booked.id,
-                                  .dbv_nr = player,
-                                  .cps = line.cps,
-                                  .platz = line.platz,
-                                  .prozent = std::max(line.prozent, lowest_recorded_percentage),
-                                  .partner_nr = partner,
-                                  .datum = booked.datum});
-
-        xbase::Table<ClubpunkteRow>& clubpunkte = group_.club().data().clubpunkte();
-        drop_stale_records(booked.id);
-        book_club_points(clubpunkte, awards, [](ClubpunkteRow& stored, const ClubpunkteRow& award) {
-            stored.cps = award.cps;
-            stored.platz = award.platz;
-            stored.prozent = award.prozent;
-            stored.partner_nr = award.partner_nr;
-        });
-        refresh_club_point_totals(clubpunkte, group_.tournament().spieler());
-    }
-
     void store(const std::vector<ErgebnisRow>& ranking)
     {
         DataFolder& data = group_.club().data();
@@ -279,6 +268,35 @@ private:
 bool ranks_lines_apart(const TurnierRow& group)
 {
     return group.t_form == Form::pairs && begins_with(group.movement, "Mitchell") && !scrambles(group.scram_nach);
+}
+
+void record_club_points(Group& group, std::span<const ErgebnisRow> ranking)
+{
+    if (field_tables(group) > most_tables_with_club_points)
+        return;
+    // With shared boards all players are booked under group A.
+    const TurnierRow booked = group.leader().row();
+    std::vector<ClubpunkteRow> awards;
+    for (const ErgebnisRow& line : ranking)
+        for (const auto& [player, partner] :
+             {std::pair(line.dbv_nr_s1, line.dbv_nr_s2), {line.dbv_nr_s2, line.dbv_nr_s1}})
+            awards.push_back({.turnier_id = booked.id,
+                              .dbv_nr = player,
+                              .cps = line.cps,
+                              .platz = line.platz,
+                              .prozent = std::max(line.prozent, lowest_recorded_percentage),
+                              .partner_nr = partner,
+                              .datum = booked.datum});
+
+    xbase::Table<ClubpunkteRow>& clubpunkte = group.club().data().clubpunkte();
+    drop_stale_records(group, booked.id);
+    book_club_points(clubpunkte, awards, [](ClubpunkteRow& stored, const ClubpunkteRow& award) {
+        stored.cps = award.cps;
+        stored.platz = award.platz;
+        stored.prozent = award.prozent;
+        stored.partner_nr = award.partner_nr;
+    });
+    refresh_club_point_totals(clubpunkte, group.tournament().spieler());
 }
 
 std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line)

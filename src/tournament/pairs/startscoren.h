@@ -4,6 +4,7 @@
 #include "engine/bridge.h"
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace kovelmar {
@@ -21,6 +22,10 @@ bool ranks_lines_apart(const TurnierRow& group);
 /// Returns the ranking, which is on the disk by then. There is none for fewer than two tables, and none, as the
 /// director is then told, while no board has two results.
 std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line = Side::north_south);
+
+/// Books the club points of a ranking of the group's field under the row of its `leader`, as a scoring run does, and
+/// drops the records of former entrants. A field too large for club points books none.
+void record_club_points(Group& group, std::span<const ErgebnisRow> ranking);
 
 /// The ranking that the group's last run has left; nothing before its first.
 std::optional<std::vector<ErgebnisRow>> stored_ranking(const Group& group);
