@@ -275,7 +275,7 @@ protected:
 };
 
 // The overall award takes the place of the own award of the session where it is made, and of that session's only, so
-// that each player holds it once however often and wherever it is made.
+// that each player holds it once however often and wherever it is made, also a player of another group added up.
 TEST_P(OverallAward, IsHeldOnceWhereverItIsMade)
 {
     const auto& [name, plan, separate, first_window] = GetParam();
@@ -295,14 +295,25 @@ TEST_P(OverallAward, IsHeldOnceWhereverItIsMade)
         ASSERT_TRUE(is_visible("ergebnis_p.gesres"));
     }
 
+    // The award stands under the row of the player's own group in the window's session.
+    const auto booked_under = [&](int member) {
+        for (Group* group : tournament.session(2)->groups()) {
+            const std::vector<TeilnehmRow> entrants = group->entrants();
+            if (std::ranges::any_of(entrants, [&](const TeilnehmRow& entrant) {
+                    return entrant.dbv_nr_s1 == member || entrant.dbv_nr_s2 == member;
+                }))
+                return group->leader().turnierid();
+        }
+        return 0;
+    };
     Group& window = *tournament.session(2)->group(1);
-    const int booked = window.leader().turnierid();
     for (const ErgebnisRow& line : overall_of(window)) {
         for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
             if (line.cps <= 0 || member <= 0)
                 continue;
             // A record already there keeps its place and percentage.
-            auto& record = expected.try_emplace({booked, member}, 0, line.platz, line.prozent).first->second;
+            auto& record =
+                expected.try_emplace({booked_under(member), member}, 0, line.platz, line.prozent).first->second;
             std::get<0>(record) = line.cps;
         }
     }

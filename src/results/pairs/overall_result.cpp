@@ -9,6 +9,7 @@
 #include "tournament/club_point_records.h"
 #include "tournament/entrant_index.h"
 #include "tournament/pairs/startscoren.h"
+#include "tournament/sections.h"
 #include "tournament/tournament.h"
 
 #include <algorithm>
@@ -44,8 +45,9 @@ struct Sum {
     double tops = 0;
 };
 
-/// Adds the group's own lines of a ranking, which on shared boards holds the other groups' too.
-void add_group(std::vector<Sum>& sums, const Group& group, const Ranking& ranking)
+/// Adds the group's own lines of a ranking, which on shared boards holds the other groups' too. A line of the session
+/// whose window makes the overall result keeps its group, under whose row its award is booked.
+void add_group(std::vector<Sum>& sums, const Group& group, const Ranking& ranking, const Session& booked)
 {
     const Form form = group.form();
     const std::vector<TeilnehmRow> entrants = group.entrants();
@@ -59,6 +61,8 @@ void add_group(std::vector<Sum>& sums, const Group& group, const Ranking& rankin
         total.punkte += line.punkte;
         total.runden += line.runden;
         total.zahl += line.zahl;
+        if (&group.session() == &booked)
+            total.gruppe = line.gruppe;
         sum.tops += line.prozlang / 100 * line.zahl;
         if (entrant->dbv_nr_s1 > 0)
             total.dbv_nr_s1 = entrant->dbv_nr_s1;
@@ -85,7 +89,7 @@ std::optional<std::vector<Sum>> add_sessions(Group& group, const std::vector<Gro
                 group.club().dialogs().tell(missing_session_message(position, wanted->gruppe()));
                 return std::nullopt;
             }
-            add_group(sums, *played, *ranking);
+            add_group(sums, *played, *ranking, group.session());
         }
     }
     return sums;
@@ -123,15 +127,23 @@ void award_places(Ranking& totals, const TurnierRow& turnier)
     }
 }
 
-void book(const Ranking& totals, Group& group)
+/// The row of the window's session under which a line's award is booked: that of its own group, so that a player of
+/// another group added up gets it in place of his session's award and not beside it.
+int booking_row(const ErgebnisRow& total, Group& window)
 {
-    Club& club = group.club();
+    Group* own = window.session().group(section_of(total.gruppe));
+    return (own ? *own : window).leader().turnierid();
+}
+
+void book(const Ranking& totals, Group& window)
+{
+    Club& club = window.club();
     std::vector<ClubpunkteRow> awards;
     for (const ErgebnisRow& total : totals) {
         if (total.cps <= 0)
             continue;
         for (const int member : {total.dbv_nr_s1, total.dbv_nr_s2})
-            awards.push_back({.turnier_id = group.turnierid(),
+            awards.push_back({.turnier_id = booking_row(total, window),
                               .dbv_nr = member,
                               .cps = total.cps,
                               .platz = total.platz,
@@ -140,15 +152,18 @@ void book(const Ranking& totals, Group& group)
     }
     book_club_points(club.data().clubpunkte(), awards,
                      [](ClubpunkteRow& stored, const ClubpunkteRow& award) { stored.cps = award.cps; });
-    refresh_club_point_totals(club.data().clubpunkte(), group.tournament().spieler());
+    refresh_club_point_totals(club.data().clubpunkte(), window.tournament().spieler());
 }
 
-/// The overall award takes the place of the own award of one session only: every other row of the groups added up,
-/// under which an earlier overall result may have been booked, gets back the award of its stored ranking.
-void give_back_session_awards(Group& booked, const std::vector<Group*>& added)
+/// The overall award takes the place of the own award of one session only: every row of the groups added up in the
+/// other sessions, under which an earlier overall result may have been booked, gets back the award of its stored
+/// ranking.
+void give_back_session_awards(const std::vector<Group*>& added)
 {
-    std::set<int> given_back{booked.turnierid()};
-    for (const Session* session : booked.tournament().sessions()) {
+    std::set<int> given_back;
+    for (Group* group : added)
+        given_back.insert(group->leader().turnierid());
+    for (const Session* session : added.front()->tournament().sessions()) {
         for (const Group* wanted : added) {
             Group& played = *session->group(wanted->section());
             if (!given_back.insert(played.leader().turnierid()).second)
@@ -177,8 +192,8 @@ std::optional<Ranking> rank_overall(Group& group, OverallField field)
         return std::nullopt;
     Ranking totals = rank(*sums);
     award_places(totals, group.leader().row());
-    give_back_session_awards(group.leader(), added);
-    book(totals, group.leader());
+    give_back_session_awards(added);
+    book(totals, group);
     // Like a session's ranking, which the records keep the percentage of.
     if (group.row().method() != Method::matchpoints)
         for (ErgebnisRow& total : totals)
