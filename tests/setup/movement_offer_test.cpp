@@ -1,5 +1,6 @@
 #include "setup/event/library_choice.h"
 #include "setup/new_group.h"
+#include "tournament/pairs/gen_move.h"
 
 namespace kovelmar::test {
 namespace {
@@ -102,6 +103,20 @@ TEST_F(MovementOffer, TheDirectorsRoundsOfAMitchellOutlastAChangingFieldUntilAno
     choose_movement(group(), "");
     choose_movement(group(), "Mitchell");
     EXPECT_EQ(rounds(), std::pair(4, 4));
+}
+
+// The scramble round cannot be typed below six pairs, so one proposed while the field was larger must not stay.
+TEST_F(MovementOffer, AMitchellThatShrinksBelowSixPairsHasNoScramble)
+{
+    enter(6, 3);
+    choose_movement(group(), "Mitchell");
+    ASSERT_GT(group().row().scram_nach, 0);
+    change_line(6, [](TeilnehmRow& line) {
+        line.name1 = line.name2 = "";
+        line.p_nummer = 0;
+    });
+    get_movement(group());
+    EXPECT_EQ(group().row().scram_nach, scramble_not_set);
 }
 
 TEST_F(MovementOffer, ASkipRoundThatCannotBePlayedIsCorrected)
