@@ -10,7 +10,10 @@
 namespace kovelmar {
 namespace {
 
-const QStringList secret_fields{"uploadpw", "wifipw", "appassword", "loginpw", "tdkey", "sessionid"};
+// The settings that hold a secret, and the Wi-Fi password boxes, which show their text in clear on demand and are then
+// known by their names alone.
+const QStringList secret_fields{"uploadpw", "wifipw",    "appassword",  "loginpw",
+                                "tdkey",    "sessionid", "txtpassword", "txtappassword"};
 
 QStringList forms_of(const QString& secret)
 {

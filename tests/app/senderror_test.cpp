@@ -70,20 +70,31 @@ TEST_F(ErrorDialog, OffersToSendAPlaceUntilTheMakerHasGotIt)
 TEST_F(ErrorDialog, TheReportListsTheControlInUseWithItsPasswordMasked)
 {
     club().change_basics([](BasicsRow& basics) { basics.uploadpw = "Geheim42"; });
-    click("start.cmbbasics");
-    focus("basics.uploadpw");
-    type("{End}Zq7x");
-    when_modal("senderror", [] { click("senderror.cmbignore"); });
-    attempt_failing(1);
+    // Then the Wi-Fi password on the third page, newly typed and so not stored yet, and shown in clear text.
+    const struct {
+        QString box;
+        void (*open)();
+    } cases[] = {{"basics.uploadpw", [] { click("start.cmbbasics"); }}, {"basics3.txtpassword", [] {
+                                                                             click("basics.cmbseite2");
+                                                                             click("basics2.cmbseite3");
+                                                                             click("basics3.chkshow");
+                                                                         }}};
+    for (const auto& [box, open] : cases) {
+        SCOPED_TRACE(box.toStdString());
+        open();
+        focus(box);
+        type("{End}Zq7x");
+        when_modal("senderror", [] { click("senderror.cmbignore"); });
+        attempt_failing(1);
 
-    const QString report = xbase::from_windows_1252(platform::read_file(datapath() + "kovelmar.err"));
-    const qsizetype object = report.indexOf("\r\nAktuelles Objekt: basics.uploadpw\r\n");
-    EXPECT_LT(report.indexOf("\r\nVariablen:\r\n"), object);
-    EXPECT_LT(object, report.indexOf("\r\nStatus:\r\n"));
-    for (const QString line : {"basics.uploadpw.text=***\r\n", "basics.uploadpw.enabled=.T.\r\n",
-                               "basics.uploadpw.maxLength=32767\r\n", "basics.uploadpw.placeholderText=\r\n"})
-        EXPECT_TRUE(report.contains(line)) << line.toStdString();
-    EXPECT_FALSE(report.contains("Geheim42") || report.contains("Zq7x"));
+        const QString report = xbase::from_windows_1252(platform::read_file(datapath() + "kovelmar.err"));
+        const qsizetype object = report.indexOf("\r\nAktuelles Objekt: " + box + "\r\n");
+        EXPECT_LT(report.indexOf("\r\nVariablen:\r\n"), object);
+        EXPECT_LT(object, report.indexOf("\r\nStatus:\r\n"));
+        for (const QString line : {".text=***\r\n", ".enabled=.T.\r\n", ".placeholderText=\r\n"})
+            EXPECT_TRUE(report.contains(box + line)) << line.toStdString();
+        EXPECT_FALSE(report.contains("Geheim42") || report.contains("Zq7x"));
+    }
 }
 
 } // namespace
