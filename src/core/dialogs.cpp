@@ -5,13 +5,18 @@
 
 namespace kovelmar {
 
+QString first_extension(const QString& filter)
+{
+    static const QRegularExpression extension(R"(\*\.(\w+))");
+    return extension.match(filter).captured(1);
+}
+
 QString with_extension_of(const QString& filter, const QString& path)
 {
-    static const QRegularExpression first_extension(R"(\*(\.\w+))");
-    const QRegularExpressionMatch extension = first_extension.match(filter);
-    if (!extension.hasMatch() || !QFileInfo(path).suffix().isEmpty())
+    const QString extension = first_extension(filter);
+    if (extension.isEmpty() || !QFileInfo(path).suffix().isEmpty())
         return path;
-    return path + extension.captured(1);
+    return path + '.' + extension;
 }
 
 } // namespace kovelmar

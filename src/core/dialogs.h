@@ -31,7 +31,9 @@ struct FileRequest {
     QString button;   ///< when opening: the caption in place of "Öffnen"
 };
 
-/// `path`, with the first extension of a file dialog's `filter` ("Homepage-Dateien (*.sql)") where it has none.
+/// The first extension of a file dialog's `filter`, without its dot: "sql" of "Homepage-Dateien (*.sql)".
+QString first_extension(const QString& filter);
+/// `path`, with the first extension of a file dialog's `filter` where it has none.
 QString with_extension_of(const QString& filter, const QString& path);
 
 /// How code without widgets talks to the director. All texts are plain text.

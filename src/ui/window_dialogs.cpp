@@ -136,7 +136,11 @@ std::optional<QString> WindowDialogs::choose_file_to_open(const FileRequest& req
 
 std::optional<QString> WindowDialogs::ask_file_to_save(const FileRequest& request)
 {
-    return unless_empty(QFileDialog::getSaveFileName(front_window(), request.title, request.proposal, request.filter));
+    // The dialog adds the extension itself, so that it asks before it replaces the file that is then meant.
+    QFileDialog dialog(front_window(), request.title, request.proposal, request.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(first_extension(request.filter));
+    return unless_empty(dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString());
 }
 
 std::optional<QString> WindowDialogs::choose_folder(const QString& title, const QString& start)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QTemporaryDir>
 
 namespace kovelmar::test {
 namespace {
@@ -98,6 +99,29 @@ TEST_F(DialogsOnScreen, AFileDialogCarriesTheCaptionsItIsAskedFor)
         dialog->reject();
     });
     EXPECT_FALSE(screen.choose_file_to_open({.title = "Teilung öffnen", .label = "Datei", .button = "Einlesen"}));
+}
+
+TEST_F(DialogsOnScreen, ANameTypedWithoutItsExtensionIsNotSavedOverTheFileOfThatExtensionUnasked)
+{
+    const QTemporaryDir folder;
+    QFile(folder.filePath("abend.dat")).open(QIODevice::WriteOnly);
+    QString question;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dialog);
+        dialog->selectFile("abend");
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_TRUE(box);
+            question = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept(); // as Enter in the box for the name
+        dialog->reject();
+    });
+    EXPECT_FALSE(
+        screen.choose_file_to_save({.title = "Export", .proposal = folder.path(), .filter = "Export (*.dat)"}));
+    EXPECT_THAT(question.toStdString(), testing::HasSubstr("abend.dat"));
 }
 
 TEST_F(DialogsOnScreen, TheTopMessageCollectsTextsUnderItsFirstCaption)
