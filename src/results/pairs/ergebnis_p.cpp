@@ -144,7 +144,7 @@ void ergebnis_p::show_ranking()
     gesres_.set_rows(shown_.ges_ergeb.value_or(Ranking()));
     gesres_.setVisible(shown_.ges_ergeb.has_value());
 
-    // Only with East-West shown have both lines been ranked, and the web site wants both.
+    // The upload takes the North-South line that the window kept when East-West was chosen; the web site wants both.
     const bool is_whole = shown_.line != Side::north_south;
     cmbdirekt_.set_available(is_whole);
     cmbhomepage_.set_available(is_whole);
