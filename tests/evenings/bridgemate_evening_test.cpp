@@ -103,8 +103,8 @@ protected:
         return widget(QString("teilnehm.conttigr_A.lblti%1").arg(table)).palette().color(QPalette::Window);
     }
 
-    /// Both with Bridgemates, their play windows open and their tables logged on; returns group B.
-    Group& start_groups_a_and_b(int pairs = 16)
+    /// Both entered, with their movements and numbers, but not started; returns group B.
+    Group& enter_groups_a_and_b(int pairs = 16)
     {
         enter_pairs(pairs, "A", 7);
         when_modal("newgroup", [] { click("newgroup.cmbmove"); });
@@ -114,6 +114,16 @@ protected:
             application().show_entrants(*each);
             setup::choose_movement(*each, "A");
             setup::number_in_order(*each);
+        }
+        return group_b;
+    }
+
+    /// Both with Bridgemates, their play windows open and their tables logged on; returns group B.
+    Group& start_groups_a_and_b(int pairs = 16)
+    {
+        Group& group_b = enter_groups_a_and_b(pairs);
+        for (Group* each : {&group(), &group_b}) {
+            application().show_entrants(*each);
             press_start();
         }
         bmpro.await("uploaded");
@@ -271,16 +281,7 @@ TEST_F(BridgemateEvening, WhatIsKeyedWhileTheProgramIsDownArrivesAfterItsRestart
 
 TEST_F(BridgemateEvening, AGroupStartedWhileTheControlProgramIsDownKeepsWhatTheOtherGroupKeyed)
 {
-    enter_pairs(16, "A", 7);
-    when_modal("newgroup", [] { click("newgroup.cmbmove"); });
-    choose("teilnehm.Optgruppe", "neu");
-    Group& group_b = *group().session().group(2);
-    for (Group* each : {&group(), &group_b}) {
-        application().show_entrants(*each);
-        setup::choose_movement(*each, "A");
-        setup::number_in_order(*each);
-    }
-
+    Group& group_b = enter_groups_a_and_b();
     application().show_entrants(group());
     EXPECT_THAT(start(), HasText(" /s"));
     key({"logon", "round 1"});
