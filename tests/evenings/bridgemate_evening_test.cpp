@@ -159,8 +159,10 @@ TEST_F(BridgemateEvening, FourteenPairsPlayUntilTheDirectorEndsRound5)
     EXPECT_EQ(colour_of_table(2), colour::green);
 
     key({"logon", R"(result 1 2 1 4 E "4 S" +1 HQ)", "remark 1 1 1 1 60%-40%", R"(remark 1 1 1 2 "Not played")",
-         R"(result 1 2 1 3 N "1 C" =)", R"(remark 1 2 1 3 "Result erased")"});
+         R"(result 1 2 1 3 N "1 C" =)", R"(remark 1 2 1 3 "Result erased")", R"(result 1 3 1 5 S "3 NT" -10)"});
     EXPECT_EQ(stored(2, 1, 4), "ok|O|4 P|+1|-650|CD||");
+    EXPECT_EQ(stored(3, 1, 5), "--||||0|||");
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Ergebnis nicht gültig: 3 NT -10")));
     EXPECT_EQ(stored(1, 1, 1), "ok||||0||60+|40-");
     EXPECT_EQ(stored(1, 1, 2), "ok||NG||0||=|=");
     EXPECT_EQ(stored(2, 1, 3), "--||||0|||");

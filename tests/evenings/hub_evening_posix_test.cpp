@@ -210,7 +210,11 @@ TEST_F(HubEvening, TheSettingsListTheNetworksAndSendTheLogin)
     EXPECT_EQ(focused(), "basics3.txtpassword");
 
     click("basics3.cmbtest");
-    EXPECT_EQ(heard("join")["ssid"], "Café Süd");
+    // The hub lists the name in UTF-8, and must be told it in the same bytes.
+    const QString listed = QString::fromLatin1("Caf\xc3\xa9 S\xc3\xbc"
+                                               "d");
+    EXPECT_EQ(text_of("basics3.txtssid"), listed);
+    EXPECT_EQ(heard("join")["ssid"], listed);
     EXPECT_TRUE(eventually([] { return text_of("basics3.Edit1").contains("verbunden"); }));
 
     unplug();

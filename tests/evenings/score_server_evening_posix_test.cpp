@@ -90,6 +90,37 @@ TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
     EXPECT_EQ(server({"news"}).section('\n', 1), QString("leadcard=1;\nleadcard=0;\n").repeated(4));
 }
 
+TEST_F(ScoreServerEvening, AGroupThatStartsAfterAnotherIsTheOneServed)
+{
+    click("start.cmbneu");
+    change_entrants(group(), [](TeilnehmRow& line) {
+        if (line.id <= 16) {
+            line.name1 = QString("Erster%1, Emil").arg(line.id);
+            line.name2 = QString("Zweite%1, Zita").arg(line.id);
+        }
+    });
+    when_modal("newgroup", [] { click("newgroup.cmbmove"); });
+    choose("teilnehm.Optgruppe", "neu");
+    Group& group_b = *group().session().group(2);
+    for (Group* each : {&group(), &group_b}) {
+        application().show_entrants(*each);
+        setup::set_rounds(*each, 7);
+        setup::choose_movement(*each, "A");
+        setup::number_in_order(*each);
+        dialogs.expect_question("starten?", Answer::yes);
+        click("teilnehm.cmbstart");
+        server({"logon"});
+    }
+
+    server({"round", "1"});
+    advance(2s);
+    const auto played = [](Group& each) {
+        return std::ranges::count_if(each.results(), [](const ResultRow& row) { return !row.is_open(); });
+    };
+    EXPECT_EQ(played(group_b), 4 * 2);
+    EXPECT_EQ(played(group()), 0);
+}
+
 TEST_F(ScoreServerEvening, ATeamRoundIsTotalledFromThePhones)
 {
     start("Teamturnier", 8, "RR parallel", 3);

@@ -22,8 +22,15 @@ const variables = {};
 require('vm').runInNewContext(require('fs').readFileSync(0, 'utf8'), variables);
 console.log(JSON.stringify(variables));
 """
-NETWORKS = '2 networks found\r\n1: Clubheim\r\n2: Café Süd\r\nscan done'
+# The hub speaks bytes, one for each character, and lists a network under the bytes that its router sends: these days
+# mostly UTF-8.
+NETWORKS = b'2 networks found\r\n1: Clubheim\r\n2: ' + 'Café Süd'.encode() + b'\r\nscan done'
 ID, STATUS = 9, 10  # places in a result row
+
+
+def characters(data):
+    """Bytes as the hub takes them: one character each, whatever they would mean in UTF-8."""
+    return data.decode('latin-1')
 
 
 def open_port():
@@ -42,8 +49,8 @@ class Hub:
     def report(self, kind, **details):
         print(json.dumps({'kind': kind, **details}), flush=True)
 
-    def send(self, text):
-        os.write(self.port, text.encode())
+    def send(self, data):
+        os.write(self.port, data)
 
     def take(self, length):
         if length <= 0 or len(self.waiting) < length:
@@ -69,15 +76,15 @@ class Hub:
 
     def answer(self, message):
         if message == b'??':
-            self.send('kvESP32 Warte auf Turnier')
+            self.send(b'kvESP32 Warte auf Turnier')
         elif message == b'BEESP32WL1':
             self.send(NETWORKS)
         elif message.startswith(b'BEESP32WLCL'):
-            self.report('join', ssid=message[11:43].decode('cp1252').rstrip(), password=message[43:].decode().rstrip())
-            self.send('WSverbunden IP=192.168.178.20# mDNS responder started')
+            self.report('join', ssid=characters(message[11:43]).rstrip(), password=characters(message[43:]).rstrip())
+            self.send(b'WSverbunden IP=192.168.178.20# mDNS responder started')
         elif message.startswith(b'BEESP32WLAP'):
-            self.report('access_point', password=message[11:43].decode().rstrip(), ip=message[43:].decode())
-            self.send(f'WSAP-Mode IP={message[43:].decode()}# mDNS responder started')
+            self.report('access_point', password=characters(message[11:43]).rstrip(), ip=characters(message[43:]))
+            self.send(b'WSAP-Mode IP=' + message[43:] + b'# mDNS responder started')
         elif message.startswith(b'HP'):
             self.report('header', bytes=list(message[2:]))
         elif message.startswith(b'RT'):
@@ -98,17 +105,18 @@ class Hub:
                 score = 90 + 30 * (row[ID] % 3)
                 result = f'+{row[ID] % 3}' if row[ID] % 3 else '='
                 self.send(f"KV##update res_a set ns_ew='N', contract='1 SA', result='{result}', resval_ns={score}, "
-                          f"resval_ew={-score}, status='ok' where id={row[ID]}")
+                          f"resval_ew={-score}, status='ok' where id={row[ID]}".encode())
 
     def obey(self, line):
-        command, _, rest = line.partition(' ')
-        if command == 'send':
+        """Takes the line as bytes, so that `send` passes on exactly what was typed."""
+        command, _, rest = line.partition(b' ')
+        if command == b'send':
             self.send(rest)
-        elif command == 'split':
+        elif command == b'split':
             for start in range(0, len(rest), 16):
                 self.send(rest[start:start + 16])
                 time.sleep(0.002)
-        elif command == 'round':
+        elif command == b'round':
             self.key_round(int(rest))
         else:
             print(__doc__, file=sys.stderr)
@@ -129,7 +137,7 @@ def main():
             line = commands.readline()
             if not line:
                 return
-            hub.obey(line.decode().strip())
+            hub.obey(line.strip())
 
 
 main()

@@ -41,6 +41,8 @@ TableResult played_board(const ReceivedRow& row)
     const auto contract = parse_contract(row.contract, Letters::english);
     if (!contract)
         return {.kind = Kind::unknown_contract};
+    if (!is_result_text(row.result) || !is_possible_result(*contract, parse_result(row.result)))
+        return {.kind = Kind::impossible_result, .contract = row.contract, .result = row.result};
 
     // The doubling stays as the terminal wrote it.
     const qsizetype doubling = row.contract.indexOf('x', 0, Qt::CaseInsensitive);
@@ -69,9 +71,16 @@ TableResult artificial_score(QString remarks)
 
 QString TableResult::fault() const
 {
-    if (kind == Kind::unknown_declarer)
+    switch (kind) {
+    case Kind::unknown_declarer:
         return "Fehler, player >4";
-    return kind == Kind::unknown_contract ? "Fehler, Kontrakt nicht gültig." : "";
+    case Kind::unknown_contract:
+        return "Fehler, Kontrakt nicht gültig.";
+    case Kind::impossible_result:
+        return QString("Fehler, Ergebnis nicht gültig: %1 %2").arg(contract, result).trimmed();
+    default:
+        return {};
+    }
 }
 
 std::optional<std::vector<ReceivedRow>> read_new_results(Database& database, Sections sections)

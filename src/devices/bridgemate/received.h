@@ -42,6 +42,7 @@ struct TableResult {
         artificial,
         unknown_declarer,
         unknown_contract,
+        impossible_result, ///< One that no play of the contract can have, which the keyboard refuses as well.
     };
 
     Kind kind = Kind::played;

@@ -1,7 +1,6 @@
 #include "devices/hub/link.h"
 
 #include "core/club.h"
-#include "core/encoders.h"
 #include "core/formats.h"
 #include "core/masking.h"
 #include "devices/hub/description.h"
@@ -9,6 +8,7 @@
 #include "engine/comparison.h"
 #include "platform/waiting.h"
 #include "tournament/session.h"
+#include "xbase/codepage.h"
 
 #include <QScopedValueRollback>
 
@@ -223,8 +223,10 @@ void Link::send_pieces(const QByteArrayList& pieces)
 
 void Link::log_incoming(const QString& before, const QByteArray& bytes, const QString& after)
 {
-    emit serverlog(before +
-                   with_secrets_masked(decode_text(bytes), {club_.basics().wifipw, club_.basics().appassword}) + after);
+    emit serverlog(
+        before +
+        with_secrets_masked(xbase::from_windows_1252(bytes), {club_.basics().wifipw, club_.basics().appassword}) +
+        after);
 }
 
 void Link::take_burst()

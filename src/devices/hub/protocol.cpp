@@ -23,6 +23,13 @@ void hide_field(QByteArray& message, qsizetype position)
     message.replace(position, width, QByteArray(width, '*'));
 }
 
+/// The phones got their names UTF-8 encoded, and may send them back so. The bytes of one message alone decide it,
+/// so that nothing else in the burst changes how a name is read.
+QString phone_text(const QString& bytes_as_characters)
+{
+    return decode_text(xbase::to_windows_1252(bytes_as_characters));
+}
+
 /// A further message begins with "KV##" anywhere, or with any type right behind a statement's row id.
 QStringList split_messages(const QString& burst)
 {
@@ -61,7 +68,7 @@ void read_message(const QString& message, Burst& burst)
 {
     if (message.startsWith("KV")) {
         QStringList statements = burst.statements.value_or(QStringList());
-        for (const QString& part : message.sliced(2).split("##")) {
+        for (const QString& part : phone_text(message.sliced(2)).split("##")) {
             if (!part.trimmed().isEmpty())
                 statements << part.trimmed();
         }
@@ -147,7 +154,7 @@ bool is_probe_answer(const QByteArray& answer)
 Burst read_burst(const QByteArray& bytes)
 {
     Burst burst;
-    for (const QString& message : split_messages(decode_text(bytes)))
+    for (const QString& message : split_messages(xbase::from_windows_1252(bytes)))
         read_message(message, burst);
     return burst;
 }

@@ -47,6 +47,8 @@ struct Burst {
     std::optional<QStringList> statements;
 };
 
+/// Each byte is one character of the single-byte code page, so that a network name goes back to the hub with the
+/// bytes it came with. Only the phones' own texts in their statements may be UTF-8.
 Burst read_burst(const QByteArray& bytes);
 
 } // namespace kovelmar::hub

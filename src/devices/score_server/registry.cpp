@@ -6,8 +6,6 @@
 #include "xbase/error.h"
 #include "xbase/files.h"
 
-#include <algorithm>
-
 namespace kovelmar::score_server {
 namespace {
 
@@ -120,22 +118,14 @@ void Registry::seat_players(Group& group)
     tables_ = open_shared_table<RegistryRow>(club_.data(), table_name);
     const int zumturnier = group.tournament().zumturnier();
     const auto is_foreign = [=](const RegistryRow& row) { return row.turnierid > 0 && row.zumturnier != zumturnier; };
-    const RegistryRow clock{
-        .turnierid = group.turnierid(), .zumturnier = zumturnier, .tablenum = RegistryRow::clock_row};
-    if (tables_->find(is_foreign)) {
-        tables_->replace_all({&clock, 1});
-    } else if (tables_->find(of_group(group))) {
+    if (!tables_->find(is_foreign) && tables_->find(of_group(group))) {
         tables_->change_where(&RegistryRow::processed, [](RegistryRow& row) { row.processed = false; });
     } else {
-        // The phones of the session's other running groups keep their seats; what no running group owns goes.
-        std::vector<RegistryRow> kept = tables_->select([&](const RegistryRow& row) {
-            const auto plays = [&](const Group* other) {
-                return other != &group && other->turnierid() == row.turnierid && other->state() == RunState::running;
-            };
-            return std::ranges::any_of(group.session().groups(), plays);
-        });
-        kept.push_back(clock);
-        tables_->replace_all(kept);
+        // The server serves the group of the one clock row. Kept rows of a group that started earlier would be served
+        // by nobody, and would let that group's resume take a registry without its clock row.
+        const RegistryRow clock{
+            .turnierid = group.turnierid(), .zumturnier = zumturnier, .tablenum = RegistryRow::clock_row};
+        tables_->replace_all({&clock, 1});
     }
     follow(group);
 }

@@ -32,7 +32,8 @@ public:
     /// Writes every fifth second.
     void send_round_time(const Group& group, int restzeit);
 
-    /// Keeps the registry if it serves this group, and otherwise begins it anew.
+    /// Keeps the registry when it holds rows of this group (a resume), and otherwise begins it anew with this group's
+    /// clock row alone, since the server serves one group.
     void seat_players(Group& group) override;
     void forget_group(Group& group, bool others_run) override;
 

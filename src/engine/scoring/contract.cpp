@@ -148,6 +148,19 @@ QString result_text(int result)
     return result == 0 ? "=" : QString::asprintf("%+d", result);
 }
 
+bool is_result_text(QStringView text)
+{
+    const int tricks = std::abs(parse_result(text));
+    const bool has_sign = text.startsWith(u'+') || text.startsWith(u'-');
+    return text.startsWith(u'=') || (has_sign && tricks >= 1 && tricks <= book_tricks + highest_level);
+}
+
+bool is_possible_result(const Contract& contract, int result)
+{
+    const int tricks = contract.level + book_tricks + result;
+    return tricks >= 0 && tricks <= book_tricks + highest_level;
+}
+
 int resu(const Contract& contract, int result, bool vulnerable)
 {
     return result < 0 ? -undertrick_penalty(contract, -result, vulnerable) : made_score(contract, result, vulnerable);

@@ -57,6 +57,12 @@ int parse_result(QStringView text);
 /// "=", "+1", "-2".
 QString result_text(int result);
 
+/// "=", or a sign and 1 to 13 tricks: what a result may read.
+bool is_result_text(QStringView text);
+
+/// Whether declarer can end with this many tricks over or under the contract: between none and all thirteen.
+bool is_possible_result(const Contract& contract, int result);
+
 /// The score of the declaring side, negative when `result` is.
 int resu(const Contract& contract, int result, bool vulnerable);
 

@@ -82,18 +82,13 @@ std::variant<QString, ContractRefusal> keyed_contract(const QString& typed, Lett
 
 bool is_keyed_result(const QString& typed)
 {
-    const int tricks = std::abs(parse_result(typed));
-    const bool has_sign = typed.startsWith('+') || typed.startsWith('-');
-    return typed.startsWith('=') || (has_sign && tricks >= 1 && tricks <= book_tricks + highest_level);
+    return is_result_text(typed);
 }
 
 bool fits_contract(const QString& contract, const QString& result)
 {
     const std::optional<Contract> parsed = parse_contract(contract);
-    if (!parsed || result.isEmpty())
-        return true;
-    const int tricks = parsed->level + book_tricks + parse_result(result);
-    return tricks >= 0 && tricks <= book_tricks + highest_level;
+    return !parsed || result.isEmpty() || is_possible_result(*parsed, parse_result(result));
 }
 
 } // namespace kovelmar::play

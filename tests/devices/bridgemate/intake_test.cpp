@@ -93,14 +93,23 @@ TEST_F(IntakeTest, RowsThatCannotBeStoredAreReportedOnce)
     key(4, game);
     link.con_hand().execute("UPDATE [ReceivedData] SET [DateLog] = NULL WHERE [Board] = 3");
     link.con_hand().execute("UPDATE [ReceivedData] SET [PairEW] = [PairNS] WHERE [Board] = 4");
+    // Results that the keyboard refuses: more tricks than there are, or fewer than none.
+    key(5, {"S", "4 S", "+10"});
+    key(6, game);
+    key(7, {"N", "3 NT", "-10"});
+    key(8, game);
 
-    intake->take_results(0s);
-    intake->take_results(0s);
+    intake->take_results(600s);
+    intake->take_results(600s);
     EXPECT_THAT(dialogs.top_notices,
                 ElementsAre(HasText("Fehler, player >4"), HasText("Fehler, Kontrakt nicht gültig."),
-                            HasText("Tisch 1, Runde 1, Board 9")));
-    for (const int board : {1, 2, 3, 4})
-        EXPECT_EQ(row(board).status, "--");
+                            HasText("Tisch 1, Runde 1, Board 9"), HasText("Ergebnis nicht gültig: 4 S +10"),
+                            HasText("Ergebnis nicht gültig: 3 NT -10")));
+    for (const int board : {1, 2, 3, 4, 5, 7})
+        EXPECT_EQ(row(board).status, "--") << board;
+    for (const int board : {6, 8})
+        EXPECT_EQ(stored(board), "ok|N|3 SA|=||400|||1") << board;
+    EXPECT_EQ(line(row(5).pairns).playrounds, 0) << "a table with an open board has not finished its round";
     EXPECT_THAT(query("SELECT [Board] FROM [ReceivedData] WHERE " + not_processed), ElementsAre("9", "3", "4"));
 }
 

@@ -99,9 +99,11 @@ TEST_F(TeamTerminals, EachKindOfResultReachesItsHalf)
     send(1, 1, {"X", "4 S", "="});
     send(1, 1, {"N", "4 Q", "="});
     send(1, 9, {"N", "4 S", "="});
+    send(1, 1, {"N", "4 S", "+10"});
     intake->take_results({});
     EXPECT_EQ(board(), before);
-    EXPECT_EQ(dialogs.top_notices.size(), 3);
+    EXPECT_EQ(dialogs.top_notices.size(), 4);
+    EXPECT_THAT(dialogs.top_notices.back(), HasText("Ergebnis nicht gültig: 4 S +10"));
     EXPECT_THAT(query("SELECT [Board] FROM [ReceivedData] WHERE [Processed] = 0"), ElementsAre("9"));
 }
 

@@ -34,6 +34,32 @@ TEST(HubProtocol, GluedMessagesAreTakenApart)
     EXPECT_FALSE(read_burst("1 networks found\r\n1: Clubheim").networks);
 }
 
+TEST(HubProtocol, ANetworkFromTheScanGoesBackInTheBytesThatListedIt)
+{
+    const QByteArray utf8 = "Caf\xc3\xa9 S\xc3\xbc"
+                            "d";
+    const QByteArray single_byte = "Gro\xdf"
+                                   "e Halle";
+    const QByteArray unassigned = "\x81\x8d\x8f\x90\x9d";
+    for (const QByteArrayList& names : {QByteArrayList{"Clubheim", utf8}, {utf8, single_byte}, {unassigned}}) {
+        QByteArray scan = QByteArray::number(names.size()) + " networks found\r\n";
+        for (const QByteArray& name : names)
+            scan += "1: " + name + "\r\n";
+        const auto listed = read_burst(scan + "scan done").networks;
+        ASSERT_TRUE(listed);
+        ASSERT_EQ(listed->size(), names.size());
+        for (qsizetype i = 0; i < names.size(); ++i)
+            EXPECT_EQ(join_command(listed->at(i), {}).mid(11, 32), names[i].leftJustified(32))
+                << names[i].toStdString();
+    }
+
+    // The phones' texts are read on their own, whatever else shares their burst.
+    const Burst burst = read_burst("WSgr\xfc\xdf"
+                                   "KV##M\xc3\xbcller");
+    EXPECT_EQ(burst.wifi_status, "grüß");
+    EXPECT_THAT(*burst.statements, ElementsAre("Müller"));
+}
+
 TEST(HubProtocol, OnlyTheFixedShapesAreStatements)
 {
     const auto statement =
