@@ -1,6 +1,7 @@
 #include "devices/hub/phone_entries.h"
 
 #include "devices/hub/statement.h"
+#include "engine/scoring/contract.h"
 #include "tournament/field.h"
 #include "tournament/pairs/sit_out.h"
 #include "tournament/session.h"
@@ -52,6 +53,22 @@ bool keeps_its_place(const ResultRow& row, const Statement& statement)
     });
 }
 
+/// A result that no play of its contract can have is refused, as from the keyboard and the terminals. A statement
+/// that sets only one of the two is judged with the other as the row holds it.
+bool is_possible(const ResultRow& row, const Statement& statement)
+{
+    const auto assigned = [&](const char* column, const QString& held) {
+        const auto value = statement.values.find(column);
+        return value == statement.values.end() ? held : value->second.toString().trimmed();
+    };
+    if (!statement.values.contains("contract") && !statement.values.contains("result"))
+        return true;
+    const QString result = assigned("result", row.result);
+    const std::optional<Contract> contract = parse_contract(assigned("contract", row.contract));
+    return !contract || result.isEmpty() ||
+           (is_result_text(result) && is_possible_result(*contract, parse_result(result)));
+}
+
 void store(xbase::TableFile& file, int recno, const Statement& statement)
 {
     std::vector<xbase::Change> changes;
@@ -81,7 +98,7 @@ bool PhoneEntries::update_result(const Statement& statement)
         results.find([&](const ResultRow& any) { return any.section == group_.section() && any.id == statement.id; });
     if (!row)
         return true;
-    if (!keeps_its_place(*row, statement))
+    if (!keeps_its_place(*row, statement) || !is_possible(*row, statement))
         return false;
     store(results.file(), row->recno, statement);
     rounds_.insert(row->round);

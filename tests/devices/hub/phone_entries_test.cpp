@@ -52,6 +52,29 @@ TEST_F(PhoneEntriesTest, AResultStaysWithItsBoardAndPairs)
     EXPECT_EQ(group.results().front().contract, "3 SA");
 }
 
+TEST_F(PhoneEntriesTest, AResultThatNoPlayOfItsContractCanHaveLeavesTheRowOpen)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    const ResultRow first = group.results().front();
+    const auto entry = [&](const QString& contract, const QString& result) {
+        return QString("update res_a set ns_ew='N', contract='%1', result='%2', resval_ns=420, status='ok' where id=%3")
+            .arg(contract, result)
+            .arg(first.id);
+    };
+
+    PhoneEntries entries(group);
+    for (const auto& [contract, result] : {std::pair{"4 P", "+10"}, {"3 SA", "-10"}, {"2 C", "x"}})
+        EXPECT_FALSE(entries.carry_out(entry(contract, result))) << contract << ' ' << result;
+    EXPECT_EQ(group.results().front(), first);
+
+    EXPECT_TRUE(entries.carry_out(entry("4 P", "=")));
+    EXPECT_EQ(group.results().front().result, "=");
+    // A result alone is judged against the contract that the row already holds.
+    EXPECT_FALSE(entries.carry_out(QString("update res_a set result='+10' where id=%1").arg(first.id)));
+    EXPECT_EQ(group.results().front().result, "=");
+}
+
 TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)
 {
     const auto tournament = test::start_tournament(club());
