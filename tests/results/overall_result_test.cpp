@@ -2,6 +2,7 @@
 #include "core/tables/clubpunkte.h"
 #include "core/tables/spieler.h"
 #include "driver/result_evening.h"
+#include "engine/scoring/club_points.h"
 #include "results/pairs/overall_result.h"
 #include "tournament/pairs/sit_out.h"
 #include "tournament/pairs/startscoren.h"
@@ -457,6 +458,42 @@ INSTANTIATE_TEST_SUITE_P(, OverallUnderImps,
                          testing::Values(ImpForm{"Butler", Method::butler, [](int) { return 1; }},
                                          ImpForm{"CrossImps", Method::cross_imps, [](int top) { return top / 2; }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The two lines of a Mitchell ranked apart in each session are added up as one list, which is awarded on the scale of
+// the lines of its field.
+TEST_F(OverallResult, RanksBothLinesOfAMitchellAsOneList)
+{
+    const GroupPlan plan{.entrants = 14, .movement = "Mitchell", .runden = 7};
+    Group& first = open_played(plan);
+    Group& second = played(first.tournament(), 2, "A", plan);
+    show_result(second);
+    for (Group* group : {&first, &second}) {
+        startscoren(*group);
+        const int top = group->row().maxmps;
+        // Pair by pair, East-West a little above North-South.
+        data()
+            .open_dat<ErgebnisRow>(data().turniere(), group->dbres())
+            ->change_where([](const ErgebnisRow&) { return true; },
+                           [&](ErgebnisRow& line) {
+                               line.prozlang = 40 + 2 * (line.paarnr % 100) + (line.paarnr > 100 ? 1 : 0);
+                               line.punkte = line.prozlang / 100 * top * line.zahl;
+                           });
+    }
+    click("ergebnis_p.cmbgesamt");
+
+    const QString grid = "ergebnis_p.gesres";
+    QStringList places;
+    QStringList cps;
+    const std::vector<int> scale = cpsli(ClubPointScale::mitchell, 7);
+    for (int place = 1; place <= 14; ++place) {
+        places << QString::number(place);
+        const int points = place <= std::ssize(scale) ? scale[place - 1] : 0;
+        cps << (points > 0 ? QString::number(points) : QString());
+    }
+    EXPECT_EQ(grid_column(grid, "Platz"), places);
+    EXPECT_EQ(grid_column(grid, "CPs"), cps);
+    EXPECT_THAT(grid_column(grid, "Paar").mid(0, 2), ElementsAre(HasText("ErsterA107"), HasText("ErsterA7,")));
+}
 
 TEST_F(OverallResult, ShowsAndSendsNoPercentageUnderImps)
 {
