@@ -63,6 +63,13 @@ int session_key(const DataFolder& data, const TurnierRow& group)
     return first.empty() ? group.id : first.front().id;
 }
 
+constexpr int whole_field = 0;
+
+int line_of(const TeilnehmRow& entrant)
+{
+    return entrant.ns ? 1 : 2;
+}
+
 } // namespace
 
 std::map<int, PlaceHolder> place_holders(DataFolder& data, const TurnierRow& group)
@@ -76,9 +83,7 @@ std::map<int, PlaceHolder> place_holders(DataFolder& data, const TurnierRow& gro
     for (const TeilnehmRow& entrant : rows) {
         if (entrant.p_nummer <= 0)
             continue;
-        const PlaceHolder holder{.list = !two_lists   ? 0
-                                         : entrant.ns ? 1
-                                                      : 2,
+        const PlaceHolder holder{.list = two_lists ? line_of(entrant) : whole_field,
                                  .section = section_of(entrant.gruppe),
                                  .p_nummer = entrant.p_nummer};
         // A team is the rows of its number, and the second name of a player's row in an individual is nobody's.
