@@ -2,6 +2,7 @@
 #include "core/tables/clubpunkte.h"
 #include "core/tables/spieler.h"
 #include "driver/result_evening.h"
+#include "engine/scoring/club_points.h"
 #include "results/pairs/overall_result.h"
 #include "tournament/pairs/sit_out.h"
 #include "tournament/pairs/startscoren.h"
@@ -369,6 +370,129 @@ TEST_F(OverallResult, KeepsTheOverallAwardOfEachGroupApartOnSharedBoards)
             awards.emplace_back(windows[0], line);
     for (const auto& [window, line] : awards)
         EXPECT_EQ(cps_under(*window, line.dbv_nr_s1), line.cps) << line.paar.toStdString();
+}
+
+struct ImpForm {
+    const char* name;
+    Method method;
+    /// The comparisons that an entrant's IMPs on a board are made of, in a field of this top.
+    int (*comparisons)(int top);
+};
+
+void PrintTo(const ImpForm& form, std::ostream* out)
+{
+    *out << form.name;
+}
+
+class OverallUnderImps : public OverallResult, public testing::WithParamInterface<ImpForm> {};
+
+// Groups of 8 and 6 pairs are added up. An entrant who makes the same IMPs a board under Butler, or the same IMPs a
+// comparison under cross-IMPs, in every session holds its place among the others whatever the size of its group.
+TEST_P(OverallUnderImps, RanksByWhatAnEntrantMakesOfABoard)
+{
+    const ImpForm& form = GetParam();
+    // By group and in the order of the numbers. A2 makes a little more of a board than B1, A4 more than B2.
+    const std::map<QString, std::vector<double>> rates{{"A", {1.9, 1.07, 0.4, 1.5, -0.5, -0.8, -1.0, -1.47}},
+                                                       {"B", {1.05, 1.2, -0.1, -0.3, -0.6, -0.55}}};
+    const GroupPlan eight{.entrants = 8, .runden = 7, .bpr = 4, .method = form.method};
+    const GroupPlan six{.entrants = 6, .runden = 5, .bpr = 4, .method = form.method};
+    Tournament& tournament = open_played(eight).tournament();
+    played(tournament, 1, "B", six);
+    played(tournament, 2, "A", eight);
+    played(tournament, 2, "B", six);
+
+    // Scores the group, and then gives its entrants their rates.
+    const auto ranked = [&](Group& group) {
+        startscoren(group);
+        const int top = group.row().maxmps;
+        const std::vector<double>& rate = rates.at(group.gruppe());
+        data()
+            .open_dat<ErgebnisRow>(data().turniere(), group.dbres())
+            ->change_where([](const ErgebnisRow&) { return true; },
+                           [&](ErgebnisRow& line) {
+                               line.punkte = rate.at(line.paarnr - 1) * form.comparisons(top) * line.zahl;
+                               line.prozlang = line.punkte / top / line.zahl * 100;
+                           });
+    };
+    std::vector<std::pair<double, QString>> expected;
+    for (Group* group : tournament.session(1)->groups()) {
+        ranked(*group);
+        for (const ErgebnisRow& line : Ranking(stored_ranking(*group).value()))
+            expected.emplace_back(rates.at(group->gruppe()).at(line.paarnr - 1), line.paar);
+    }
+    std::ranges::sort(expected, std::greater());
+    QStringList order;
+    for (const auto& [rate, paar] : expected)
+        order << paar;
+
+    Group& window = *tournament.session(2)->group(1);
+    show_result(window);
+    for (Group* group : tournament.session(2)->groups())
+        ranked(*group);
+    if (is_checked("ergebnis_p.chkgetrennt"))
+        click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_EQ(grid_column("ergebnis_p.gesres", "Paar"), order);
+    const QStringList cps = grid_column("ergebnis_p.gesres", "CPs");
+    std::vector<int> awards;
+    std::ranges::transform(cps, std::back_inserter(awards), [](const QString& text) { return text.toInt(); });
+    EXPECT_TRUE(std::ranges::is_sorted(awards, std::greater())) << cps.join(' ').toStdString();
+    EXPECT_GT(awards.front(), 0);
+    const QString printout = printed("cmb_drucken");
+    qsizetype at = 0;
+    for (const QString& paar : order) {
+        at = printout.indexOf(paar, at);
+        ASSERT_GE(at, 0) << paar.toStdString() << " is not printed in its place";
+    }
+
+    dialogs.expect_file(std::nullopt);
+    click("ergebnis_p.cmbhomepage");
+    static const QRegularExpression sent_name(R"(\('[-\d]+','([^']*)',)");
+    QStringList sent;
+    for (const QRegularExpressionMatch& row : sent_name.globalMatch(lines_of("export.sql").at(8)))
+        sent << row.captured(1);
+    EXPECT_EQ(sent, order);
+}
+
+INSTANTIATE_TEST_SUITE_P(, OverallUnderImps,
+                         testing::Values(ImpForm{"Butler", Method::butler, [](int) { return 1; }},
+                                         ImpForm{"CrossImps", Method::cross_imps, [](int top) { return top / 2; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The two lines of a Mitchell ranked apart in each session are added up as one list, which is awarded on the scale of
+// the lines of its field.
+TEST_F(OverallResult, RanksBothLinesOfAMitchellAsOneList)
+{
+    const GroupPlan plan{.entrants = 14, .movement = "Mitchell", .runden = 7};
+    Group& first = open_played(plan);
+    Group& second = played(first.tournament(), 2, "A", plan);
+    show_result(second);
+    for (Group* group : {&first, &second}) {
+        startscoren(*group);
+        const int top = group->row().maxmps;
+        // Pair by pair, East-West a little above North-South.
+        data()
+            .open_dat<ErgebnisRow>(data().turniere(), group->dbres())
+            ->change_where([](const ErgebnisRow&) { return true; },
+                           [&](ErgebnisRow& line) {
+                               line.prozlang = 40 + 2 * (line.paarnr % 100) + (line.paarnr > 100 ? 1 : 0);
+                               line.punkte = line.prozlang / 100 * top * line.zahl;
+                           });
+    }
+    click("ergebnis_p.cmbgesamt");
+
+    const QString grid = "ergebnis_p.gesres";
+    QStringList places;
+    QStringList cps;
+    const std::vector<int> scale = cpsli(ClubPointScale::mitchell, 7);
+    for (int place = 1; place <= 14; ++place) {
+        places << QString::number(place);
+        const int points = place <= std::ssize(scale) ? scale[place - 1] : 0;
+        cps << (points > 0 ? QString::number(points) : QString());
+    }
+    EXPECT_EQ(grid_column(grid, "Platz"), places);
+    EXPECT_EQ(grid_column(grid, "CPs"), cps);
+    EXPECT_THAT(grid_column(grid, "Paar").mid(0, 2), ElementsAre(HasText("ErsterA107"), HasText("ErsterA7,")));
 }
 
 TEST_F(OverallResult, ShowsAndSendsNoPercentageUnderImps)

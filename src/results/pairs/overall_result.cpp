@@ -95,13 +95,25 @@ std::optional<std::vector<Sum>> add_sessions(Group& group, const std::vector<Gro
     return sums;
 }
 
-/// Sessions and groups may differ in their tops and their boards: each line's points count against its own, so that a
-/// line with the same percentage in every session has it overall.
-Ranking rank(std::vector<Sum>& sums)
+/// The top that every line's points count against where a board's score does not grow with the field: Butler gives
+/// IMPs a board, however many tables played it. Matchpoints and cross-IMPs grow with the comparisons on a board, and
+/// there each line counts against its own session's and group's top.
+std::optional<int> one_top_of(const Group& window)
+{
+    if (window.row().method() != Method::butler)
+        return std::nullopt;
+    return window.row().maxmps;
+}
+
+/// Sessions and groups may differ in their tops and their boards: a line with the same result a board in every
+/// session, on the scale of its method, has it overall.
+Ranking rank(std::vector<Sum>& sums, std::optional<int> one_top)
 {
     std::erase_if(sums, [](const Sum& sum) { return sum.line.zahl <= 0; });
-    for (Sum& sum : sums)
-        sum.line.prozent = rounded(sum.tops / sum.line.zahl * 100, 1);
+    for (Sum& sum : sums) {
+        const double tops = one_top ? rounded(sum.line.punkte, 1) / *one_top : sum.tops;
+        sum.line.prozent = rounded(tops / sum.line.zahl * 100, 1);
+    }
     Ranking totals;
     for (const Sum& sum : sums)
         totals.push_back(sum.line);
@@ -190,7 +202,7 @@ std::optional<Ranking> rank_overall(Group& group, OverallField field)
     std::optional<std::vector<Sum>> sums = add_sessions(group, added);
     if (!sums)
         return std::nullopt;
-    Ranking totals = rank(*sums);
+    Ranking totals = rank(*sums, one_top_of(group));
     award_places(totals, group.leader().row());
     give_back_session_awards(added);
     book(totals, group);

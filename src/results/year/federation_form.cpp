@@ -10,6 +10,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
 
 namespace kovelmar::results {
 namespace {
@@ -33,18 +34,42 @@ QString field_of(const TurnierRow& tournament)
     return tournament.durchgang > 1 ? QString("%1 D%2").arg(group).arg(tournament.durchgang) : group;
 }
 
-/// "3./4." for two entrants who share the third place. The two winners of a Mitchell differ in their percentages.
-std::variant<QString, double> place_of(const ClubpunkteRow& record, const std::vector<ClubpunkteRow>& all, Form form)
+/// Who holds a record's place: the entrant its member played in, or where he is no longer among the session's entrants,
+/// the member with the partner that his record names.
+using Holder = std::variant<PlaceHolder, std::pair<int, int>>;
+
+Holder holder_of(const ClubpunkteRow& record, const std::map<int, PlaceHolder>& holders)
 {
-    const auto level = std::ranges::count_if(all, [&](const ClubpunkteRow& other) {
-        return other.platz == record.platz && other.prozent == record.prozent;
-    });
-    const int per_place = 2 * std::max(static_cast<int>(form), 1);
-    if (level <= per_place)
+    const auto found = holders.find(record.dbv_nr);
+    if (found != holders.end())
+        return found->second;
+    const int partner = std::max(record.partner_nr, 0);
+    return std::pair(std::min(record.dbv_nr, partner), std::max(record.dbv_nr, partner));
+}
+
+int list_of(const Holder& holder)
+{
+    const auto* entrant = std::get_if<PlaceHolder>(&holder);
+    return entrant ? entrant->list : 0;
+}
+
+/// "3./4." for a member whose pair, player or team shares the third place with another of its list, and the bare place
+/// for one that holds it alone. The two lines of a Mitchell ranked apart are two lists, each with its own winner.
+std::variant<QString, double> place_of(const ClubpunkteRow& record, const std::vector<ClubpunkteRow>& all,
+                                       const std::map<int, PlaceHolder>& holders)
+{
+    const int list = list_of(holder_of(record, holders));
+    std::set<Holder> level;
+    for (const ClubpunkteRow& other : all) {
+        const Holder holder = holder_of(other, holders);
+        if (other.platz == record.platz && list_of(holder) == list)
+            level.insert(holder);
+    }
+    if (level.size() <= 1)
         return static_cast<double>(record.platz);
     QStringList places;
-    for (int i = 0; i < level / per_place; ++i)
-        places << QString("%1.").arg(record.platz + i);
+    for (int place = record.platz; place < record.platz + std::ssize(level); ++place)
+        places << QString("%1.").arg(place);
     return places.join('/');
 }
 
@@ -66,7 +91,7 @@ void add_summary(Cells& cells, const Club& club, const ClubPointList& list)
     }
 }
 
-void add_tournament(Cells& cells, const ClubPointList& list, int position)
+void add_tournament(Cells& cells, DataFolder& data, const ClubPointList& list, int position)
 {
     const TurnierRow& tournament = list.cu_ids[position];
     const QString sheet = QString("Liste %1").arg(position / tournaments_per_sheet + 1);
@@ -79,10 +104,11 @@ void add_tournament(Cells& cells, const ClubPointList& list, int position)
     std::vector<ClubpunkteRow> records;
     std::ranges::copy_if(list.records, std::back_inserter(records),
                          [&](const ClubpunkteRow& record) { return record.turnier_id == tournament.id; });
+    const std::map<int, PlaceHolder> holders = place_holders(data, tournament);
     for (int row = first_player_row; const ClubPointLine& line : list.db_cps) {
         const auto record = std::ranges::find(records, line.dbv_nr, &ClubpunkteRow::dbv_nr);
         if (record != records.end() && record->cps > 0) {
-            cells.push_back({sheet, row, column, place_of(*record, records, tournament.t_form)});
+            cells.push_back({sheet, row, column, place_of(*record, records, holders)});
             cells.push_back({sheet, row, column + 1, static_cast<double>(record->cps)});
         }
         ++row;
@@ -137,12 +163,12 @@ std::optional<QString> complaint(const platform::SpreadsheetResult& result)
 
 } // namespace
 
-Cells federation_form_cells(const Club& club, const ClubPointList& list)
+Cells federation_form_cells(Club& club, const ClubPointList& list)
 {
     Cells cells;
     add_summary(cells, club, list);
     for (int position = 0; position < std::ssize(list.cu_ids); ++position)
-        add_tournament(cells, list, position);
+        add_tournament(cells, club.data(), list, position);
     return cells;
 }
 

@@ -1,6 +1,10 @@
 #include "tournament/year/club_point_list.h"
 
 #include "core/club.h"
+#include "core/tables/teilnehm.h"
+#include "tournament/pairs/startscoren.h"
+#include "tournament/sections.h"
+#include "tournament/session.h"
 
 #include <algorithm>
 #include <set>
@@ -50,7 +54,45 @@ std::vector<ClubPointLine> lines_of(const std::vector<SpielerRow>& players, cons
     return lines;
 }
 
+/// The id of the row of group A of the session, which names the session's tables.
+int session_key(const DataFolder& data, const TurnierRow& group)
+{
+    const std::vector<TurnierRow> first = data.turnier().select([&](const TurnierRow& row) {
+        return row.zumturnier == group.zumturnier && row.durchgang == group.durchgang && section_of(row.gruppe) == 1;
+    });
+    return first.empty() ? group.id : first.front().id;
+}
+
+constexpr int whole_field = 0;
+
+int line_of(const TeilnehmRow& entrant)
+{
+    return entrant.ns ? 1 : 2;
+}
+
 } // namespace
+
+std::map<int, PlaceHolder> place_holders(DataFolder& data, const TurnierRow& group)
+{
+    const QString entrants = entrants_table_name(session_key(data, group));
+    std::map<int, PlaceHolder> holders;
+    if (!DataFolder::has_table(data.turniere(), entrants))
+        return holders;
+    const bool two_lists = ranks_lines_apart(group);
+    const auto rows = data.open_dat<TeilnehmRow>(data.turniere(), entrants)->rows();
+    for (const TeilnehmRow& entrant : rows) {
+        if (entrant.p_nummer <= 0)
+            continue;
+        const PlaceHolder holder{.list = two_lists ? line_of(entrant) : whole_field,
+                                 .section = section_of(entrant.gruppe),
+                                 .p_nummer = entrant.p_nummer};
+        // A team is the rows of its number, and the second name of a player's row in an individual is nobody's.
+        for (const int member : {entrant.dbv_nr_s1, group.t_form == Form::individual ? 0 : entrant.dbv_nr_s2})
+            if (member > 0)
+                holders.emplace(member, holder);
+    }
+    return holders;
+}
 
 QString ClubPointLine::column_text(int turnier_id) const
 {

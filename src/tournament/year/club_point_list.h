@@ -37,6 +37,20 @@ struct ClubPointList {
     std::vector<ClubpunkteRow> records; ///< Of these tournaments, whoever they belong to.
 };
 
+/// The pair, player or team that a member played in, and the list of its `turnier` row that placed it. Entrants of
+/// the same list who hold one place share it.
+struct PlaceHolder {
+    int list = 0; ///< The line, 1 or 2, where the two lines of a Mitchell are ranked apart; 0 for a field ranked whole.
+    int section = 0;
+    int p_nummer = 0;
+
+    auto operator<=>(const PlaceHolder&) const = default;
+};
+
+/// By member number: the entrants of the session of `group` who may hold the places of its club-point records. Those
+/// of every group are there, as on shared boards all are booked under group A. Nobody, where the session is gone.
+std::map<int, PlaceHolder> place_holders(DataFolder& data, const TurnierRow& group);
+
 /// The club points of the tournaments that were finished in `period`. Nothing, after telling the director, when there
 /// are no such tournaments or too many.
 std::optional<ClubPointList> makeliste(Club& club, const Period& period, const PlayerChoice& players);
