@@ -11,6 +11,7 @@
 #include "tournament/deals/deal_store.h"
 #include "tournament/field.h"
 #include "tournament/pairs/startscoren.h"
+#include "tournament/structure.h"
 #include "ui/look.h"
 #include "ui/meingrid.h"
 
@@ -241,6 +242,60 @@ TEST_F(EntrantList, APenaltyIsAShareOfTheTop)
     close_window("teilnehm");
     EXPECT_EQ(application().tournament(), nullptr);
     EXPECT_EQ(data().open_dat<StrafscoreRow>(datapath(), "strafscore")->rows().front().grund, "Zu spät");
+}
+
+TEST_F(EntrantList, APenaltyCostsItsShareOfTheTopOfTheFieldThatItsGroupIsScoredIn)
+{
+    // Group B is made from the row of group A after A was scored on a top of 6, whose top it takes along. Apart, B's
+    // three tables are scored on 4, and on shared boards the eight tables of both groups on 14. Every table makes the
+    // same score, so that a pair without a penalty has half the top on each of its boards.
+    struct Case {
+        bool dbl_boards;
+        GroupPlan plan_of_b;
+        QString mps;
+        double punkte;
+    };
+    const Case cases[] = {{false, {.entrants = 6, .runden = 5}, "2,0", 10 * 2 - 2},
+                          {true, {.entrants = 8, .runden = 7, .dbl_boards = true}, "7,0", 14 * 7 - 7}};
+    const auto drawn = [](const ResultRow&) { return 110; };
+    for (const auto& [dbl_boards, plan_of_b, mps, punkte] : cases) {
+        SCOPED_TRACE(dbl_boards ? "shared boards" : "apart");
+        {
+            const auto tournament = start_tournament(club(), {.entrants = 8, .runden = 7});
+            Group& a = tournament->first_group();
+            play_all_boards(a, drawn);
+            a.end_play();
+            ASSERT_EQ(startscoren(a).value().front().punkte, 14 * 3);
+            Group& b = add_group(a);
+            if (dbl_boards)
+                a.change([](TurnierRow& row) { row.dbl_boards = true; });
+            start_added_group(b, plan_of_b);
+            play_all_boards(b, drawn);
+            b.end_play();
+        }
+        click("start.cmbfortsetzen");
+        choose("teilnehm.Optgruppe", "B");
+        click_cell(grid, 0, "Nr.");
+        click_cell("teilnehm.gridstrafe", 0, "P-Nr.");
+        type("3{Enter}2{Enter}50{Enter}");
+        EXPECT_THAT(grid_row("teilnehm.gridstrafe", 0), ElementsAre("1", "3", "2", "50", mps));
+
+        // On shared boards group A's play window scores the whole field.
+        if (dbl_boards) {
+            click("teilnehm.cmb_spiel");
+            click("spiel_p.cmb_ergebnis");
+        } else {
+            click("teilnehm.cmb_ergebnis");
+        }
+        Group& b = *application().tournament()->first_session().group(2);
+        const std::vector<ErgebnisRow> ranking = stored_ranking(b).value();
+        const auto penalised = std::ranges::find_if(
+            ranking, [](const ErgebnisRow& line) { return line.gruppe == "B" && line.paarnr == 1; });
+        ASSERT_NE(penalised, ranking.end());
+        EXPECT_EQ(penalised->punkte, punkte);
+        EXPECT_EQ(penalised->platz, static_cast<int>(ranking.size()));
+        close_window("teilnehm");
+    }
 }
 
 TEST_F(EntrantList, OpensWhereItWasLeftButNeverWithItsTitleAboveTheScreen)

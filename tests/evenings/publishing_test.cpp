@@ -124,5 +124,37 @@ TEST_F(Publishing, AScoredTournamentIsTheSameOnAnotherComputerAndASpoiltFileChan
     }
 }
 
+TEST_F(Publishing, APenalisedEveningRanksTheSameInTheSameFolderAndOnAnotherComputer)
+{
+    const QTemporaryDir stick;
+    const QString file = stick.filePath("abend.dat");
+    Group& group = open_played({.entrants = 8, .runden = 7});
+    penalise(group, 1, 1, 100);
+    group.end_play();
+    const auto ranked = [] {
+        click("teilnehm.cmb_ergebnis");
+        focus("ergebnis_p");
+        return std::tuple(grid_column(grid, "Paar"), grid_column(grid, "Prozent"), grid_column(grid, "CPs"));
+    };
+    const auto at_home = ranked();
+    ASSERT_NE(std::get<0>(at_home).front(), "ErsterA1, Emil - ZweiteA1, Zita") << "the penalty decides the winner";
+    dialogs.expect_file(file);
+    click("ergebnis_p.cmbexport");
+
+    for (const bool same_folder : {true, false}) {
+        SCOPED_TRACE(same_folder ? "same folder" : "another computer");
+        if (same_folder)
+            application().t_init();
+        else
+            move_to_new_computer();
+        dialogs.expect_file(file);
+        click("start.cmbimport");
+        EXPECT_EQ(dialogs.take_messages(), same_folder ? QStringList("Neue Turnierid: 2") : QStringList());
+        click("start.cmbfortsetzen");
+        EXPECT_EQ(ranked(), at_home);
+        close_window("teilnehm");
+    }
+}
+
 } // namespace
 } // namespace kovelmar::test

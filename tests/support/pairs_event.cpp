@@ -118,6 +118,11 @@ Group& start_group(Tournament& tournament, int durchgang, const QString& gruppe,
     return group;
 }
 
+void start_added_group(Group& group, const GroupPlan& plan)
+{
+    start(group, plan);
+}
+
 void play_all_boards(Group& group, const std::function<int(const ResultRow&)>& score)
 {
     group.session().results().change_where(

@@ -35,6 +35,9 @@ std::unique_ptr<Tournament> start_tournament(Club& club, const GroupPlan& plan =
 /// Adds a further running group. Group A of a new session begins that session.
 Group& start_group(Tournament& tournament, int durchgang, const QString& gruppe, const GroupPlan& plan = {});
 
+/// Starts a group that the program has added, such as one that `add_group` has made from another group's row.
+void start_added_group(Group& group, const GroupPlan& plan = {});
+
 /// Enters the North-South score of every open row. By default the entrants finish in the order of their numbers
 /// where the movement is balanced, and all scores are legal.
 void play_all_boards(Group& group, const std::function<int(const ResultRow&)>& score = {});

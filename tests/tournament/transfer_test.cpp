@@ -1,4 +1,5 @@
 #include "core/tables/deals.h"
+#include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
 #include "support/test_club.h"
 #include "tournament/transfer/transfer.h"
@@ -117,6 +118,28 @@ TEST_F(TransferTest, SharedBoardsTravelOnce)
     home.data().turnier().change_where([](auto&) { return true; }, [](TurnierRow& row) { row.dbl_boards = true; });
     import_away(exported());
     EXPECT_THAT(away_column("deals", "turnierid"), ElementsAre("3"));
+}
+
+TEST_F(TransferTest, PenaltiesTravelWithTheirGroupsAndFollowTheirNewIds)
+{
+    const QByteArray without_penalties = exported();
+    const auto strafscore = home.data().open_or_create<StrafscoreRow>(home.datapath(), "strafscore");
+    for (const auto& [turnierid, grund] : {std::pair(4, "B"), {5, "second session"}, {9, "other"}, {3, "A"}, {0, ""}})
+        strafscore->append({.turnierid = turnierid, .p_nummer = 1, .prozent = 50, .grund = grund});
+    strafscore->sync();
+    away.data().turnier().append({.id = 4, .zumturnier = 4});
+    const auto stale = away.data().open_or_create<StrafscoreRow>(away.datapath(), "strafscore");
+    stale->append({.turnierid = 6, .p_nummer = 2, .grund = "stale"});
+    stale->sync();
+
+    const QByteArray with_penalties = exported();
+    EXPECT_TRUE(without_penalties.endsWith("###;a**") && with_penalties.endsWith("###;s**"));
+    EXPECT_EQ(import_away(with_penalties), 5);
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "turnierid"), ElementsAre("0", "6", "5"));
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "grund"), ElementsAre("", "B", "A"));
+
+    EXPECT_EQ(import_away(without_penalties), 7) << "a file from before penalties travelled";
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "turnierid"), ElementsAre("0", "6", "5"));
 }
 
 TEST_F(TransferTest, ABadFileWritesNothing)

@@ -19,6 +19,12 @@ struct Contestant {
     double penalty = 0; ///< Board-score points to deduct.
 };
 
+/// What a penalty of `prozent` of a top deducts from a field scored on `top`.
+constexpr double penalty_points(double prozent, int top)
+{
+    return prozent / 100 * top;
+}
+
 /// A line of a ranking.
 struct RankedContestant {
     std::size_t contestant = 0; ///< Its index among those given.

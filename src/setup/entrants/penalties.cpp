@@ -1,6 +1,8 @@
 #include "setup/entrants/penalties.h"
 
 #include "core/dialogs.h"
+#include "engine/scoring/ranking.h"
+#include "tournament/pairs/startscoren.h"
 #include "tournament/tournament.h"
 #include "ui/layout.h"
 
@@ -141,9 +143,11 @@ void PenaltyPanel::store_percentage(const StrafscoreRow& penalty, double prozent
 {
     if (prozent < 0)
         form_.dialogs().tell("Bitte tragen Sie hier positive Werte ein.");
+    // On shared boards the run of group A's window values the penalties of every group.
+    const int top = scoring_top(group_().leader());
     store(penalty, [&](StrafscoreRow& row) {
         row.prozent = std::abs(prozent);
-        row.mps = row.prozent / 100 * group_().row().maxmps;
+        row.mps = penalty_points(row.prozent, top);
     });
 }
 

@@ -112,13 +112,28 @@ void drop_stale_records(const Group& group, int booking_id)
     });
 }
 
+/// Boards that a pair misses because of the rover pair have no number, but earn it its average.
+bool is_scored(const ResultRow& row)
+{
+    return row.board > 0 || row.table == rover_table;
+}
+
+/// All sessions are scored on the same top, so that their points can be added up: the highest that a run of the
+/// field has left, or `own_top`, that of the group's own results.
+int event_top(const Group& group, int own_top)
+{
+    const Sections field = group.field();
+    int top = own_top;
+    for (const Group* other : group.tournament().groups())
+        if (other != &group && field.contains(other->section()))
+            top = std::max(top, other->row().maxmps);
+    return top;
+}
+
 /// One run over a field: a group, or with shared boards all groups of its session.
 class ScoringRun {
 public:
-    explicit ScoringRun(Group& group)
-        : group_(group), field_(group.field()), turnierids_(field_turnierids(group)), turnier_(group.row())
-    {
-    }
+    explicit ScoringRun(Group& group) : group_(group), turnierids_(field_turnierids(group)), turnier_(group.row()) {}
 
     std::optional<std::vector<ErgebnisRow>> run(Side line)
     {
@@ -134,6 +149,7 @@ public:
         }
         settle_top(top_of(maxrounds0));
         score_boards(maxrounds0);
+        value_penalties();
         if (!ranks_lines_apart(turnier_))
             return rank_and_store({rank(std::nullopt)}).front();
         return rank_and_store({rank(Side::north_south), rank(Side::east_west)}).at(line == Side::east_west);
@@ -158,21 +174,16 @@ private:
     void load_results()
     {
         for (const ResultRow& row : group_.field_results()) {
-            // Boards that a pair misses because of the rover pair have no number, but earn it its average.
-            if (row.board > 0 || row.table == rover_table) {
+            if (is_scored(row)) {
                 result_of_record_[row.recno] = results_.size();
                 results_.push_back(table_result(row, turnier_.t_form));
             }
         }
     }
 
-    /// All sessions are scored on the same top, so that their points can be added up.
     void settle_top(int top)
     {
-        for (const Group* other : group_.tournament().groups())
-            if (other != &group_ && field_.contains(other->section()))
-                top = std::max(top, other->row().maxmps);
-        change_row([top](TurnierRow& row) { row.maxmps = top; });
+        change_row([top = event_top(group_, top)](TurnierRow& row) { row.maxmps = top; });
     }
 
     void score_boards(int maxrounds0)
@@ -185,26 +196,25 @@ private:
             group_.club().dialogs().notice("Paarnummer=0");
     }
 
-    /// A penalty that was entered before the first run had no top to take its percentage of.
-    std::vector<StrafscoreRow> settle_penalties()
+    /// A penalty's points were worked out on the top that its group had when it was entered, which may have been
+    /// copied from another group or left by a run before more boards were played or the groups shared their boards.
+    /// Each run therefore values them anew, and stores that value for the grid and the printouts.
+    void value_penalties()
     {
-        std::vector<StrafscoreRow> penalties;
         group_.tournament().strafscore().change_where(
             [this](const StrafscoreRow& row) { return turnierids_.contains(row.turnierid); },
-            [&](StrafscoreRow& row) {
-                if (row.mps == 0)
-                    row.mps = row.prozent / 100 * turnier_.maxmps;
-                penalties.push_back(row);
+            [this](StrafscoreRow& row) {
+                row.mps = penalty_points(row.prozent, turnier_.maxmps);
+                penalties_.push_back(row);
             });
-        return penalties;
     }
 
-    std::vector<Contestant> contestants(const std::vector<StrafscoreRow>& penalties) const
+    std::vector<Contestant> contestants() const
     {
         std::vector<Contestant> contestants;
         for (const TeilnehmRow& entrant : entrants_) {
             contestants.push_back({section_of(entrant.gruppe), entrant.p_nummer, entrant.name1});
-            for (const StrafscoreRow& penalty : penalties)
+            for (const StrafscoreRow& penalty : penalties_)
                 if (penalty.p_nummer == entrant.p_nummer && penalty.gruppe == entrant.gruppe)
                     contestants.back().penalty += penalty.mps;
         }
@@ -241,7 +251,7 @@ private:
                                  .pairs = turnier_.dbl_boards ? 2 * tables() : turnier_.teilnehmer / 2,
                                  .cp_faktor = group_.leader().row().cp_faktor};
         std::vector<ErgebnisRow> ranking;
-        for (const RankedContestant& ranked : rank_field(results_, contestants(settle_penalties()), rules))
+        for (const RankedContestant& ranked : rank_field(results_, contestants(), rules))
             ranking.push_back(ranking_row(ranked, entrants_[ranked.contestant], turnier_.t_form));
         return ranking;
     }
@@ -255,12 +265,12 @@ private:
     }
 
     Group& group_;
-    Sections field_;
     std::set<int> turnierids_; ///< Of the field's groups.
     TurnierRow turnier_;
     std::vector<TeilnehmRow> entrants_;
     std::vector<TableResult> results_;
     std::unordered_map<int, std::size_t> result_of_record_;
+    std::vector<StrafscoreRow> penalties_; ///< Of the field's groups, valued on this run's top.
 };
 
 } // namespace
@@ -305,6 +315,16 @@ std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line)
     if (ranking)
         emit group.leader().results_changed();
     return ranking;
+}
+
+int scoring_top(const Group& group)
+{
+    std::vector<TableResult> results;
+    for (const ResultRow& row : group.field_results())
+        if (is_scored(row))
+            results.push_back(table_result(row, group.form()));
+    const int maxrounds0 = largest_standard_count(results);
+    return event_top(group, maxrounds0 < 2 ? 0 : top_of(maxrounds0));
 }
 
 std::optional<std::vector<ErgebnisRow>> stored_ranking(const Group& group)

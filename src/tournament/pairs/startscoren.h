@@ -27,6 +27,10 @@ std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line = Si
 /// drops the records of former entrants. A field too large for club points books none.
 void record_club_points(Group& group, std::span<const ErgebnisRow> ranking);
 
+/// The top on which a run of the group would score its field now, and so value its penalties: that of its results,
+/// or the higher one of an earlier run of the field. 0 while neither is known.
+int scoring_top(const Group& group);
+
 /// The ranking that the group's last run has left; nothing before its first.
 std::optional<std::vector<ErgebnisRow>> stored_ranking(const Group& group);
 

@@ -1,5 +1,6 @@
 #include "core/club.h"
 #include "core/tables/deals.h"
+#include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
 #include "platform/file.h"
 #include "tournament/transfer/sections.h"
@@ -71,6 +72,8 @@ public:
         if (const QString path = file(data_.dbs(), "bm_%1.bws"); with_bws && QFile::exists(path))
             sections[Section::bridgemate] =
                 or_notice("Kann access Datei nicht öffnen", [&] { return platform::read_file(path); });
+        if (const auto given = or_notice("Kann Strafpunktedatei nicht öffnen", [&] { return penalties(); }))
+            sections[Section::penalties] = *given;
         return sections;
     }
 
@@ -111,6 +114,21 @@ private:
                 chosen.insert(deal.recno);
         }
         return data_.deals().file().to_bytes([&](int recno) { return chosen.contains(recno); });
+    }
+
+    /// The penalties of the session's groups, which the data folder keeps for all tournaments in one table.
+    std::optional<QByteArray> penalties() const
+    {
+        if (!DataFolder::has_table(data_.datapath(), "strafscore"))
+            return std::nullopt;
+        const auto strafscore = data_.open_dat<StrafscoreRow>(data_.datapath(), "strafscore");
+        std::set<int> given;
+        for (const StrafscoreRow& penalty : strafscore->rows())
+            if (std::ranges::count(groups_, penalty.turnierid, &TurnierRow::id) > 0)
+                given.insert(penalty.recno);
+        if (given.empty())
+            return std::nullopt;
+        return strafscore->file().to_bytes([&](int recno) { return given.contains(recno); });
     }
 
     DataFolder& data_;

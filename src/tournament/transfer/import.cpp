@@ -1,6 +1,7 @@
 #include "core/club.h"
 #include "core/encoders.h"
 #include "core/tables/deals.h"
+#include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
 #include "platform/file.h"
 #include "tournament/transfer/parcel.h"
@@ -64,6 +65,8 @@ public:
             number_groups();
             if (parcel_.deals)
                 number_deals();
+            if (parcel_.penalties)
+                number_penalties();
         } catch (const xbase::Error& error) {
             throw invalid(error.what());
         }
@@ -86,6 +89,8 @@ public:
             const QString path = QDir(data_.dbs()).filePath(QString("bm_%1.bws").arg(key_));
             platform::write_file_atomically(platform::path_ignoring_case(path), *parcel_.bridgemate);
         }
+        if (parcel_.penalties)
+            store_penalties();
         data_.turnier().file().append_from(*parcel_.turnier);
         data_.turnier().sync();
     }
@@ -127,6 +132,16 @@ private:
                            });
     }
 
+    /// Like the deals, the penalties belong to the rows of the groups, and follow them to their new ids.
+    void number_penalties()
+    {
+        parcel_.penalties = fitted(*parcel_.penalties, *TableFile::in_memory(StrafscoreRow::layout().schema()));
+        xbase::Table<StrafscoreRow> penalties(parcel_.penalties);
+        penalties.remove_where([&](const StrafscoreRow& penalty) { return !new_ids_.contains(penalty.turnierid); });
+        penalties.change_where([](const StrafscoreRow&) { return true; },
+                               [&](StrafscoreRow& penalty) { penalty.turnierid = new_ids_.at(penalty.turnierid); });
+    }
+
     QString table_path(const QString& pattern) const
     {
         return QDir(data_.turniere()).filePath(pattern.arg(key_) + ".dbf");
@@ -141,12 +156,24 @@ private:
     void store_deals() const
     {
         auto& deals = data_.deals();
-        deals.blank_where([&](const DealRow& deal) {
-            return std::ranges::any_of(new_ids_, [&](const auto& ids) { return ids.second == deal.turnierid; });
-        });
+        deals.blank_where([&](const DealRow& deal) { return is_arriving(deal.turnierid); });
         deals.remove_where([](const DealRow& deal) { return deal.turnierid == 0; });
         deals.file().append_from(*parcel_.deals);
         deals.sync();
+    }
+
+    /// Rows that an earlier tournament of these ids left behind become spare rows.
+    void store_penalties() const
+    {
+        const auto strafscore = data_.open_or_create<StrafscoreRow>(data_.datapath(), "strafscore");
+        strafscore->blank_where([&](const StrafscoreRow& penalty) { return is_arriving(penalty.turnierid); });
+        strafscore->file().append_from(*parcel_.penalties);
+        strafscore->sync();
+    }
+
+    bool is_arriving(int turnierid) const
+    {
+        return std::ranges::any_of(new_ids_, [&](const auto& ids) { return ids.second == turnierid; });
     }
 
     DataFolder& data_;

@@ -57,7 +57,8 @@ Parcel read_transfer_file(QByteArrayView bytes)
                   .entrants = table_of(sections, Section::entrants, "name1"),
                   .ranking = table_of(sections, Section::ranking),
                   .scores = table_of(sections, Section::scores, "board"),
-                  .deals = table_of(sections, Section::deals, "turnierid")};
+                  .deals = table_of(sections, Section::deals, "turnierid"),
+                  .penalties = table_of(sections, Section::penalties, "turnierid")};
     if (sections.contains(Section::bridgemate))
         parcel.bridgemate = sections.at(Section::bridgemate);
     return parcel;

@@ -16,6 +16,7 @@ struct Parcel {
     std::shared_ptr<xbase::TableFile> scores;
     std::shared_ptr<xbase::TableFile> deals;
     std::optional<QByteArray> bridgemate;
+    std::shared_ptr<xbase::TableFile> penalties;
 };
 
 /// Both throw `Refusal`.

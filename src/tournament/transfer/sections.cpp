@@ -21,6 +21,7 @@ constexpr std::array kinds{
     Kind{Section::scores, "###;r**", table_limit, "Scoredatei"},
     Kind{Section::deals, "###;b**", table_limit, "Teilungsdatei"},
     Kind{Section::bridgemate, "###;a**", table_limit, "Bridgemate-Datenbank"},
+    Kind{Section::penalties, "###;s**", table_limit, "Strafpunktedatei"},
 };
 
 const Kind& kind_of(Section section)

@@ -15,8 +15,9 @@ struct Refusal {
 
 inline constexpr char not_a_transfer_file[] = "Dies ist keine gültige Kovelmar-Exportdatei";
 
-/// In the order of the file. The first two are always there.
-enum class Section { turnier, entrants, ranking, scores, deals, bridgemate };
+/// In the order of the file. The first two are always there. The penalties come last, and only where there are any,
+/// so that a file of a tournament without them is the same as before they travelled.
+enum class Section { turnier, entrants, ranking, scores, deals, bridgemate, penalties };
 
 using Sections = std::map<Section, QByteArray>;
 

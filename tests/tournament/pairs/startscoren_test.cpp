@@ -158,14 +158,29 @@ TEST_F(ScoringAGroup, ALaterSessionIsScoredOnTheHigherTop)
     EXPECT_EQ(second.row().maxmps, 12);
 }
 
-TEST_F(ScoringAGroup, APenaltyEnteredBeforeTheFirstRunGetsItsPoints)
+TEST_F(ScoringAGroup, EachRunValuesThePenaltiesOfItsFieldOnItsOwnTop)
 {
-    Group& group = drawn(started());
+    Group& first = drawn(started());
+    // One entered before the first run, one on a top that the group no longer has.
     tournament->strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 2, .prozent = 25});
     tournament->strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 2, .prozent = 10, .mps = 2});
-    const ErgebnisRow last = startscoren(group).value().back();
-    EXPECT_EQ(std::tuple(last.paarnr, last.platz, last.punkte), std::tuple(2, 6, 17.0));
-    EXPECT_EQ(tournament->strafscore().get(1).mps, 1);
+    const auto points = [this] {
+        std::vector<double> points;
+        for (const StrafscoreRow& penalty : tournament->strafscore().rows())
+            points.push_back(penalty.mps);
+        return points;
+    };
+    const ErgebnisRow last = startscoren(first).value().back();
+    EXPECT_EQ(std::tuple(last.paarnr, last.platz, last.punkte), std::tuple(2, 6, 18.6));
+    EXPECT_THAT(points(), ElementsAre(1, 0.4));
+
+    // The second session's run leaves the first session's penalties alone, until that is scored on the higher top.
+    Group& second = drawn(start_group(*tournament, 2, "A", mitchell));
+    tournament->strafscore().append({.turnierid = second.turnierid(), .gruppe = "A", .p_nummer = 101, .prozent = 25});
+    EXPECT_EQ(startscoren(second, Side::east_west).value().back().punkte, 14 * 6 - 3);
+    EXPECT_THAT(points(), ElementsAre(1, 0.4, 3));
+    startscoren(first);
+    EXPECT_THAT(points(), ElementsAre(3, 1.2, 3));
 }
 
 TEST_F(ScoringAGroup, SharedBoardsMakeOneFieldOfTheSession)
@@ -173,8 +188,8 @@ TEST_F(ScoringAGroup, SharedBoardsMakeOneFieldOfTheSession)
     drawn(started({.dbl_boards = true}));
     Group& a = drawn(start_group(*tournament, 2, "A", {.dbl_boards = true}));
     Group& b = drawn(start_group(*tournament, 2, "B", {.dbl_boards = true}));
-    tournament->strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 1, .mps = 9});
-    tournament->strafscore().append({.turnierid = b.row().id, .gruppe = "B", .p_nummer = 4, .mps = 3});
+    tournament->strafscore().append({.turnierid = 1, .gruppe = "A", .p_nummer = 1, .prozent = 90});
+    tournament->strafscore().append({.turnierid = b.row().id, .gruppe = "B", .p_nummer = 4, .prozent = 30});
 
     for (Group* group : {&b, &a}) {
         const std::vector<ErgebnisRow> ranking = startscoren(*group).value();
