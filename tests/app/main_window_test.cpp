@@ -143,6 +143,8 @@ TEST_F(StartWindow, AtTheLimitOfAScreenItsLargestWindowsFitItsFreeArea)
         application().show_extras(tournament->first_group());
         click("start.cmbbasics");
         fits("basics", screen);
+        if (screen == QSize(1366, 768))
+            screenshot("basics", "basics_at_the_limit");
         click("basics.cmbseite2");
         fits("basics2", screen);
         click("basics2.cmbseite3");
