@@ -13,8 +13,13 @@
 #include <QEvent>
 #include <QFile>
 
+#include <algorithm>
+
 namespace kovelmar {
 namespace {
+
+/// A director may type it for a larger screen than this one.
+constexpr int largest_typed_font_size = 18;
 
 int tables_of(const TurnierRow& line)
 {
@@ -30,9 +35,32 @@ bool opens_bridgemate_database(const Club& club, const TurnierRow& line)
 
 } // namespace
 
+FontSizeSpinner::FontSizeSpinner(uni_form& form, Action on_change)
+    : meinspinner(form, "Meinspinner1", design_font_size, largest_typed_font_size, std::move(on_change))
+{
+}
+
+int FontSizeSpinner::screen_limit()
+{
+    return largest_font_size(usable_screen());
+}
+
+void FontSizeSpinner::stepBy(int steps)
+{
+    meinspinner::stepBy(steps > 0 ? std::clamp(screen_limit() - value(), 0, steps) : steps);
+}
+
+QAbstractSpinBox::StepEnabled FontSizeSpinner::stepEnabled() const
+{
+    StepEnabled enabled = meinspinner::stepEnabled();
+    if (value() >= screen_limit())
+        enabled &= ~StepUpEnabled;
+    return enabled;
+}
+
 MainWindow::MainWindow(Application& application)
     : uni_form(application.desk(), "start", QString("Kovelmar ") + kvversion), application_(application),
-      font_size_(*this, "Meinspinner1", design_font_size, largest_font_size(usable_screen()), [this] { setsize(); })
+      font_size_(*this, [this] { setsize(); })
 {
     list_.repair_old_rows();
     connect_controls();
@@ -214,9 +242,11 @@ void MainWindow::import_tournament()
 
 void MainWindow::setsize()
 {
-    const int size = fitting_font_size(font_size_.value(), usable_screen());
+    const int size = font_size_.value();
     club().change_basics([size](BasicsRow& basics) { basics.myfontsize = size; });
-    font_size_.set_value(size);
+    // A size beyond this screen is kept for a larger one, and the windows here stay as they are.
+    if (size > FontSizeSpinner::screen_limit())
+        return;
     desk().ff = static_cast<double>(size) / design_font_size;
     rescale(desk().ff);
 }

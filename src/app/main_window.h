@@ -9,6 +9,20 @@ namespace kovelmar {
 
 class Application;
 
+/// The font size of the whole program. Typed, it takes any size that the program has; its arrows go only as far as
+/// the windows fit this screen.
+class FontSizeSpinner : public meinspinner {
+public:
+    FontSizeSpinner(uni_form& form, Action on_change);
+
+    /// The largest size at which every window fits the screen.
+    static int screen_limit();
+
+protected:
+    void stepBy(int steps) override;
+    StepEnabled stepEnabled() const override;
+};
+
 /// The window `start`: the tournament list, and the way to everything else.
 class MainWindow : public uni_form {
 public:
@@ -63,7 +77,7 @@ private:
     schaltflaeche cmbauswert_{*this, "cmbauswert", {"Auswertungen", 11}};
     schaltflaeche cmbbasics_{*this, "cmbbasics", {"Grundeinstellungen", 10}};
     schrift font_size_label_{*this, "Schrift3", {"Schriftgröße", 2}};
-    meinspinner font_size_;
+    FontSizeSpinner font_size_;
     schaltflaeche quit_{*this, "Command1", {"&Beenden", 12}};
     hints hints1_{*this};
 };

@@ -164,10 +164,9 @@ bool start_up(Club& club)
 
 double scale_factor(int myfontsize, QSize available)
 {
-    constexpr QSizeF layout(800, 545);
-    constexpr int title_bar = 28;
+    const QSizeF inside = available - window_frame;
     return std::min({std::max(myfontsize, smallest_font_size) / double{smallest_font_size},
-                     available.width() / layout.width(), (available.height() + title_bar) / layout.height()});
+                     inside.width() / largest_window.width(), inside.height() / largest_window.height()});
 }
 
 } // namespace kovelmar

@@ -21,6 +21,7 @@ void ShownGroup::follow(Group& group)
     for (const auto signal : {&Group::row_changed, &Group::entrants_changed, &Group::play_started, &Group::restarted})
         connect(&group, signal, subscription_.get(), pass_on);
     connect(&group, &Group::round_completed, subscription_.get(), pass_on);
+    connect(&group, &Group::result_keyed, subscription_.get(), [this] { emit result_keyed(); });
 }
 
 } // namespace kovelmar::setup

@@ -26,6 +26,8 @@ signals:
     void switched();
     /// Its row, its entrants or the state of its play have changed, or it is another group.
     void changed();
+    /// The director has keyed one of its results, which may have completed a round.
+    void result_keyed();
 
 private:
     void follow(Group& group);

@@ -51,6 +51,8 @@ teilnehm::teilnehm(Desk& desk, Tournament& tournament, DealAnalyst& analyst)
 void teilnehm::connect_components()
 {
     on(group_, &ShownGroup::changed, [this] { refresh(); });
+    // Results keyed by hand complete rounds without the round check that the devices' results go through.
+    on(group_, &ShownGroup::result_keyed, [this] { start_.rover_button().refresh(); });
     connect_terminals();
 
     names_.on_typing = [this] {

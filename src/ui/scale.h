@@ -15,7 +15,7 @@ int scaled_font_size(double ff, int design_size = design_font_size);
 
 /// The largest font size up to `myfontsize` at which the windows fit the screen.
 int fitting_font_size(int myfontsize, QSize screen);
-/// The largest font size at which the windows fit the screen at all: the limit of the director's choice.
+/// The largest font size at which every window fits the screen: as far as the font size's arrows go.
 int largest_font_size(QSize screen);
 
 } // namespace kovelmar

@@ -1,3 +1,4 @@
+#include "core/startup.h"
 #include "core/tables/turnier.h"
 #include "driver/evening.h"
 #include "driver/play_evening.h"
@@ -7,6 +8,7 @@
 #include "platform/waiting.h"
 #include "tournament/tournament.h"
 #include "ui/meingrid.h"
+#include "ui/scale.h"
 
 #include <QFile>
 
@@ -95,6 +97,63 @@ TEST_F(StartWindow, TheFontSizeRescalesAtOnceWithinTheScreenAndIsKept)
     fill("start.Meinspinner1", "14");
     restart();
     EXPECT_EQ(measures(), at_fourteen);
+}
+
+TEST_F(StartWindow, ASizeBeyondTheScreenIsKeptForALargerOneAndTheArrowsStopAtTheLimit)
+{
+    const int limit = largest_font_size(usable_screen());
+    ASSERT_LT(limit, 18) << "the test screen is a director's";
+    const QString beyond = QString::number(limit + 1);
+    const auto font = [] { return widget("start.cmbneu").font().pointSize(); };
+
+    fill("start.Meinspinner1", beyond);
+    EXPECT_EQ(text_of("start.Meinspinner1"), beyond);
+    EXPECT_EQ(club().basics().myfontsize, limit + 1);
+    EXPECT_EQ(font(), design_font_size);
+    restart();
+    EXPECT_EQ(text_of("start.Meinspinner1"), beyond);
+    EXPECT_EQ(font(), limit);
+
+    fill("start.Meinspinner1", QString::number(limit - 1));
+    EXPECT_EQ(font(), limit - 1);
+    type("{Up}{Up}{Up}");
+    EXPECT_EQ(text_of("start.Meinspinner1"), QString::number(limit));
+    EXPECT_EQ(font(), limit);
+    EXPECT_EQ(club().basics().myfontsize, limit);
+}
+
+TEST_F(StartWindow, AtTheLimitOfAScreenItsLargestWindowsFitItsFreeArea)
+{
+    const auto tournament = start_tournament(club());
+    const auto fits = [this](const QString& window, QSize screen) {
+        const QSize needed = widget(window).minimumSizeHint() + window_frame;
+        EXPECT_TRUE(needed.width() <= screen.width() && needed.height() <= screen.height())
+            << window.toStdString() << " needs " << needed.width() << "x" << needed.height() << " on " << screen.width()
+            << "x" << screen.height() << " at font size " << scaled_font_size(desk().ff);
+    };
+    // A laptop's screen under a system without a taskbar and with one, an old one, and a larger one with a taskbar.
+    for (const QSize screen : {QSize(1366, 768), QSize(1366, 728), QSize(1024, 740), QSize(1600, 860)}) {
+        desk().ff = scale_factor(18, screen);
+        when_modal("turnxtras", [&] {
+            fits("turnxtras", screen);
+            if (screen == QSize(1366, 768))
+                screenshot("turnxtras", "turnxtras_at_the_limit");
+            close_window("turnxtras");
+        });
+        application().show_extras(tournament->first_group());
+        click("start.cmbbasics");
+        fits("basics", screen);
+        if (screen == QSize(1366, 768))
+            screenshot("basics", "basics_at_the_limit");
+        click("basics.cmbseite2");
+        fits("basics2", screen);
+        click("basics2.cmbseite3");
+        fits("basics3", screen);
+        for (const QString page : {"basics3", "basics2", "basics"}) {
+            if (is_open(page))
+                close_window(page);
+        }
+    }
 }
 
 TEST_F(StartWindow, SpeaksEnglishAfterTheNextStartAndStillEndsWithAltB)

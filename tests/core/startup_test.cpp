@@ -138,11 +138,12 @@ TEST_F(FirstStart, ATipStaysHiddenUntilAllAreShownAgain)
         EXPECT_TRUE(club().tips().text_to_show(Tip{id})) << id;
 }
 
-TEST(ScaleFactor, TheFontSizeCountsAsFarAsTheScreenAllows)
+TEST(ScaleFactor, TheFontSizeCountsAsFarAsTheLargestWindowInItsFrameFitsTheScreen)
 {
     EXPECT_DOUBLE_EQ(scale_factor(0, {1024, 740}), 1);
-    EXPECT_DOUBLE_EQ(scale_factor(12, {1024, 740}), 1.28);
-    EXPECT_DOUBLE_EQ(scale_factor(12, {1024, 517}), 1);
+    EXPECT_DOUBLE_EQ(scale_factor(12, {1600, 1000}), 12 / 9.0);
+    EXPECT_DOUBLE_EQ(scale_factor(12, {941, 1000}), 1);
+    EXPECT_DOUBLE_EQ(scale_factor(12, {1600, 609}), 1);
 }
 
 } // namespace

@@ -470,6 +470,33 @@ TEST_F(BridgemateEvening, ALatecomerAndThenARoverPairJoinInRound3)
     EXPECT_EQ(count("[Tables] WHERE [UpdateFromRound] = 3"), 6);
 }
 
+TEST_F(BridgemateEvening, APairThatComesDuringRound4StillJoinsAndTheButtonGoesOnceRound4IsComplete)
+{
+    enter_pairs(9, "A", 9);
+    setup::number_in_order(group());
+    start();
+    key({"logon", "round 1", "round 2", "round 3"});
+    EXPECT_TRUE(is_visible("teilnehm.cmbrover"));
+
+    // Opening the tournament anew, as after a power cut, shows it as well.
+    restart();
+    click("start.cmbfortsetzen");
+    advance(3s);
+    dialogs.expect_question("Trotzdem Starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    advance(2s);
+    ASSERT_TRUE(is_visible("teilnehm.cmbrover"));
+    EXPECT_EQ(text_of("teilnehm.cmbrover"), "Nachzügler einfügen");
+    dialogs.expect_question("Paar am Aussetztisch hinzufügen?", Answer::yes);
+    click("teilnehm.cmbrover");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre("Das Movement wird ab Runde 4 erneuert."));
+    EXPECT_TRUE(is_visible("teilnehm.cmbrover"));
+
+    key({"round 4"});
+    EXPECT_EQ(played_in(group(), 4), 5 * 2);
+    EXPECT_FALSE(is_visible("teilnehm.cmbrover"));
+}
+
 TEST_F(BridgemateEvening, EveryResultOfARealEveningLandsInItsRow)
 {
     REQUIRE_REFERENCE();

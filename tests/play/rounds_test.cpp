@@ -180,6 +180,31 @@ TEST_F(Rounds, TheCorrectionThatClosesTheLastRowEndsPlay)
     EXPECT_THAT(grid_column(grid, "Bo."), Each("1"));
 }
 
+TEST_F(Rounds, APairMayJoinUntilARoundAfterRound3IsCompleteWhetherTheTablesOrTheDirectorCompleteIt)
+{
+    play_with_devices({.entrants = 12, .movement = "Mitchell", .runden = 6});
+    for (const int round : {1, 2, 3})
+        send_round(round);
+    send_round(4, 1);
+    EXPECT_TRUE(is_visible("teilnehm.cmbrover"));
+    EXPECT_EQ(text_of("teilnehm.cmbrover"), "Roverpaar hinzufügen");
+
+    // The director keys the last result of round 4 by hand, on its board.
+    const auto open_in_round_4 = [this] {
+        std::vector<ResultRow> rows = group().results();
+        std::erase_if(rows, [](const ResultRow& row) { return row.round != 4 || !row.is_open(); });
+        return rows;
+    };
+    ASSERT_EQ(open_in_round_4().size(), 1U);
+    const ResultRow open = open_in_round_4().front();
+    click("spiel_p.chkeingabe");
+    fill("spiel_p.spboard", QString::number(open.board));
+    click_cell(grid, grid_column(grid, "Rd.").indexOf(QString::number(open.round)), "Sco NS");
+    type("p");
+    EXPECT_TRUE(open_in_round_4().empty());
+    EXPECT_FALSE(is_visible("teilnehm.cmbrover"));
+}
+
 TEST_F(Rounds, EachTickAnalysesAWaitingDealUntilAnErrorStopsTheTimerButNotTheClock)
 {
     play_with_devices();

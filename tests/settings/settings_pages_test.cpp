@@ -126,7 +126,7 @@ TEST_F(SettingsPages, EnglishComesWithTheNextStart)
 
 TEST_F(SettingsPages, AtTheLargestFontEveryPageStillFitsTheScreen)
 {
-    fill("start.Meinspinner1", "18");
+    fill("start.Meinspinner1", QString::number(largest_font_size(usable_screen())));
     go_to_page(3);
     for (const QString page : {"basics", "basics2", "basics3"}) {
         EXPECT_EQ(widget(page).size().boundedTo(usable_screen()), widget(page).size());

@@ -195,13 +195,14 @@ TEST_F(Controls, AWindowOpensInsideTheFreeAreaOfTheScreen)
 TEST(Scale, IsLimitedByTheScreen)
 {
     EXPECT_EQ(fitting_font_size(11, {1600, 1000}), 11);
-    EXPECT_EQ(fitting_font_size(18, {1024, 740}), 11);
-    EXPECT_EQ(fitting_font_size(18, {1600, 1000}), 16);
+    EXPECT_EQ(fitting_font_size(18, {1024, 740}), design_font_size);
+    EXPECT_EQ(fitting_font_size(18, {1600, 1000}), 15);
     EXPECT_EQ(scaled_font_size(1.2), 10);
 
-    // The choice goes no further than the screen allows.
-    EXPECT_EQ(largest_font_size({1600, 1000}), 16);
-    EXPECT_EQ(largest_font_size({1024, 740}), 11);
+    // The choice goes no further than the screen allows: a laptop's without a taskbar and with one.
+    EXPECT_EQ(largest_font_size({1366, 768}), 11);
+    EXPECT_EQ(largest_font_size({1366, 728}), 10);
+    EXPECT_EQ(largest_font_size({1600, 1000}), 15);
     EXPECT_EQ(largest_font_size({800, 500}), design_font_size);
 }
 

@@ -30,10 +30,11 @@ constexpr char mdns_host[] = "kovelmar.local";
 constexpr char native_usb[] = "Serielles USB-Gerät";
 
 /// Whether the driver's name for the port is `device` and the port in brackets, "Serielles USB-Gerät (COM6)" on
-/// Windows and "Serielles USB-Gerät (/dev/ttyACM0)" on Linux, and not some longer name that begins alike.
+/// Windows and "Serielles USB-Gerät (/dev/ttyACM0)" on Linux, and not some longer name that begins alike. Drivers
+/// differ in the case they write it in.
 bool is_named(const platform::SerialPortInfo& port, const char* device)
 {
-    return port.friendly_name == QString("%1 (%2)").arg(device, port.name);
+    return same_text(port.friendly_name, QString("%1 (%2)").arg(device, port.name));
 }
 
 /// By the name that the chip's driver gives the port: the beginning of it for the older chips, the whole of it for the

@@ -8,17 +8,26 @@
 #include "ui/navigator.h"
 
 #include <algorithm>
+#include <map>
 
 namespace kovelmar::setup {
 namespace {
 
+/// Once a round after this one is complete, the rounds left are too few for a pair that comes now.
 constexpr int last_round_for_joining = 3;
 
+/// Whether the group still plays and no round after the last one for joining is complete: the pair that comes during
+/// round 4 is taken in from round 4 on. The rover's rows at its own table, all done, complete no round.
 bool pair_may_still_join(const Group& group)
 {
-    return tableinput(group.club()) && std::ranges::any_of(group.results(), [](const ResultRow& row) {
-               return row.is_open() && row.round <= last_round_for_joining;
-           });
+    std::map<int, bool> round_is_open;
+    for (const ResultRow& row : group.results()) {
+        if (row.table != rover_table)
+            round_is_open[row.round] |= row.is_open();
+    }
+    const auto open = [](const auto& round) { return round.second; };
+    return tableinput(group.club()) && std::ranges::any_of(round_is_open, open) &&
+           std::ranges::all_of(round_is_open.upper_bound(last_round_for_joining), round_is_open.end(), open);
 }
 
 } // namespace

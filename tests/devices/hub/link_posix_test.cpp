@@ -108,6 +108,9 @@ TEST_F(HubLinkTest, TheHubIsLookedForOnlyBehindTheNamesOfItsChipsAndLoggedOnAsIt
         // The port's own name stands in the brackets, as "COM5" on Windows.
         {"USB-Enhanced-SERIAL CH343 (%1)", 0, true, ""},
         {"Serielles USB-Gerät (%1)", 1, true, "BEESP32WLCL"},
+        // Drivers write the names in their own case.
+        {"usb-enhanced-serial ch343 (%1)", 0, true, ""},
+        {"SERIELLES USB-GERÄT (%1)", 1, true, "BEESP32WLCL"},
         {"USB-Enhanced-SERIAL CH343", 1, false, ""},
         {"Serielles USB-Gerät für Modems (%1)", 1, false, ""},
         {"Serielles USB-Gerät (COM99)", 1, false, ""},
