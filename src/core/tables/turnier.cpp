@@ -51,6 +51,7 @@ const Layout<TurnierRow>& TurnierRow::layout()
         datetime("visi_from", &R::visi_from),
         datetime("visi_until", &R::visi_until),
         numeric("deleted", &R::deleted, 1),
+        character("ges_gruppe", &R::ges_gruppe, 1),
     });
     return layout;
 }

@@ -115,8 +115,9 @@ void drop_stale_records(const Group& group, int booking_id)
 /// One run over a field: a group, or with shared boards all groups of its session.
 class ScoringRun {
 public:
-    explicit ScoringRun(Group& group)
-        : group_(group), field_(group.field()), turnierids_(field_turnierids(group)), turnier_(group.row())
+    ScoringRun(Group& group, OverallAwardOfGroup overall_award)
+        : group_(group), overall_award_(overall_award), field_(group.field()), turnierids_(field_turnierids(group)),
+          turnier_(group.row())
     {
     }
 
@@ -134,6 +135,8 @@ public:
         }
         settle_top(top_of(maxrounds0));
         score_boards(maxrounds0);
+        if (overall_award_ == OverallAwardOfGroup::give_back)
+            change_row([](TurnierRow& row) { row.ges_gruppe.clear(); });
         if (!ranks_lines_apart(turnier_))
             return rank_and_store({rank(std::nullopt)}).front();
         return rank_and_store({rank(Side::north_south), rank(Side::east_west)}).at(line == Side::east_west);
@@ -221,7 +224,7 @@ private:
                 field.insert(field.end(), ranking.begin(), ranking.end());
             return field;
         };
-        record_club_points(group_, whole());
+        record_club_points(group_, without_overall_awards(whole()));
         // The records keep the percentage that IMPs make of the top; the ranking shows none.
         if (turnier_.method() != Method::matchpoints)
             for (std::vector<ErgebnisRow>& ranking : rankings)
@@ -229,6 +232,16 @@ private:
                     line.prozent = no_percentage;
         store(whole());
         return rankings;
+    }
+
+    /// Leaves out the lines of the groups whose players hold the award of an overall result in this session.
+    std::vector<ErgebnisRow> without_overall_awards(std::vector<ErgebnisRow> ranking) const
+    {
+        std::erase_if(ranking, [this](const ErgebnisRow& line) {
+            const Group* own = group_.session().group(section_of(line.gruppe));
+            return own && !own->row().ges_gruppe.isEmpty();
+        });
+        return ranking;
     }
 
     std::vector<ErgebnisRow> rank(std::optional<Side> only_line)
@@ -255,6 +268,7 @@ private:
     }
 
     Group& group_;
+    OverallAwardOfGroup overall_award_;
     Sections field_;
     std::set<int> turnierids_; ///< Of the field's groups.
     TurnierRow turnier_;
@@ -299,9 +313,9 @@ void record_club_points(Group& group, std::span<const ErgebnisRow> ranking)
     refresh_club_point_totals(clubpunkte, group.tournament().spieler());
 }
 
-std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line)
+std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line, OverallAwardOfGroup overall_award)
 {
-    auto ranking = ScoringRun(group).run(line);
+    auto ranking = ScoringRun(group, overall_award).run(line);
     if (ranking)
         emit group.leader().results_changed();
     return ranking;
