@@ -266,6 +266,8 @@ struct Presses {
     int sessions;
     std::vector<QString> groups;
     std::vector<Press> presses;
+    /// The winners of group A in the first session, whose award stands under the row of the window's group.
+    bool winners_miss_the_last_session = false;
 };
 
 void PrintTo(const Presses& presses, std::ostream* out)
@@ -310,6 +312,15 @@ protected:
                 Group& group = durchgang == 1 && gruppe == "A"
                                    ? tournament.first_group()
                                    : start_group(tournament, durchgang, gruppe, presses.plan);
+                if (presses.winners_miss_the_last_session && durchgang == presses.sessions && gruppe == "A")
+                    group.session().teilnehm().change_where(
+                        [](const TeilnehmRow& entrant) { return entrant.gruppe == "A" && entrant.p_nummer == 1; },
+                        [](TeilnehmRow& entrant) {
+                            entrant.name1 = "Neu, Nora";
+                            entrant.name2 = "Neu, Nils";
+                            entrant.dbv_nr_s1 = 90'010;
+                            entrant.dbv_nr_s2 = 90'011;
+                        });
                 play_all_boards(group, order_of_session(durchgang));
             }
         for (Group* group : tournament.groups())
@@ -360,16 +371,26 @@ TEST_P(OverallAward, IsWhatTheLastPressForEachGroupGives)
         Records expected = session_awards;
         for (const auto& [gruppe_held, holder] : holders) {
             Group& booked = *holder.window->session().group(section_of(gruppe_held));
-            const std::vector<TeilnehmRow> entrants = booked.entrants();
-            const auto plays_there = [&](int member) {
+            const auto plays_in = [](const Group& group, int member) {
+                const std::vector<TeilnehmRow> entrants = group.entrants();
                 return std::ranges::any_of(entrants, [&](const TeilnehmRow& entrant) {
                     return entrant.dbv_nr_s1 == member || entrant.dbv_nr_s2 == member;
                 });
             };
+            // A line that has not played the window's session stands under the window's own row.
+            const auto booked_there = [&](int member) {
+                if (member <= 0)
+                    return false;
+                if (plays_in(booked, member))
+                    return true;
+                return &booked == holder.window &&
+                       std::ranges::none_of(booked.session().groups(),
+                                            [&](const Group* group) { return plays_in(*group, member); });
+            };
             const int row = booked.leader().turnierid();
             for (const ErgebnisRow& line : holder.overall)
                 for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
-                    if (member <= 0 || !plays_there(member))
+                    if (!booked_there(member))
                         continue;
                     if (const auto record = expected.find({row, member}); record != expected.end())
                         std::get<0>(record->second) = line.cps; // keeping the session's place and percentage
@@ -427,6 +448,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {Press::ergebnis, 3, "A"},
                  {Press::groups_apart, 2, "A"},
                  {Press::ergebnis, 3, "B"}}},
+        Presses{"SharedBoardsWithWinnersMissingTheLastSession",
+                {.dbl_boards = true},
+                2,
+                {"A", "B"},
+                {{Press::groups_apart, 2, "A"},
+                 {Press::groups_apart, 2, "B"},
+                 {Press::ergebnis, 2, "A"},
+                 {Press::groups_added, 2, "B"},
+                 {Press::ergebnis, 2, "B"},
+                 {Press::groups_added, 2, "A"},
+                 {Press::ergebnis, 2, "A"}},
+                true},
         Presses{"MitchellShowingTheOtherLine",
                 {.entrants = 14, .movement = "Mitchell", .runden = 7},
                 2,

@@ -220,7 +220,7 @@ std::optional<Ranking> rank_overall(Group& group, OverallField field)
             total.prozent = no_percentage;
 
     DataFolder& data = group.club().data();
-    const auto ges_ergeb = data.create<ErgebnisRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));
+    const auto ges_ergeb = data.create<ErgebnisRow>(data.turniere(), group.dbges());
     ges_ergeb->replace_all(totals);
     data.sync();
     return totals;

@@ -99,10 +99,25 @@ std::vector<TeilnehmRow> field_entrants(const Group& group)
     });
 }
 
+/// The players of the overall results that the groups of the field made and hold, who may have missed this session.
+std::set<int> overall_award_holders(const Group& group)
+{
+    std::set<int> members;
+    DataFolder& data = group.club().data();
+    for (const Group* window : group.session().groups()) {
+        if (!group.field().contains(window->section()) || window->row().ges_gruppe != window->gruppe() ||
+            !DataFolder::has_table(data.turniere(), window->dbges()))
+            continue;
+        for (const ErgebnisRow& line : data.open_dat<ErgebnisRow>(data.turniere(), window->dbges())->rows())
+            members.insert({line.dbv_nr_s1, line.dbv_nr_s2});
+    }
+    return members;
+}
+
 /// Goes by the entrants, as a former entrant has no line in the ranking.
 void drop_stale_records(const Group& group, int booking_id)
 {
-    std::set<int> members;
+    std::set<int> members = overall_award_holders(group);
     for (const TeilnehmRow& entrant : field_entrants(group))
         members.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
     const std::set<int> turnierids = field_turnierids(group);
