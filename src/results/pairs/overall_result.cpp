@@ -141,13 +141,14 @@ void book(const Ranking& totals, Group& window)
 {
     Club& club = window.club();
     xbase::Table<ClubpunkteRow>& clubpunkte = club.data().clubpunkte();
+    std::set<std::pair<int, int>> recorded;
+    for (const ClubpunkteRow& record : clubpunkte.rows())
+        recorded.emplace(record.turnier_id, record.dbv_nr);
     std::vector<ClubpunkteRow> awards;
     for (const ErgebnisRow& total : totals) {
         for (const int member : {total.dbv_nr_s1, total.dbv_nr_s2}) {
             const int turnier_id = booking_row(total, window);
-            if (total.cps <= 0 && !clubpunkte.find([&](const ClubpunkteRow& record) {
-                    return record.turnier_id == turnier_id && record.dbv_nr == member;
-                }))
+            if (total.cps <= 0 && !recorded.contains({turnier_id, member}))
                 continue;
             awards.push_back({.turnier_id = turnier_id,
                               .dbv_nr = member,
