@@ -115,9 +115,9 @@ TEST_F(TransferTest, OneTakenIdRenumbersAllGroupsAndTheirDeals)
 // The club points stay at home, so that the players of every arriving row hold what its first scoring run books there.
 TEST_F(TransferTest, NoRowArrivesHoldingAnOverallAward)
 {
-    home.data().turnier().change_where([](auto&) { return true; }, [](TurnierRow& row) { row.ges_gruppe = "A"; });
+    home.data().turnier().change_where([](auto&) { return true; }, [](TurnierRow& row) { row.overall_by = "A"; });
     import_away(exported());
-    EXPECT_THAT(away_column("turnier", "ges_gruppe"), ElementsAre("", ""));
+    EXPECT_THAT(away_column("turnier", "overall_by"), ElementsAre("", ""));
 }
 
 TEST_F(TransferTest, SharedBoardsTravelOnce)

@@ -43,7 +43,7 @@ struct TurnierRow : xbase::Row {
     bool cpsforall = false; ///< Club points only for the overall result.
     /// The group whose result window made the overall result that the players of this row hold as their club points
     /// in its session; empty while they hold the session's own.
-    QString ges_gruppe;
+    QString overall_by;
 
     QString init_zeit; ///< These three are "19:05:30" or empty.
     QString start_zeit;

@@ -170,7 +170,7 @@ void give_back_session_awards(const Session& session, const std::set<QString>& g
     for (Group* group : session.groups()) {
         if (!gruppen.contains(group->gruppe()))
             continue;
-        group->change([](TurnierRow& row) { row.ges_gruppe.clear(); });
+        group->change([](TurnierRow& row) { row.overall_by.clear(); });
         std::optional<Ranking> ranking = stored_ranking(*group);
         if (!ranking || !given_back.insert(group->dbres()).second)
             continue;
@@ -195,13 +195,13 @@ void book_overall_award(const Ranking& totals, Group& window, const std::vector<
         std::set<QString> given_back = gruppen;
         if (session == &window.session())
             for (const Group* group : session->groups())
-                if (group->row().ges_gruppe == window.gruppe())
+                if (group->row().overall_by == window.gruppe())
                     given_back.insert(group->gruppe());
         give_back_session_awards(*session, given_back);
     }
     book(totals, window);
     for (const QString& gruppe : gruppen)
-        window.session().group(section_of(gruppe))->change([&](TurnierRow& row) { row.ges_gruppe = window.gruppe(); });
+        window.session().group(section_of(gruppe))->change([&](TurnierRow& row) { row.overall_by = window.gruppe(); });
 }
 
 } // namespace

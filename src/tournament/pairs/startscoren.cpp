@@ -105,7 +105,7 @@ std::set<int> overall_award_holders(const Group& group)
     std::set<int> members;
     DataFolder& data = group.club().data();
     for (const Group* window : group.session().groups()) {
-        if (!group.field().contains(window->section()) || window->row().ges_gruppe != window->gruppe() ||
+        if (!group.field().contains(window->section()) || window->row().overall_by != window->gruppe() ||
             !DataFolder::has_table(data.turniere(), window->dbges()))
             continue;
         for (const ErgebnisRow& line : data.open_dat<ErgebnisRow>(data.turniere(), window->dbges())->rows())
@@ -151,7 +151,7 @@ public:
         settle_top(top_of(maxrounds0));
         score_boards(maxrounds0);
         if (overall_award_ == OverallAwardOfGroup::give_back)
-            change_row([](TurnierRow& row) { row.ges_gruppe.clear(); });
+            change_row([](TurnierRow& row) { row.overall_by.clear(); });
         if (!ranks_lines_apart(turnier_))
             return rank_and_store({rank(std::nullopt)}).front();
         return rank_and_store({rank(Side::north_south), rank(Side::east_west)}).at(line == Side::east_west);
@@ -254,7 +254,7 @@ private:
     {
         std::erase_if(ranking, [this](const ErgebnisRow& line) {
             const Group* own = group_.session().group(section_of(line.gruppe));
-            return own && !own->row().ges_gruppe.isEmpty();
+            return own && !own->row().overall_by.isEmpty();
         });
         return ranking;
     }

@@ -24,7 +24,7 @@ enum class OverallAwardOfGroup {
 /// Scores every board of a pairs or individual group anew, with shared boards those of the whole session, replaces the
 /// group's ranking table and books the club points. `line` matters only where the lines are ranked apart.
 /// It may run at any time: rows that are still open count with the score 0. The players of any other group of the
-/// field who hold the award of an overall result (`ges_gruppe`) keep it.
+/// field who hold the award of an overall result (`overall_by`) keep it.
 ///
 /// Returns the ranking, which is on the disk by then. There is none for fewer than two tables, and none, as the
 /// director is then told, while no board has two results.

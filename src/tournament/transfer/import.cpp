@@ -111,7 +111,7 @@ private:
             groups.change(group, [&](TurnierRow& row) {
                 row.id = id;
                 row.zumturnier = key_;
-                row.ges_gruppe.clear(); // the club points stay at home
+                row.overall_by.clear(); // the club points stay at home
             });
         }
     }
