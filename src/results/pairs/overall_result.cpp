@@ -166,11 +166,13 @@ void book(const Ranking& totals, Group& window)
 /// Gives the players of the named groups of a session their session's own award back.
 void give_back_session_awards(const Session& session, const std::set<QString>& gruppen)
 {
-    std::set<QString> given_back; // on shared boards one ranking holds every group
-    for (Group* group : session.groups()) {
-        if (!gruppen.contains(group->gruppe()))
-            continue;
+    std::vector<Group*> groups = session.groups();
+    std::erase_if(groups, [&](const Group* group) { return !gruppen.contains(group->gruppe()); });
+    // Before any is booked, so that none of them keeps a player of its former list as one who holds its award.
+    for (Group* group : groups)
         group->change([](TurnierRow& row) { row.overall_by.clear(); });
+    std::set<QString> given_back; // on shared boards one ranking holds every group
+    for (Group* group : groups) {
         std::optional<Ranking> ranking = stored_ranking(*group);
         if (!ranking || !given_back.insert(group->dbres()).second)
             continue;
