@@ -62,6 +62,8 @@ public:
 
     /// The name of the table in "turniere" that holds the group's ranking.
     QString dbres() const;
+    /// The name of the table in "turniere" that holds the overall result made in the group's result window.
+    QString dbges() const { return QString("ges_%1").arg(turnierid()); }
 
     /// Sets the end time, unless there is one, and then emits `play_ended`.
     void end_play();

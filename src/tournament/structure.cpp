@@ -21,6 +21,7 @@ TurnierRow unstarted_copy(TurnierRow row, int id)
     row.scram_nach = -1;
     row.hamm_nach = 0;
     row.firstboard = 1;
+    row.overall_by.clear();
     return row;
 }
 

@@ -249,11 +249,26 @@ TEST_F(OverallResult, KeepsThePercentagesOfTwoEqualSessions)
     }
 }
 
+/// What the director does in the result window of one group of one session.
+struct Press {
+    enum Kind {
+        ergebnis,     ///< only opens it, through "Ergebnis"
+        groups_apart, ///< then "Gesamtergebnis" with "Gruppen getrennt" ticked
+        groups_added, ///< or unticked
+        other_line,   ///< shows the other line of a Mitchell in the window that is open
+    } kind;
+    int durchgang;
+    QString gruppe;
+};
+
 struct Presses {
     const char* name;
-    GroupPlan plan;   ///< Of both groups in both sessions.
-    bool separate;    ///< "Gruppen getrennt"
-    int first_window; ///< The section whose window is pressed in session 1; in session 2 it is group A's.
+    GroupPlan plan; ///< Of every group in every session.
+    int sessions;
+    std::vector<QString> groups;
+    std::vector<Press> presses;
+    /// The winners of group A in the first session, whose award stands under the row of the window's group.
+    bool winners_miss_the_last_session = false;
 };
 
 void PrintTo(const Presses& presses, std::ostream* out)
@@ -273,68 +288,190 @@ protected:
             records[{record.turnier_id, record.dbv_nr}] = {record.cps, record.platz, record.prozent};
         return records;
     }
+
+    /// Each session ends in another order, so that the overall awards differ from every session's own.
+    static std::function<int(const ResultRow&)> order_of_session(int durchgang)
+    {
+        const auto key = [durchgang](int p_nummer) {
+            switch (durchgang) {
+            case 1:
+                return p_nummer;
+            case 2:
+                return -p_nummer;
+            default:
+                return (p_nummer % 2) * 100 + p_nummer; // the even numbers first
+            }
+        };
+        return [key](const ResultRow& row) { return 10 * (key(row.pairew) - key(row.pairns)); };
+    }
+
+    Tournament& play_every_session(const Presses& presses)
+    {
+        Tournament& tournament = open_started(presses.plan).tournament();
+        for (int durchgang = 1; durchgang <= presses.sessions; ++durchgang)
+            for (const QString& gruppe : presses.groups) {
+                Group& group = durchgang == 1 && gruppe == "A"
+                                   ? tournament.first_group()
+                                   : start_group(tournament, durchgang, gruppe, presses.plan);
+                if (presses.winners_miss_the_last_session && durchgang == presses.sessions && gruppe == "A")
+                    group.session().teilnehm().change_where(
+                        [](const TeilnehmRow& entrant) { return entrant.gruppe == "A" && entrant.p_nummer == 1; },
+                        [](TeilnehmRow& entrant) {
+                            entrant.name1 = "Neu, Nora";
+                            entrant.name2 = "Neu, Nils";
+                            entrant.dbv_nr_s1 = 90'010;
+                            entrant.dbv_nr_s2 = 90'011;
+                        });
+                play_all_boards(group, order_of_session(durchgang));
+            }
+        for (Group* group : tournament.groups())
+            startscoren(*group);
+        return tournament;
+    }
 };
 
-// The overall award takes the place of the own award of the session where it is made, and of that session's only, so
-// that each player holds it once however often and wherever it is made, also a player of another group added up.
-TEST_P(OverallAward, IsHeldOnceWhereverItIsMade)
+/// The window whose overall result a group's players hold, and that result as it was stored.
+struct Holder {
+    Group* window;
+    Ranking overall;
+};
+
+// In the session where it is made, the overall award takes the place of the session's own award for every line of the
+// overall list, whatever it is, and a later press in the same window replaces what an earlier one booked. Every other
+// session keeps its own award, and a group keeps the overall award of its last press until "Ergebnis" is pressed for it
+// in that session, whichever other windows are opened meanwhile.
+TEST_P(OverallAward, IsWhatTheLastPressForEachGroupGives)
 {
-    const auto& [name, plan, separate, first_window] = GetParam();
-    Tournament& tournament = open_played(plan).tournament();
-    played(tournament, 1, "B", plan);
-    for (const char* gruppe : {"A", "B"})
-        play_in_reverse(tournament, gruppe, plan);
-    for (Group* group : tournament.groups())
-        startscoren(*group);
-    Records expected = records();
+    const Presses& script = GetParam();
+    Tournament& tournament = play_every_session(script);
+    const Records session_awards = records();
 
-    for (Group* window : {tournament.session(1)->group(first_window), tournament.session(2)->group(1)}) {
-        show_result(*window);
-        if (is_checked("ergebnis_p.chkgetrennt") != separate)
-            click("ergebnis_p.chkgetrennt");
-        click("ergebnis_p.cmbgesamt");
-        ASSERT_TRUE(is_visible("ergebnis_p.gesres"));
-    }
+    std::map<QString, Holder> holders;
+    for (const auto& [kind, durchgang, gruppe] : script.presses) {
+        SCOPED_TRACE(testing::Message() << "pressed in " << durchgang << gruppe.toStdString() << " as " << kind);
+        Group& window = *tournament.session(durchgang)->group(section_of(gruppe));
+        if (kind == Press::other_line) {
+            choose("ergebnis_p.optnsow", "OW");
+        } else {
+            show_result(window);
+            if (const auto held = holders.find(gruppe);
+                held != holders.end() && &held->second.window->session() == &window.session())
+                holders.erase(held);
+        }
+        if (kind == Press::groups_apart || kind == Press::groups_added) {
+            const bool apart = kind == Press::groups_apart;
+            if (is_visible("ergebnis_p.chkgetrennt") && is_checked("ergebnis_p.chkgetrennt") != apart)
+                click("ergebnis_p.chkgetrennt");
+            click("ergebnis_p.cmbgesamt");
+            ASSERT_TRUE(is_visible("ergebnis_p.gesres"));
+            std::erase_if(holders, [&](const auto& held) { return held.second.window == &window; });
+            for (const QString& covered : apart ? std::vector{gruppe} : script.groups)
+                holders[covered] = {&window, overall_of(window)};
+        }
 
-    // The award stands under the row of the player's own group in the window's session.
-    const auto booked_under = [&](int member) {
-        for (Group* group : tournament.session(2)->groups()) {
-            const std::vector<TeilnehmRow> entrants = group->entrants();
-            if (std::ranges::any_of(entrants, [&](const TeilnehmRow& entrant) {
+        Records expected = session_awards;
+        for (const auto& [gruppe_held, holder] : holders) {
+            Group& booked = *holder.window->session().group(section_of(gruppe_held));
+            const auto plays_in = [](const Group& group, int member) {
+                const std::vector<TeilnehmRow> entrants = group.entrants();
+                return std::ranges::any_of(entrants, [&](const TeilnehmRow& entrant) {
                     return entrant.dbv_nr_s1 == member || entrant.dbv_nr_s2 == member;
-                }))
-                return group->leader().turnierid();
+                });
+            };
+            // A line that has not played the window's session stands under the window's own row.
+            const auto booked_there = [&](int member) {
+                if (member <= 0)
+                    return false;
+                if (plays_in(booked, member))
+                    return true;
+                return &booked == holder.window &&
+                       std::ranges::none_of(booked.session().groups(),
+                                            [&](const Group* group) { return plays_in(*group, member); });
+            };
+            const int row = booked.leader().turnierid();
+            for (const ErgebnisRow& line : holder.overall)
+                for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
+                    if (!booked_there(member))
+                        continue;
+                    if (const auto record = expected.find({row, member}); record != expected.end())
+                        std::get<0>(record->second) = line.cps; // keeping the session's place and percentage
+                    else if (line.cps > 0)
+                        expected[{row, member}] = {line.cps, line.platz, line.prozent};
+                }
         }
-        return 0;
-    };
-    Group& window = *tournament.session(2)->group(1);
-    for (const ErgebnisRow& line : overall_of(window)) {
-        for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
-            if (line.cps <= 0 || member <= 0)
-                continue;
-            // A record already there keeps its place and percentage.
-            auto& record =
-                expected.try_emplace({booked_under(member), member}, 0, line.platz, line.prozent).first->second;
-            std::get<0>(record) = line.cps;
-        }
-    }
-    EXPECT_EQ(records(), expected);
+        ASSERT_EQ(records(), expected);
 
-    std::map<int, std::pair<int, int>> totals;
-    for (const auto& [key, record] : expected) {
-        totals[key.second].first += std::get<0>(record);
-        ++totals[key.second].second;
+        std::map<int, std::pair<int, int>> totals;
+        for (const auto& [key, record] : expected) {
+            totals[key.second].first += std::get<0>(record);
+            ++totals[key.second].second;
+        }
+        for (const SpielerRow& player : tournament.spieler().rows())
+            ASSERT_EQ(std::pair(player.cps, player.tage), totals[player.dbv_nr]) << player.dbv_nr;
     }
-    for (const SpielerRow& player : tournament.spieler().rows())
-        EXPECT_EQ(std::pair(player.cps, player.tage), totals[player.dbv_nr]) << player.dbv_nr;
 }
 
-INSTANTIATE_TEST_SUITE_P(, OverallAward,
-                         testing::Values(Presses{"GroupsApart", eight_pairs, true, 1},
-                                         Presses{"GroupsAddedUp", eight_pairs, false, 2},
-                                         Presses{"SharedBoards", {.dbl_boards = true}, false, 2},
-                                         Presses{"Imps", {.method = Method::cross_imps}, true, 1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+std::vector<Press> in_every_order_of_three_sessions()
+{
+    std::vector<Press> presses;
+    std::array sessions{1, 2, 3};
+    do {
+        for (const int durchgang : sessions)
+            presses.push_back({Press::groups_added, durchgang, "A"});
+    } while (std::ranges::next_permutation(sessions).found);
+    return presses;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , OverallAward,
+    testing::Values(
+        Presses{"EachOfThreeSessionsInEveryOrder", eight_pairs, 3, {"A"}, in_every_order_of_three_sessions()},
+        Presses{"GroupsAddedUpThenApart",
+                eight_pairs,
+                3,
+                {"A", "B"},
+                {{Press::groups_added, 3, "A"},
+                 {Press::groups_apart, 3, "A"},
+                 {Press::groups_apart, 3, "B"},
+                 {Press::groups_added, 2, "B"},
+                 {Press::ergebnis, 2, "A"},
+                 {Press::groups_apart, 3, "A"},
+                 {Press::groups_added, 1, "B"}}},
+        Presses{"SharedBoardsApartInTheLastSession",
+                {.dbl_boards = true},
+                3,
+                {"A", "B"},
+                {{Press::groups_added, 3, "A"},
+                 {Press::groups_apart, 3, "B"},
+                 {Press::groups_apart, 3, "A"},
+                 {Press::ergebnis, 3, "B"},
+                 {Press::groups_apart, 3, "B"},
+                 {Press::ergebnis, 3, "A"},
+                 {Press::groups_apart, 2, "A"},
+                 {Press::ergebnis, 3, "B"}}},
+        Presses{"SharedBoardsWithWinnersMissingTheLastSession",
+                {.dbl_boards = true},
+                2,
+                {"A", "B"},
+                {{Press::groups_apart, 2, "A"},
+                 {Press::groups_apart, 2, "B"},
+                 {Press::ergebnis, 2, "A"},
+                 {Press::groups_added, 2, "B"},
+                 {Press::ergebnis, 2, "B"},
+                 {Press::groups_added, 2, "A"},
+                 {Press::ergebnis, 2, "A"}},
+                true},
+        Presses{"MitchellShowingTheOtherLine",
+                {.entrants = 14, .movement = "Mitchell", .runden = 7},
+                2,
+                {"A"},
+                {{Press::groups_added, 2, "A"}, {Press::other_line, 2, "A"}, {Press::ergebnis, 2, "A"}}},
+        Presses{"Imps",
+                {.method = Method::cross_imps},
+                2,
+                {"A", "B"},
+                {{Press::groups_apart, 1, "A"}, {Press::groups_apart, 2, "B"}, {Press::groups_apart, 2, "A"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Groups on shared boards, each added up on its own, hold an overall award each, though both are booked under group A,
 // and group A keeps its own award of the other session.

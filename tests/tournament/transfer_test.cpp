@@ -113,6 +113,14 @@ TEST_F(TransferTest, OneTakenIdRenumbersAllGroupsAndTheirDeals)
     EXPECT_TRUE(xbase::table_exists(away.data().turniere() + "tn_5.dbf"));
 }
 
+// The club points stay at home, so that the players of every arriving row hold what its first scoring run books there.
+TEST_F(TransferTest, NoRowArrivesHoldingAnOverallAward)
+{
+    home.data().turnier().change_where([](auto&) { return true; }, [](TurnierRow& row) { row.overall_by = "A"; });
+    import_away(exported());
+    EXPECT_THAT(away_column("turnier", "overall_by"), ElementsAre("", ""));
+}
+
 TEST_F(TransferTest, SharedBoardsTravelOnce)
 {
     home.data().turnier().change_where([](auto&) { return true; }, [](TurnierRow& row) { row.dbl_boards = true; });

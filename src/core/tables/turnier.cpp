@@ -51,6 +51,7 @@ const Layout<TurnierRow>& TurnierRow::layout()
         datetime("visi_from", &R::visi_from),
         datetime("visi_until", &R::visi_until),
         numeric("deleted", &R::deleted, 1),
+        character("overall_by", &R::overall_by, 1),
     });
     return layout;
 }

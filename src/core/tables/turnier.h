@@ -41,6 +41,9 @@ struct TurnierRow : xbase::Row {
     int maxmps = 0;
     double cp_faktor = 0;
     bool cpsforall = false; ///< Club points only for the overall result.
+    /// The group whose result window made the overall result that the players of this row hold as their club points
+    /// in its session; empty while they hold the session's own.
+    QString overall_by;
 
     QString init_zeit; ///< These three are "19:05:30" or empty.
     QString start_zeit;

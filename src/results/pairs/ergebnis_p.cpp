@@ -169,7 +169,7 @@ void ergebnis_p::switch_line()
     const Side line = optnsow_.value() == option_east_west ? Side::east_west : Side::north_south;
     if (line == shown_.line)
         return;
-    std::optional<Ranking> ranking = startscoren(group(), line);
+    std::optional<Ranking> ranking = startscoren(group(), line, OverallAwardOfGroup::keep);
     if (!ranking)
         return optnsow_.set_value(line == Side::east_west ? option_north_south : option_east_west);
 

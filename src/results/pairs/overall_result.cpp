@@ -147,51 +147,75 @@ int booking_row(const ErgebnisRow& total, Group& window)
     return (own ? *own : window).leader().turnierid();
 }
 
+/// Every line of the list, 0 included, takes the place of the session's own award of its players; a player who has no
+/// record there is booked only for points.
 void book(const Ranking& totals, Group& window)
 {
     Club& club = window.club();
+    xbase::Table<ClubpunkteRow>& clubpunkte = club.data().clubpunkte();
+    std::set<std::pair<int, int>> recorded;
+    for (const ClubpunkteRow& record : clubpunkte.rows())
+        recorded.emplace(record.turnier_id, record.dbv_nr);
     std::vector<ClubpunkteRow> awards;
     for (const ErgebnisRow& total : totals) {
-        if (total.cps <= 0)
-            continue;
-        for (const int member : {total.dbv_nr_s1, total.dbv_nr_s2})
-            awards.push_back({.turnier_id = booking_row(total, window),
+        for (const int member : {total.dbv_nr_s1, total.dbv_nr_s2}) {
+            const int turnier_id = booking_row(total, window);
+            if (total.cps <= 0 && !recorded.contains({turnier_id, member}))
+                continue;
+            awards.push_back({.turnier_id = turnier_id,
                               .dbv_nr = member,
                               .cps = total.cps,
                               .platz = total.platz,
                               .prozent = total.prozent,
                               .datum = club.clock().now().date()});
-    }
-    book_club_points(club.data().clubpunkte(), awards,
-                     [](ClubpunkteRow& stored, const ClubpunkteRow& award) { stored.cps = award.cps; });
-    refresh_club_point_totals(club.data().clubpunkte(), window.tournament().spieler());
-}
-
-/// The overall award takes the place of the own award of one session only: every row of the groups added up in the
-/// other sessions, under which an earlier overall result may have been booked, gets back the award of its stored
-/// ranking.
-void give_back_session_awards(const std::vector<Group*>& added)
-{
-    std::set<int> given_back;
-    for (Group* group : added)
-        given_back.insert(group->leader().turnierid());
-    for (const Session* session : added.front()->tournament().sessions()) {
-        for (const Group* wanted : added) {
-            Group& played = *session->group(wanted->section());
-            if (!given_back.insert(played.leader().turnierid()).second)
-                continue;
-            Ranking ranking = stored_ranking(played).value();
-            // On shared boards the ranking holds the other groups too, whose overall award may stand there.
-            std::erase_if(ranking, [&](const ErgebnisRow& line) {
-                return std::ranges::none_of(added, [&](const Group* group) { return group->gruppe() == line.gruppe; });
-            });
-            // A ranking under IMPs is stored without the percentage that the records keep.
-            if (played.row().method() != Method::matchpoints)
-                for (ErgebnisRow& line : ranking)
-                    line.prozent = rounded(line.prozlang, 1);
-            record_club_points(played, ranking);
         }
     }
+    book_club_points(clubpunkte, awards,
+                     [](ClubpunkteRow& stored, const ClubpunkteRow& award) { stored.cps = award.cps; });
+    refresh_club_point_totals(clubpunkte, window.tournament().spieler());
+}
+
+/// Gives the players of the named groups of a session their session's own award back.
+void give_back_session_awards(const Session& session, const std::set<QString>& gruppen)
+{
+    std::vector<Group*> groups = session.groups();
+    std::erase_if(groups, [&](const Group* group) { return !gruppen.contains(group->gruppe()); });
+    // Before any is booked, so that none of them keeps a player of its former list as one who holds its award.
+    for (Group* group : groups)
+        group->change([](TurnierRow& row) { row.overall_by.clear(); });
+    std::set<QString> given_back; // on shared boards one ranking holds every group
+    for (Group* group : groups) {
+        std::optional<Ranking> ranking = stored_ranking(*group);
+        if (!ranking || !given_back.insert(group->dbres()).second)
+            continue;
+        std::erase_if(*ranking, [&](const ErgebnisRow& line) { return !gruppen.contains(line.gruppe); });
+        // A ranking under IMPs is stored without the percentage that the records keep.
+        if (group->row().method() != Method::matchpoints)
+            for (ErgebnisRow& line : *ranking)
+                line.prozent = rounded(line.prozlang, 1);
+        record_club_points(*group, *ranking);
+    }
+}
+
+/// The overall award takes the place of the own award of the window's session only. So every session first gives the
+/// groups added up their own award back, and the window's session also the groups that an earlier press of this
+/// window booked; then the players of the groups added up hold this list's award in the window's session.
+void book_overall_award(const Ranking& totals, Group& window, const std::vector<Group*>& added)
+{
+    std::set<QString> gruppen;
+    for (const Group* group : added)
+        gruppen.insert(group->gruppe());
+    for (const Session* session : window.tournament().sessions()) {
+        std::set<QString> given_back = gruppen;
+        if (session == &window.session())
+            for (const Group* group : session->groups())
+                if (group->row().overall_by == window.gruppe())
+                    given_back.insert(group->gruppe());
+        give_back_session_awards(*session, given_back);
+    }
+    book(totals, window);
+    for (const QString& gruppe : gruppen)
+        window.session().group(section_of(gruppe))->change([&](TurnierRow& row) { row.overall_by = window.gruppe(); });
 }
 
 } // namespace
@@ -204,15 +228,14 @@ std::optional<Ranking> rank_overall(Group& group, OverallField field)
         return std::nullopt;
     Ranking totals = rank(*sums, one_top_of(group));
     award_places(totals, group.leader().row());
-    give_back_session_awards(added);
-    book(totals, group);
+    book_overall_award(totals, group, added);
     // Like a session's ranking, which the records keep the percentage of.
     if (group.row().method() != Method::matchpoints)
         for (ErgebnisRow& total : totals)
             total.prozent = no_percentage;
 
     DataFolder& data = group.club().data();
-    const auto ges_ergeb = data.create<ErgebnisRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));
+    const auto ges_ergeb = data.create<ErgebnisRow>(data.turniere(), group.dbges());
     ges_ergeb->replace_all(totals);
     data.sync();
     return totals;

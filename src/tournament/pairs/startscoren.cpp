@@ -99,10 +99,25 @@ std::vector<TeilnehmRow> field_entrants(const Group& group)
     });
 }
 
+/// The players of the overall results that the groups of the field made and hold, who may have missed this session.
+std::set<int> overall_award_holders(const Group& group)
+{
+    std::set<int> members;
+    DataFolder& data = group.club().data();
+    for (const Group* window : group.session().groups()) {
+        if (!group.field().contains(window->section()) || window->row().overall_by != window->gruppe() ||
+            !DataFolder::has_table(data.turniere(), window->dbges()))
+            continue;
+        for (const ErgebnisRow& line : data.open_dat<ErgebnisRow>(data.turniere(), window->dbges())->rows())
+            members.insert({line.dbv_nr_s1, line.dbv_nr_s2});
+    }
+    return members;
+}
+
 /// Goes by the entrants, as a former entrant has no line in the ranking.
 void drop_stale_records(const Group& group, int booking_id)
 {
-    std::set<int> members;
+    std::set<int> members = overall_award_holders(group);
     for (const TeilnehmRow& entrant : field_entrants(group))
         members.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
     const std::set<int> turnierids = field_turnierids(group);
@@ -133,7 +148,10 @@ int event_top(const Group& group, int own_top)
 /// One run over a field: a group, or with shared boards all groups of its session.
 class ScoringRun {
 public:
-    explicit ScoringRun(Group& group) : group_(group), turnierids_(field_turnierids(group)), turnier_(group.row()) {}
+    ScoringRun(Group& group, OverallAwardOfGroup overall_award)
+        : group_(group), overall_award_(overall_award), turnierids_(field_turnierids(group)), turnier_(group.row())
+    {
+    }
 
     std::optional<std::vector<ErgebnisRow>> run(Side line)
     {
@@ -150,6 +168,8 @@ public:
         settle_top(top_of(maxrounds0));
         score_boards(maxrounds0);
         value_penalties();
+        if (overall_award_ == OverallAwardOfGroup::give_back)
+            change_row([](TurnierRow& row) { row.overall_by.clear(); });
         if (!ranks_lines_apart(turnier_))
             return rank_and_store({rank(std::nullopt)}).front();
         return rank_and_store({rank(Side::north_south), rank(Side::east_west)}).at(line == Side::east_west);
@@ -231,7 +251,7 @@ private:
                 field.insert(field.end(), ranking.begin(), ranking.end());
             return field;
         };
-        record_club_points(group_, whole());
+        record_club_points(group_, without_overall_awards(whole()));
         // The records keep the percentage that IMPs make of the top; the ranking shows none.
         if (turnier_.method() != Method::matchpoints)
             for (std::vector<ErgebnisRow>& ranking : rankings)
@@ -239,6 +259,16 @@ private:
                     line.prozent = no_percentage;
         store(whole());
         return rankings;
+    }
+
+    /// Leaves out the lines of the groups whose players hold the award of an overall result in this session.
+    std::vector<ErgebnisRow> without_overall_awards(std::vector<ErgebnisRow> ranking) const
+    {
+        std::erase_if(ranking, [this](const ErgebnisRow& line) {
+            const Group* own = group_.session().group(section_of(line.gruppe));
+            return own && !own->row().overall_by.isEmpty();
+        });
+        return ranking;
     }
 
     std::vector<ErgebnisRow> rank(std::optional<Side> only_line)
@@ -265,6 +295,7 @@ private:
     }
 
     Group& group_;
+    OverallAwardOfGroup overall_award_;
     std::set<int> turnierids_; ///< Of the field's groups.
     TurnierRow turnier_;
     std::vector<TeilnehmRow> entrants_;
@@ -309,9 +340,9 @@ void record_club_points(Group& group, std::span<const ErgebnisRow> ranking)
     refresh_club_point_totals(clubpunkte, group.tournament().spieler());
 }
 
-std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line)
+std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line, OverallAwardOfGroup overall_award)
 {
-    auto ranking = ScoringRun(group).run(line);
+    auto ranking = ScoringRun(group, overall_award).run(line);
     if (ranking)
         emit group.leader().results_changed();
     return ranking;

@@ -116,6 +116,7 @@ private:
             groups.change(group, [&](TurnierRow& row) {
                 row.id = id;
                 row.zumturnier = key_;
+                row.overall_by.clear(); // the club points stay at home
             });
         }
     }
