@@ -176,19 +176,22 @@ TEST_F(TeamResult, ThreeLevelTeamsAreSeparatedAndACorrectionMovesTheClubPoints)
     EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25"));
 }
 
-TEST_F(TeamResult, ATieValueStaysWithinItsField)
+TEST_F(TeamResult, TieValuesBeyondTheirFieldAreStoredAtItsEndButRankAsTheyAre)
 {
     open_teams();
-    // Teams 3 and 4 draw and lose to the others, team 3 by so much that its tie value would not fit.
-    for (const auto& [winner, loser, imps] : {std::tuple(1, 2, 10), {1, 3, 700}, {2, 3, 700}, {1, 4, 500}, {2, 4, 500}})
+    // Teams 3 and 4 draw and lose to the others by so much that neither tie value fits: team 3's is -115, team 4's
+    // -135.
+    for (const auto& [winner, loser, imps] : {std::tuple(1, 2, 10), {1, 3, 700}, {2, 3, 700}, {1, 4, 800}, {2, 4, 800}})
         play_match(group(), winner, loser, imps, 0);
     play_match(group(), 3, 4, 0, 0);
-    results::calcall(group());
+    ASSERT_TRUE(application().show_result(group()));
+    EXPECT_THAT(grid_column(matrix, "Team"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(grid_column(matrix, "Platz"), ElementsAre("1", "2", "3", "4"));
+
     const std::vector<TeamStandingRow> standings = team_group(group()).standings();
     ASSERT_THAT(standings, SizeIs(4));
-    EXPECT_EQ(std::tuple(standings[2].team_nr, standings[2].gleichdiff, standings[2].v_flag), std::tuple(4, -75, "I"));
-    EXPECT_EQ(std::tuple(standings[3].team_nr, standings[3].gleichdiff, standings[3].v_flag),
-              std::tuple(3, -99.9, "I"));
+    for (const int place : {2, 3})
+        EXPECT_EQ(std::tuple(standings[place].gleichdiff, standings[place].v_flag), std::tuple(-99.9, "I"));
 }
 
 TEST_F(TeamResult, ClosesForAKeyedMatchAndFollowsKeyedVictoryPoints)

@@ -19,8 +19,9 @@
 namespace kovelmar::results {
 namespace {
 
-/// The field has no room for more, which only some forty teams reach while they are all level, or for less, which a
-/// tied team reaches that has lost a thousand IMPs more than it won.
+/// The stored field has no room for more, which only some forty teams reach while they are all level, or for less,
+/// which a tied team reaches that has lost a thousand IMPs more than it won. The teams are ranked on the true value;
+/// the places stored beside it keep the order of those that share an end of the field.
 constexpr double highest_tie_value = 999.9;
 constexpr double lowest_tie_value = -99.9;
 
@@ -47,15 +48,13 @@ public:
         for (const auto& [team_nr, team] : teams_)
             standings.push_back({team_nr, team.punkte});
         standings = gleichpunkt(std::move(standings), matches_);
-        for (TeamStanding& team : standings)
-            team.gleichdiff = std::clamp(team.gleichdiff, lowest_tie_value, highest_tie_value);
         std::ranges::sort(standings, ranks_above);
 
         TeamRanking ranking;
         for (const TeamStanding& team : standings) {
             TeamRankingRow& line = ranking.emplace_back(teams_.at(team.team_nr));
             line.platz = static_cast<int>(ranking.size());
-            line.gleichdiff = team.gleichdiff;
+            line.gleichdiff = std::clamp(team.gleichdiff, lowest_tie_value, highest_tie_value);
             line.v_flag = team.v_flag;
         }
         return ranking;
