@@ -1,12 +1,14 @@
 #include "core/formats.h"
 #include "core/tables/clubpunkte.h"
 #include "core/tables/spieler.h"
+#include "devices/score_server/shared_tables.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "driver/result_evening.h"
 #include "engine/teams/team_club_points.h"
 #include "results/teams/ranking.h"
 #include "support/pdf.h"
+#include "support/stand_in.h"
 #include "support/team_event.h"
 #include "tournament/field.h"
 #include "tournament/teams/team_group.h"
@@ -18,6 +20,7 @@
 namespace kovelmar::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
@@ -231,6 +234,108 @@ TEST_F(TeamResult, ClosesForAKeyedMatchAndFollowsKeyedVictoryPoints)
     click("spiel_t.cmbnext");
     EXPECT_FALSE(is_open("ergebnis_t"));
 }
+
+enum class Device { terminals, phones };
+
+/// What a North player declares and makes, and the score that a phone sends with it.
+struct Played {
+    QString contract;
+    QString result;
+    int resval_ns = 0;
+};
+
+class TeamDevices : public TeamResult, public testing::WithParamInterface<Device> {
+protected:
+    TeamDevices()
+    {
+        if (GetParam() == Device::terminals)
+            stand_in.emplace(club());
+        else
+            club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    }
+
+    /// Starts four teams on two boards a round in the entrants window, which opens the play window.
+    void start()
+    {
+        const TurnierRow key_row = enter_teams(club(), {.bpr = 2})->first_group().row();
+        application().get_turnier(key_row);
+        settle();
+        if (stand_in)
+            dialogs.expect_question("Server kann nicht gefunden", Answer::yes);
+        dialogs.expect_question("Jetzt starten?", Answer::yes);
+        click("teilnehm.cmbstart");
+        if (stand_in)
+            stand_in->await("uploaded");
+        click("t_paarung.cmbclose");
+    }
+
+    /// Sends a half of a board of round 1 as the device does, and lets the play window take it in.
+    void send(const TeamScoreRow& board, Half half, const Played& played)
+    {
+        const HalfFields& fields = fields_of(half);
+        if (stand_in) {
+            stand_in->key({QString(R"(result 1 %1 1 %2 N "%3" %4)")
+                               .arg(board.*fields.table)
+                               .arg(board.board)
+                               .arg(played.contract, played.result)});
+        } else {
+            group().session().team_all().change(board, [&](TeamScoreRow& row) {
+                row.*fields.ns_ew = "N";
+                row.*fields.contract = played.contract;
+                row.*fields.result = played.result;
+                row.*fields.resval = played.resval_ns;
+            });
+            data()
+                .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
+                ->append({.id = board.id, .turnierid = group().turnierid(), .round = 1, .section = 1});
+        }
+        advance(1s);
+    }
+
+    void press_result_in_play()
+    {
+        focus("spiel_t");
+        click("spiel_t.cmb_ergebnis");
+    }
+
+    std::optional<StandIn> stand_in;
+};
+
+TEST_P(TeamDevices, ACorrectionWithinTheRoundClosesTheRankingThatItChanges)
+{
+    start();
+    const TeamScoreRow match = team_group(group()).summaries().front();
+    const int home = match.home_ns;
+    const int visitors = match.visit_ns;
+    const QString booked = QString("%1: %2, %3").arg(group().turnierid());
+    const TeamScoreRow board_1 = match_row(group(), home, visitors, 1);
+    const TeamScoreRow board_2 = match_row(group(), home, visitors, 2);
+
+    // The home team wins board 1 by 10 IMPs and halves board 2; the other match of the round has not begun.
+    send(board_1, Half::home, {"3 NT", "=", 400});
+    send(board_1, Half::visiting, {"3 NT", "-1", -50});
+    for (const Half half : both_halves)
+        send(board_2, half, {"3 NT", "=", 600});
+    press_result_in_play();
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(home));
+    EXPECT_THAT(records_of(100 * home + 1), ElementsAre(booked.arg(1).arg(25)));
+
+    // The visitors' North corrects his score on board 1, and the visitors win the match.
+    send(board_1, Half::visiting, {"6 NT", "=", 990});
+    EXPECT_EQ(group().session().team_all().get(match).imps_v, 11);
+    EXPECT_FALSE(is_open("ergebnis_t"));
+
+    press_result_in_play();
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(visitors));
+    EXPECT_EQ(cell(matrix, 0, "CPs"), "25");
+    EXPECT_THAT(records_of(100 * visitors + 1) + records_of(100 * home + 1),
+                ElementsAre(booked.arg(1).arg(25), booked.arg(2).arg(15)));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
+    return info.param == Device::terminals ? "FromTheTerminals" : "FromThePhones";
+});
 
 TEST_F(TeamResult, BetweenTwoSwissRoundsPlayGoesOn)
 {

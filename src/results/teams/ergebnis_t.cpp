@@ -85,8 +85,9 @@ ergebnis_t::ergebnis_t(Desk& desk, ResultRoom& room, Group& group)
     contnavi_.cmb_ergebnis.set_available(several_sessions);
 
     on(group, &Group::results_changed, [this] { rank(); });
-    // What devices send has been ranked by the play window, whose order pairs the next round: no tie-break here.
-    on(group, &Group::results_arrived, [this] { read_standings(); });
+    // What the devices send has been scored without a tie-break or club points, as the next round is paired by that
+    // order. The ranking shown no longer holds, as after a score keyed in the play window.
+    on(group, &Group::results_arrived, [this] { release(); });
     on(group, &Group::entrants_changed, [this] { read_standings(); });
 }
 
