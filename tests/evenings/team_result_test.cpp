@@ -397,6 +397,54 @@ TEST_F(TeamResult, TeamsLevelOverallAreSeparatedByBothTheirMatchesTogether)
     EXPECT_EQ(std::tuple(ranking[2].team_nr, ranking[2].gleichdiff, ranking[2].v_flag), std::tuple(1, 40, "V"));
 }
 
+TEST_F(TeamResult, EveryoneWhoPlayedForATeamHoldsItsOverallAwardOnceWhereverItIsMade)
+{
+    // Six teams play the first session and four the second, where 9901 plays for team 4 in the place of 401.
+    open_teams({.teams = 6, .runden = 5});
+    group().change([](TurnierRow& row) { row.cpsforall = true; });
+    dialogs.expect_question("Durchgang 2 zu diesem Turnier hinzufügen?", Answer::yes);
+    focus("teilnehm");
+    choose("teilnehm.Optdurchgang", "neu");
+    group(2).change([](TurnierRow& row) {
+        row.movement = "RR parallel";
+        row.runden = 3;
+    });
+    change_entrants(group(2), [](TeilnehmRow& line) {
+        if (line.p_nummer > 4)
+            line.name1 = line.name2 = {};
+        if (line.dbv_nr_s1 == 401)
+            std::tie(line.name1, line.dbv_nr_s1) = std::pair("Ersatz, Erik", 9901);
+    });
+    dialogs.expect_question("Jetzt starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    ASSERT_EQ(field_size(group(2)).tischzahl, 4);
+
+    // Team 4 wins all its matches, and the lower number wins each of the others.
+    for (const int durchgang : {1, 2}) {
+        for (const TeamScoreRow& match : team_group(group(durchgang)).summaries()) {
+            const bool fours = match.home_ns == 4 || match.visit_ns == 4;
+            play_match(group(durchgang), match.home_ns, match.visit_ns, fours ? (match.home_ns == 4 ? 30 : 0) : 10,
+                       fours ? (match.home_ns == 4 ? 0 : 30) : 0);
+        }
+    }
+
+    // Pressed in either window, and in either order, the award is that of six teams, for all who played.
+    const QString booked = QString("%1: %2, %3").arg(group(1).turnierid());
+    for (const int durchgang : {2, 1, 2}) {
+        focus("teilnehm");
+        choose("teilnehm.Optdurchgang", QString::number(durchgang));
+        click("teilnehm.cmb_ergebnis");
+        click("ergebnis_t.cmb_gesamt");
+        EXPECT_THAT(grid_column(overall, "Team"), ElementsAre("4", "1", "2", "3", "5", "6")) << durchgang;
+        EXPECT_THAT(grid_column(overall, "CPs"), ElementsAre("35", "21", "13", "", "", "")) << durchgang;
+        EXPECT_THAT(
+            records_of(401) + records_of(9901) + records_of(402) + records_of(101),
+            ElementsAre(booked.arg(1).arg(35), booked.arg(1).arg(35), booked.arg(1).arg(35), booked.arg(2).arg(21)))
+            << durchgang;
+        EXPECT_EQ(data().clubpunkte().rows().size(), 6U * 4 + 1) << durchgang;
+    }
+}
+
 /// A team's IMPs against another.
 using MatchResult = std::function<std::pair<int, int>(int team, int other)>;
 
