@@ -195,6 +195,13 @@ TEST_F(TeamResult, TieValuesBeyondTheirFieldAreStoredAtItsEndButRankAsTheyAre)
     ASSERT_THAT(standings, SizeIs(4));
     for (const int place : {2, 3})
         EXPECT_EQ(std::tuple(standings[place].gleichdiff, standings[place].v_flag), std::tuple(-99.9, "I"));
+
+    // A score during play clears the tie values, and the places that they gave: level teams follow their numbers.
+    play_match(group(), 1, 2, 10, 0);
+    std::vector<int> order;
+    for (const TeamStandingRow& team : team_group(group()).standings())
+        order.push_back(team.team_nr);
+    EXPECT_THAT(order, ElementsAre(1, 2, 4, 3));
 }
 
 TEST_F(TeamResult, ClosesForAKeyedMatchAndFollowsKeyedVictoryPoints)
