@@ -338,6 +338,16 @@ TEST_P(TeamDevices, ACorrectionWithinTheRoundClosesTheRankingThatItChanges)
     EXPECT_EQ(cell(matrix, 0, "CPs"), "25");
     EXPECT_THAT(records_of(100 * visitors + 1) + records_of(100 * home + 1),
                 ElementsAre(booked.arg(1).arg(25), booked.arg(2).arg(15)));
+
+    // Another correction comes while the director is asked whether to export without the other match: no file.
+    dialogs.while_showing = [&] {
+        dialogs.while_showing = {};
+        send(board_1, Half::visiting, {"3 NT", "-1", -50});
+    };
+    dialogs.expect_question("Trotzdem exportieren?", Answer::yes);
+    click("ergebnis_t.Command3");
+    EXPECT_FALSE(is_open("ergebnis_t"));
+    EXPECT_FALSE(QFile::exists(datapath() + "export.sql"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {

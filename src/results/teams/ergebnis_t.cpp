@@ -1,6 +1,7 @@
 #include "results/teams/ergebnis_t.h"
 
 #include "core/club.h"
+#include "results/common/upload_file.h"
 #include "results/teams/publishing.h"
 #include "tournament/teams/team_group.h"
 #include "tournament/tournament.h"
@@ -213,7 +214,10 @@ TeamRanking ergebnis_t::shown_ranking() const
 
 bool ergebnis_t::makeexport()
 {
-    return write_team_upload(group());
+    if (lacks_results(Sections::only(group().section())) && !confirm_incomplete_export(club()))
+        return false;
+    // A device's result that came while the director was asked has closed the window: what it showed no longer holds.
+    return !is_closed() && write_team_upload(group());
 }
 
 bool ergebnis_t::lacks_results(Sections sections) const
