@@ -305,6 +305,7 @@ TEST_F(TeamEvening, SevenTeamsPlayASwissWithBridgemates)
     }
 
     EXPECT_EQ(group().state(), RunState::finished);
+    EXPECT_TRUE(is_open("ergebnis_t"));
     EXPECT_EQ(grid_column(grid, boards).size(), 14);
     double points = 0;
     for (const TeamStandingRow& team : team_group(group()).standings()) {

@@ -1,12 +1,14 @@
 #include "core/formats.h"
 #include "core/tables/clubpunkte.h"
 #include "core/tables/spieler.h"
+#include "devices/score_server/shared_tables.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
 #include "driver/result_evening.h"
 #include "engine/teams/team_club_points.h"
 #include "results/teams/ranking.h"
 #include "support/pdf.h"
+#include "support/stand_in.h"
 #include "support/team_event.h"
 #include "tournament/field.h"
 #include "tournament/teams/team_group.h"
@@ -18,6 +20,7 @@
 namespace kovelmar::test {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::Each;
 using testing::ElementsAre;
@@ -176,19 +179,29 @@ TEST_F(TeamResult, ThreeLevelTeamsAreSeparatedAndACorrectionMovesTheClubPoints)
     EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25"));
 }
 
-TEST_F(TeamResult, ATieValueStaysWithinItsField)
+TEST_F(TeamResult, TieValuesBeyondTheirFieldAreStoredAtItsEndButRankAsTheyAre)
 {
     open_teams();
-    // Teams 3 and 4 draw and lose to the others, team 3 by so much that its tie value would not fit.
-    for (const auto& [winner, loser, imps] : {std::tuple(1, 2, 10), {1, 3, 700}, {2, 3, 700}, {1, 4, 500}, {2, 4, 500}})
+    // Teams 3 and 4 draw and lose to the others by so much that neither tie value fits: team 3's is -115, team 4's
+    // -135.
+    for (const auto& [winner, loser, imps] : {std::tuple(1, 2, 10), {1, 3, 700}, {2, 3, 700}, {1, 4, 800}, {2, 4, 800}})
         play_match(group(), winner, loser, imps, 0);
     play_match(group(), 3, 4, 0, 0);
-    results::calcall(group());
+    ASSERT_TRUE(application().show_result(group()));
+    EXPECT_THAT(grid_column(matrix, "Team"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(grid_column(matrix, "Platz"), ElementsAre("1", "2", "3", "4"));
+
     const std::vector<TeamStandingRow> standings = team_group(group()).standings();
     ASSERT_THAT(standings, SizeIs(4));
-    EXPECT_EQ(std::tuple(standings[2].team_nr, standings[2].gleichdiff, standings[2].v_flag), std::tuple(4, -75, "I"));
-    EXPECT_EQ(std::tuple(standings[3].team_nr, standings[3].gleichdiff, standings[3].v_flag),
-              std::tuple(3, -99.9, "I"));
+    for (const int place : {2, 3})
+        EXPECT_EQ(std::tuple(standings[place].gleichdiff, standings[place].v_flag), std::tuple(-99.9, "I"));
+
+    // A score during play clears the tie values, and the places that they gave: level teams follow their numbers.
+    play_match(group(), 1, 2, 10, 0);
+    std::vector<int> order;
+    for (const TeamStandingRow& team : team_group(group()).standings())
+        order.push_back(team.team_nr);
+    EXPECT_THAT(order, ElementsAre(1, 2, 4, 3));
 }
 
 TEST_F(TeamResult, ClosesForAKeyedMatchAndFollowsKeyedVictoryPoints)
@@ -228,6 +241,118 @@ TEST_F(TeamResult, ClosesForAKeyedMatchAndFollowsKeyedVictoryPoints)
     click("spiel_t.cmbnext");
     EXPECT_FALSE(is_open("ergebnis_t"));
 }
+
+enum class Device { terminals, phones };
+
+/// What a North player declares and makes, and the score that a phone sends with it.
+struct Played {
+    QString contract;
+    QString result;
+    int resval_ns = 0;
+};
+
+class TeamDevices : public TeamResult, public testing::WithParamInterface<Device> {
+protected:
+    TeamDevices()
+    {
+        if (GetParam() == Device::terminals)
+            stand_in.emplace(club());
+        else
+            club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    }
+
+    /// Starts four teams on two boards a round in the entrants window, which opens the play window.
+    void start()
+    {
+        const TurnierRow key_row = enter_teams(club(), {.bpr = 2})->first_group().row();
+        application().get_turnier(key_row);
+        settle();
+        if (stand_in)
+            dialogs.expect_question("Server kann nicht gefunden", Answer::yes);
+        dialogs.expect_question("Jetzt starten?", Answer::yes);
+        click("teilnehm.cmbstart");
+        if (stand_in)
+            stand_in->await("uploaded");
+        click("t_paarung.cmbclose");
+    }
+
+    /// Sends a half of a board of round 1 as the device does, and lets the play window take it in.
+    void send(const TeamScoreRow& board, Half half, const Played& played)
+    {
+        const HalfFields& fields = fields_of(half);
+        if (stand_in) {
+            stand_in->key({QString(R"(result 1 %1 1 %2 N "%3" %4)")
+                               .arg(board.*fields.table)
+                               .arg(board.board)
+                               .arg(played.contract, played.result)});
+        } else {
+            group().session().team_all().change(board, [&](TeamScoreRow& row) {
+                row.*fields.ns_ew = "N";
+                row.*fields.contract = played.contract;
+                row.*fields.result = played.result;
+                row.*fields.resval = played.resval_ns;
+            });
+            data()
+                .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
+                ->append({.id = board.id, .turnierid = group().turnierid(), .round = 1, .section = 1});
+        }
+        advance(1s);
+    }
+
+    void press_result_in_play()
+    {
+        focus("spiel_t");
+        click("spiel_t.cmb_ergebnis");
+    }
+
+    std::optional<StandIn> stand_in;
+};
+
+TEST_P(TeamDevices, ACorrectionWithinTheRoundClosesTheRankingThatItChanges)
+{
+    start();
+    const TeamScoreRow match = team_group(group()).summaries().front();
+    const int home = match.home_ns;
+    const int visitors = match.visit_ns;
+    const QString booked = QString("%1: %2, %3").arg(group().turnierid());
+    const TeamScoreRow board_1 = match_row(group(), home, visitors, 1);
+    const TeamScoreRow board_2 = match_row(group(), home, visitors, 2);
+
+    // The home team wins board 1 by 10 IMPs and halves board 2; the other match of the round has not begun.
+    send(board_1, Half::home, {"3 NT", "=", 400});
+    send(board_1, Half::visiting, {"3 NT", "-1", -50});
+    for (const Half half : both_halves)
+        send(board_2, half, {"3 NT", "=", 600});
+    press_result_in_play();
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(home));
+    EXPECT_THAT(records_of(100 * home + 1), ElementsAre(booked.arg(1).arg(25)));
+
+    // The visitors' North corrects his score on board 1, and the visitors win the match.
+    send(board_1, Half::visiting, {"6 NT", "=", 990});
+    EXPECT_EQ(group().session().team_all().get(match).imps_v, 11);
+    EXPECT_FALSE(is_open("ergebnis_t"));
+
+    press_result_in_play();
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(visitors));
+    EXPECT_EQ(cell(matrix, 0, "CPs"), "25");
+    EXPECT_THAT(records_of(100 * visitors + 1) + records_of(100 * home + 1),
+                ElementsAre(booked.arg(1).arg(25), booked.arg(2).arg(15)));
+
+    // Another correction comes while the director is asked whether to export without the other match: no file.
+    dialogs.while_showing = [&] {
+        dialogs.while_showing = {};
+        send(board_1, Half::visiting, {"3 NT", "-1", -50});
+    };
+    dialogs.expect_question("Trotzdem exportieren?", Answer::yes);
+    click("ergebnis_t.Command3");
+    EXPECT_FALSE(is_open("ergebnis_t"));
+    EXPECT_FALSE(QFile::exists(datapath() + "export.sql"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
+    return info.param == Device::terminals ? "FromTheTerminals" : "FromThePhones";
+});
 
 TEST_F(TeamResult, BetweenTwoSwissRoundsPlayGoesOn)
 {
@@ -287,6 +412,54 @@ TEST_F(TeamResult, TeamsLevelOverallAreSeparatedByBothTheirMatchesTogether)
     const results::TeamRanking ranking = results::rank_teams_overall(group(2)).value();
     EXPECT_EQ(ranking.at(2).punkte, ranking.at(3).punkte);
     EXPECT_EQ(std::tuple(ranking[2].team_nr, ranking[2].gleichdiff, ranking[2].v_flag), std::tuple(1, 40, "V"));
+}
+
+TEST_F(TeamResult, EveryoneWhoPlayedForATeamHoldsItsOverallAwardOnceWhereverItIsMade)
+{
+    // Six teams play the first session and four the second, where 9901 plays for team 4 in the place of 401.
+    open_teams({.teams = 6, .runden = 5});
+    group().change([](TurnierRow& row) { row.cpsforall = true; });
+    dialogs.expect_question("Durchgang 2 zu diesem Turnier hinzufügen?", Answer::yes);
+    focus("teilnehm");
+    choose("teilnehm.Optdurchgang", "neu");
+    group(2).change([](TurnierRow& row) {
+        row.movement = "RR parallel";
+        row.runden = 3;
+    });
+    change_entrants(group(2), [](TeilnehmRow& line) {
+        if (line.p_nummer > 4)
+            line.name1 = line.name2 = {};
+        if (line.dbv_nr_s1 == 401)
+            std::tie(line.name1, line.dbv_nr_s1) = std::pair("Ersatz, Erik", 9901);
+    });
+    dialogs.expect_question("Jetzt starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    ASSERT_EQ(field_size(group(2)).tischzahl, 4);
+
+    // Team 4 wins all its matches, and the lower number wins each of the others.
+    for (const int durchgang : {1, 2}) {
+        for (const TeamScoreRow& match : team_group(group(durchgang)).summaries()) {
+            const bool fours = match.home_ns == 4 || match.visit_ns == 4;
+            play_match(group(durchgang), match.home_ns, match.visit_ns, fours ? (match.home_ns == 4 ? 30 : 0) : 10,
+                       fours ? (match.home_ns == 4 ? 0 : 30) : 0);
+        }
+    }
+
+    // Pressed in either window, and in either order, the award is that of six teams, for all who played.
+    const QString booked = QString("%1: %2, %3").arg(group(1).turnierid());
+    for (const int durchgang : {2, 1, 2}) {
+        focus("teilnehm");
+        choose("teilnehm.Optdurchgang", QString::number(durchgang));
+        click("teilnehm.cmb_ergebnis");
+        click("ergebnis_t.cmb_gesamt");
+        EXPECT_THAT(grid_column(overall, "Team"), ElementsAre("4", "1", "2", "3", "5", "6")) << durchgang;
+        EXPECT_THAT(grid_column(overall, "CPs"), ElementsAre("35", "21", "13", "", "", "")) << durchgang;
+        EXPECT_THAT(
+            records_of(401) + records_of(9901) + records_of(402) + records_of(101),
+            ElementsAre(booked.arg(1).arg(35), booked.arg(1).arg(35), booked.arg(1).arg(35), booked.arg(2).arg(21)))
+            << durchgang;
+        EXPECT_EQ(data().clubpunkte().rows().size(), 6U * 4 + 1) << durchgang;
+    }
 }
 
 /// A team's IMPs against another.

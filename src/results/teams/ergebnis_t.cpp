@@ -1,6 +1,7 @@
 #include "results/teams/ergebnis_t.h"
 
 #include "core/club.h"
+#include "results/common/upload_file.h"
 #include "results/teams/publishing.h"
 #include "tournament/teams/team_group.h"
 #include "tournament/tournament.h"
@@ -85,8 +86,9 @@ ergebnis_t::ergebnis_t(Desk& desk, ResultRoom& room, Group& group)
     contnavi_.cmb_ergebnis.set_available(several_sessions);
 
     on(group, &Group::results_changed, [this] { rank(); });
-    // What devices send has been ranked by the play window, whose order pairs the next round: no tie-break here.
-    on(group, &Group::results_arrived, [this] { read_standings(); });
+    // What the devices send has been scored without a tie-break or club points, as the next round is paired by that
+    // order. The ranking shown no longer holds, as after a score keyed in the play window.
+    on(group, &Group::results_arrived, [this] { release(); });
     on(group, &Group::entrants_changed, [this] { read_standings(); });
 }
 
@@ -212,7 +214,10 @@ TeamRanking ergebnis_t::shown_ranking() const
 
 bool ergebnis_t::makeexport()
 {
-    return write_team_upload(group());
+    if (lacks_results(Sections::only(group().section())) && !confirm_incomplete_export(club()))
+        return false;
+    // A device's result that came while the director was asked has closed the window: what it showed no longer holds.
+    return !is_closed() && write_team_upload(group());
 }
 
 bool ergebnis_t::lacks_results(Sections sections) const

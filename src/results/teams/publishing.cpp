@@ -59,9 +59,6 @@ void publish_team_page(Group& group)
 bool write_team_upload(Group& group)
 {
     Club& club = group.club();
-    if (has_open_matches(group, Sections::only(group.section())) && !confirm_incomplete_export(club))
-        return false;
-
     TeamNames teammembers = maketeamnames(group);
     std::vector<UploadedTeam> teams;
     for (const TeamRankingRow& team : session_ranking(group)) {

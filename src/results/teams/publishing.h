@@ -12,7 +12,7 @@ print::Report team_ranking_list(const Group& group, const TeamRanking& cu_ergebn
 /// Writes the session's standings as a web page, puts them on the clipboard and opens the page.
 void publish_team_page(Group& group);
 
-/// Writes the session's upload file. False when that failed, or the director prefers to wait for missing results.
+/// Writes the session's upload file from the standings as they are stored. False when that failed.
 bool write_team_upload(Group& group);
 
 } // namespace kovelmar::results

@@ -14,13 +14,16 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
+#include <span>
 
 namespace kovelmar::results {
 namespace {
 
-/// The field has no room for more, which only some forty teams reach while they are all level, or for less, which a
-/// tied team reaches that has lost a thousand IMPs more than it won.
+/// The stored field has no room for more, which only some forty teams reach while they are all level, or for less,
+/// which a tied team reaches that has lost a thousand IMPs more than it won. The teams are ranked on the true value;
+/// the places stored beside it keep the order of those that share an end of the field.
 constexpr double highest_tie_value = 999.9;
 constexpr double lowest_tie_value = -99.9;
 
@@ -47,15 +50,13 @@ public:
         for (const auto& [team_nr, team] : teams_)
             standings.push_back({team_nr, team.punkte});
         standings = gleichpunkt(std::move(standings), matches_);
-        for (TeamStanding& team : standings)
-            team.gleichdiff = std::clamp(team.gleichdiff, lowest_tie_value, highest_tie_value);
         std::ranges::sort(standings, ranks_above);
 
         TeamRanking ranking;
         for (const TeamStanding& team : standings) {
             TeamRankingRow& line = ranking.emplace_back(teams_.at(team.team_nr));
             line.platz = static_cast<int>(ranking.size());
-            line.gleichdiff = team.gleichdiff;
+            line.gleichdiff = std::clamp(team.gleichdiff, lowest_tie_value, highest_tie_value);
             line.v_flag = team.v_flag;
         }
         return ranking;
@@ -72,19 +73,44 @@ std::vector<TeilnehmRow> pairs_of(std::vector<TeilnehmRow> entrants, int team_nr
     return entrants;
 }
 
-/// Books each player's club points under `turnier_id`.
-void award_club_points(TeamRanking& ranking, Group& group, int turnier_id)
+/// The member numbers of those who played for each team, each once: the players of its two pairs in each of these
+/// entrant lists. A team that has not exactly two pairs in a list has nobody there whom its points could be given to.
+using Lineups = std::map<int, std::vector<int>>;
+
+Lineups lineups(std::span<const std::vector<TeilnehmRow>> sessions)
+{
+    Lineups teams;
+    for (const std::vector<TeilnehmRow>& entrants : sessions) {
+        std::map<int, std::vector<TeilnehmRow>> pairs;
+        for (const TeilnehmRow& line : entrants)
+            pairs[line.p_nummer].push_back(line);
+        for (const auto& [team_nr, both] : pairs) {
+            if (both.size() != 2)
+                continue;
+            std::vector<int>& members = teams[team_nr];
+            for (const int member : {both[0].dbv_nr_s1, both[0].dbv_nr_s2, both[1].dbv_nr_s1, both[1].dbv_nr_s2})
+                if (member > 0 && std::ranges::find(members, member) == members.end())
+                    members.push_back(member);
+        }
+    }
+    return teams;
+}
+
+/// Books each team's club points under `turnier_id` for those who played for it. A member who played for two teams
+/// holds the award of the better place.
+void award_club_points(TeamRanking& ranking, Group& group, int turnier_id, const Lineups& players)
 {
     const TurnierRow turnier = group.row();
-    const std::vector<TeilnehmRow> entrants = group.entrants();
     std::vector<ClubpunkteRow> awards;
+    std::set<int> awarded;
     for (TeamRankingRow& team : ranking) {
         team.cps = team_club_points(static_cast<int>(ranking.size()), team.platz, turnier.cp_faktor);
-        const std::vector<TeilnehmRow> pairs = pairs_of(entrants, team.team_nr);
-        if (pairs.size() != 2)
+        const auto members = players.find(team.team_nr);
+        if (members == players.end())
             continue;
-        for (const int member : {pairs[0].dbv_nr_s1, pairs[0].dbv_nr_s2, pairs[1].dbv_nr_s1, pairs[1].dbv_nr_s2})
-            awards.push_back({.turnier_id = turnier_id, .dbv_nr = member, .cps = team.cps, .platz = team.platz});
+        for (const int member : members->second)
+            if (awarded.insert(member).second)
+                awards.push_back({.turnier_id = turnier_id, .dbv_nr = member, .cps = team.cps, .platz = team.platz});
     }
 
     xbase::Table<ClubpunkteRow>& clubpunkte = group.club().data().clubpunkte();
@@ -96,16 +122,30 @@ void award_club_points(TeamRanking& ranking, Group& group, int turnier_id)
 }
 
 /// The overall award is one for the whole tournament, whichever session's window makes it and however often: it is
-/// booked under the group's row of the first session, and replaces all that was booked for the group's sessions
-/// before. The sessions themselves book none while the tournament gives club points for the overall result only.
+/// booked under the group's row of the first session for everyone who played for the team in any session, and
+/// replaces all else that was booked for the group's sessions before. The sessions themselves book none while the
+/// tournament gives club points for the overall result only.
 void award_overall_club_points(TeamRanking& ranking, Group& group)
 {
     std::set<int> turnierids;
-    for (const Session* session : group.tournament().sessions())
-        turnierids.insert(session->group(group.section())->turnierid());
-    group.club().data().clubpunkte().remove_where(
-        [&](const ClubpunkteRow& record) { return turnierids.contains(record.turnier_id); });
-    award_club_points(ranking, group, group.tournament().sessions().front()->group(group.section())->turnierid());
+    std::vector<std::vector<TeilnehmRow>> entrants;
+    for (const Session* session : group.tournament().sessions()) {
+        if (Group* played = session->group(group.section())) {
+            turnierids.insert(played->turnierid());
+            entrants.push_back(played->entrants());
+        }
+    }
+    const int turnier_id = group.tournament().sessions().front()->group(group.section())->turnierid();
+    const Lineups players = lineups(entrants);
+
+    std::set<int> members;
+    for (const std::vector<int>& team : players | std::views::values)
+        members.insert(team.begin(), team.end());
+    group.club().data().clubpunkte().remove_where([&](const ClubpunkteRow& record) {
+        return turnierids.contains(record.turnier_id) &&
+               !(record.turnier_id == turnier_id && members.contains(record.dbv_nr));
+    });
+    award_club_points(ranking, group, turnier_id, players);
 }
 
 bool has_first_result(const TeamGroup& session)
@@ -156,7 +196,8 @@ void calcall(Group& group)
         for (TeamRankingRow& team : ranking)
             team.platz = team.cps = 0;
     } else if (!session.turnier.cpsforall) {
-        award_club_points(ranking, group, session.turnier.id);
+        const std::vector<std::vector<TeilnehmRow>> entrants{group.entrants()};
+        award_club_points(ranking, group, session.turnier.id, lineups(entrants));
     }
 
     for (const TeamRankingRow& team : ranking) {

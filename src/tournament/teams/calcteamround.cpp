@@ -58,13 +58,15 @@ void score_summary(const TeamGroup& group, const TeamScoreRow& summary, MatchTot
     });
 }
 
-/// The ties are broken only in the result window; during play the higher team number comes first.
+/// The ties are broken only in the result window; during play the higher team number comes first, whatever places the
+/// last ranking gave.
 void store_standings(const TeamGroup& group)
 {
     group.teammove.change_where([&](const TeamStandingRow& row) { return row.section == group.section; },
                                 [](TeamStandingRow& row) {
                                     row.gleichdiff = 0;
                                     row.v_flag.clear();
+                                    row.platz = 0;
                                 });
     int place = 0;
     for (const TeamStandingRow& team : group.standings())

@@ -3,8 +3,29 @@
 #include "tournament/session.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kovelmar {
+namespace {
+
+/// The stored order. A tie value beyond its field is stored at the field's end, where teams may share it that the
+/// ranking has told apart: of these the better placed comes first. Teams without a place follow those with one.
+bool stands_above(const TeamStandingRow& team, const TeamStandingRow& other)
+{
+    const auto level = [](const TeamStandingRow& row) {
+        return TeamStanding{.punkte = row.punkte, .gleichdiff = row.gleichdiff};
+    };
+    if (ranks_above(level(team), level(other)) || ranks_above(level(other), level(team)))
+        return ranks_above(level(team), level(other));
+    const auto place = [](const TeamStandingRow& row) {
+        return row.platz > 0 ? row.platz : std::numeric_limits<int>::max();
+    };
+    if (place(team) != place(other))
+        return place(team) < place(other);
+    return team.team_nr > other.team_nr;
+}
+
+} // namespace
 
 std::vector<TeamScoreRow> TeamGroup::summaries() const
 {
@@ -14,7 +35,7 @@ std::vector<TeamScoreRow> TeamGroup::summaries() const
 std::vector<TeamStandingRow> TeamGroup::standings() const
 {
     auto rows = teammove.select([&](const TeamStandingRow& row) { return row.section == section; });
-    std::ranges::sort(rows, ranks_above, standing_of);
+    std::ranges::sort(rows, stands_above);
     return rows;
 }
 
