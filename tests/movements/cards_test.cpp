@@ -28,6 +28,15 @@ TEST(SeatTexts, AMitchellWithScrambleAndSkipNamesBothTables)
     EXPECT_TRUE(makego(early, 1, Seat::south).has_several_destinations);
 }
 
+TEST(SeatTexts, APairThatStaysOnceInTheOtherDirectionIsNamedBesideWhereTheOthersGo)
+{
+    // Pair 8 sits West at table 1 and stays there as South; pair 5, West after it, goes on to table 2.
+    const Movement movement{{.runde = 1, .tischnr = 1, .ns = 1, .ew = 8}, {.runde = 1, .tischnr = 2, .ns = 2, .ew = 3},
+                            {.runde = 2, .tischnr = 1, .ns = 8, .ew = 5}, {.runde = 2, .tischnr = 2, .ns = 1, .ew = 2},
+                            {.runde = 3, .tischnr = 1, .ns = 3, .ew = 8}, {.runde = 3, .tischnr = 2, .ns = 5, .ew = 1}};
+    EXPECT_EQ(makego(movement, 1, Seat::west).text, "Paar 8: Wechselt auf S\n Die anderen gehen an Tisch 2 als S");
+}
+
 TEST(SeatTexts, PlayersAreListedByDestination)
 {
     Movement movement;
