@@ -115,6 +115,7 @@ TEST_F(EnteringTheField, ATypedNoScrambleOutlivesAFieldThatBrieflyHasFivePairs)
     ASSERT_EQ(field_size(group()).paarzahl, 5);
     EXPECT_FALSE(is_enabled("teilnehm.txtscramble"));
     EXPECT_EQ(text_of("teilnehm.txtscramble"), "0");
+    screenshot("teilnehm", "teilnehm_five_pairs");
 
     click_cell("teilnehm.Gridteilnehm", 5, "Name 2");
     when_modal("newmem", [] { type("{Esc}"); });
