@@ -149,7 +149,7 @@ void TournamentList::delete_files(const std::vector<TurnierRow>& rows, int key)
             continue;
         // First the file that another program is most likely to hold open.
         delete_matching(data.dbs(), QString("bm_%1").arg(row.id));
-        delete_matching(data.turniere(), QString("tn_%1|play_%1|res_%1[a-z]?").arg(row.id));
+        delete_matching(data.turniere(), QString("tn_%1|play_%1|res_%1[a-z]?|gewertet_%1[a-z]").arg(row.id));
     }
     delete_matching(data.turniere(), QString("plnum_%1").arg(key));
 }

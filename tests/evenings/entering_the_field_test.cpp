@@ -2,6 +2,7 @@
 #include "driver/evening.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
+#include "tournament/field.h"
 #include "tournament/pairs/startscoren.h"
 #include "tournament/tournament.h"
 
@@ -99,6 +100,52 @@ TEST_F(EnteringTheField, AMitchellWithoutScrambleStaysSoThroughALatePairAReopeni
     EXPECT_EQ(text_of("teilnehm.cmbstart"), "Starten");
     EXPECT_EQ(rounds(), "0|3") << "a restart";
     EXPECT_TRUE(ranks_lines_apart(group().row()));
+}
+
+// Below six pairs the scramble box is closed and nothing scrambles, but the director's 0 is his to the end.
+TEST_F(EnteringTheField, ATypedNoScrambleOutlivesAFieldThatBrieflyHasFivePairs)
+{
+    enter_players(12);
+    set_rounds("3", "4");
+    type("M");
+    tab_to("txtscramble");
+    type("0{Tab}");
+    click_cell("teilnehm.Gridteilnehm", 5, "Name 2");
+    type("{Del}{Enter}");
+    ASSERT_EQ(field_size(group()).paarzahl, 5);
+    EXPECT_FALSE(is_enabled("teilnehm.txtscramble"));
+    EXPECT_EQ(text_of("teilnehm.txtscramble"), "0");
+    screenshot("teilnehm", "teilnehm_five_pairs");
+
+    click_cell("teilnehm.Gridteilnehm", 5, "Name 2");
+    when_modal("newmem", [] { type("{Esc}"); });
+    type("neu,nele{Enter}");
+    ASSERT_EQ(field_size(group()).paarzahl, 6);
+    EXPECT_EQ(text_of("teilnehm.txtscramble"), "0") << "six pairs again";
+
+    restart();
+    click("start.cmbfortsetzen");
+    EXPECT_EQ(text_of("teilnehm.txtscramble"), "0") << "a restart";
+    dialogs.expect_question("dass nur 12 Boards", Answer::yes);
+    focus("teilnehm.txtscramble");
+    number_and_start();
+    EXPECT_EQ(group().row().scram_nach, 0);
+    EXPECT_TRUE(ranks_lines_apart(group().row()));
+    EXPECT_TRUE(std::ranges::all_of(group().results(), [](const ResultRow& row) { return row.pairns < 100; }))
+        << "the North-South pairs keep their seats";
+}
+
+TEST_F(EnteringTheField, NoSkipIsTakenWhereTheMovingPairsWouldMeetTheirBoardsAgain)
+{
+    enter_players(24);
+    set_rounds("5", "2");
+    type("M");
+    EXPECT_EQ(text_of("teilnehm.txthammel"), "3");
+    tab_to("txthammel");
+    type("0{Tab}");
+    EXPECT_THAT(dialogs.take_messages(), testing::ElementsAre(HasText("muss gesprungen werden")));
+    EXPECT_EQ(text_of("teilnehm.txthammel"), "3");
+    EXPECT_EQ(group().row().hamm_nach, 3);
 }
 
 TEST_F(EnteringTheField, TabFollowsTheOrderOfWork)

@@ -129,6 +129,64 @@ TEST_F(KeyedEvening, ReopeningThePlayWindowKeepsTheMatchpointsOfAResult)
     EXPECT_EQ(points(), at_the_end);
 }
 
+// The points that an "Ergebnis" gave a board hold only for the scores they were given for, whoever changes one after.
+TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsOpenedAgain)
+{
+    // Two matchpoints for each lower score of the board, one for each equal one.
+    const auto points_and_due = [this](int board) {
+        const std::vector<ResultRow> rows = rows_of_board(board);
+        std::vector<std::pair<double, int>> points;
+        for (const ResultRow& row : rows) {
+            int due = 0;
+            for (const ResultRow& other : rows)
+                if (other.recno != row.recno)
+                    due += other.resval_ns < row.resval_ns ? 2 : other.resval_ns == row.resval_ns ? 1 : 0;
+            points.emplace_back(row.mps_ns, due);
+        }
+        return points;
+    };
+    const auto follows_scores = [&](int board) {
+        return std::ranges::all_of(points_and_due(board), [](const auto& row) { return row.first == row.second; });
+    };
+    const auto continue_evening = [this] {
+        close_window("spiel_p");
+        click("start.cmbfortsetzen");
+        click("teilnehm.cmbstart");
+        ASSERT_TRUE(is_open("spiel_p"));
+    };
+    const auto row_of_pair_1 = [this](int board) {
+        const std::vector<ResultRow> rows = rows_of_board(board);
+        return *std::ranges::find(rows, 1, &ResultRow::pairns);
+    };
+    play(four_table_mitchell);
+    key_all_boards(4);
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    ASSERT_TRUE(follows_scores(1));
+    const auto board_2 = points_and_due(2);
+
+    fill("spiel_p.spboard", "1");
+    click_cell(grid, 0, "Sco NS");
+    type("-20{Enter}");
+    ASSERT_EQ(row_of_pair_1(1).resval_ns, -200);
+    continue_evening();
+    EXPECT_TRUE(follows_scores(1)) << "typed over";
+    EXPECT_EQ(points_and_due(2), board_2);
+
+    // What a terminal, a phone or another program writes while no play window is open, before a restart.
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    close_window("spiel_p");
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    restart();
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmbstart");
+    EXPECT_TRUE(follows_scores(2)) << "written from outside";
+}
+
 TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreSwapped)
 {
     play(four_table_mitchell);

@@ -2,12 +2,14 @@
 #include "core/tables/paarung.h"
 #include "devices/bridgemate/link.h"
 #include "devices/table_device.h"
+#include "setup/entrants/numbering.h"
 #include "setup/new_group.h"
 #include "setup/newcomers/take_in.h"
 #include "setup/start/group_start.h"
 #include "setup/start/restart.h"
 #include "setup/start/seating.h"
 #include "support/pairs_event.h"
+#include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/group_movement.h"
 #include "tournament/pairs/newcomers.h"
 #include "tournament/pairs/sit_out.h"
@@ -169,6 +171,37 @@ TEST_F(Start, FewBoardsAndTheSummaryEachNeedAYes)
                             Answer::no);
     EXPECT_FALSE(press());
     EXPECT_FALSE(group().session().has_score_table());
+}
+
+// What was stored before the field settled, or by another program, is checked once more before anybody is seated.
+TEST_F(Start, AMitchellStartsOnlyWithRoundsThatItsFieldCanPlay)
+{
+    const auto repeats_boards = [this] {
+        std::set<std::pair<int, int>> played;
+        for (const ResultRow& row : group().results())
+            for (const int pair : {row.pairns, row.pairew})
+                if (!played.insert({pair, row.board}).second)
+                    return true;
+        return false;
+    };
+    enter(12, 5);
+    choose_movement(group(), "Mitchell");
+    number_in_order(group());
+    group().change([](TurnierRow& row) { row.hamm_nach = 0; });
+    ASSERT_TRUE(press_and_confirm());
+    EXPECT_THAT(messages(), HasText("muss gesprungen werden"));
+    EXPECT_EQ(group().row().hamm_nach, 3);
+    EXPECT_FALSE(repeats_boards());
+
+    restart(group());
+    enter(5, 3);
+    choose_movement(group(), "Mitchell");
+    number_in_order(group());
+    group().change([](TurnierRow& row) { row.scram_nach = 2; }); // proposed while the field had six pairs
+    ASSERT_TRUE(press_and_confirm());
+    EXPECT_EQ(group().row().scram_nach, scramble_not_set) << "five pairs cannot see a scramble round";
+    EXPECT_TRUE(std::ranges::all_of(group().results(), [](const ResultRow& row) { return row.pairns < 100; }));
+    EXPECT_FALSE(repeats_boards());
 }
 
 TEST_F(Start, AStartRefusedLateIsTakenUpAgainAndFindsTheSitOutPair)

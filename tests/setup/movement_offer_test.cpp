@@ -1,6 +1,7 @@
 #include "setup/event/library_choice.h"
 #include "setup/new_group.h"
 #include "tournament/pairs/gen_move.h"
+#include "tournament/pairs/group_movement.h"
 
 namespace kovelmar::test {
 namespace {
@@ -105,18 +106,23 @@ TEST_F(MovementOffer, TheDirectorsRoundsOfAMitchellOutlastAChangingFieldUntilAno
     EXPECT_EQ(rounds(), std::pair(4, 4));
 }
 
-// The scramble round cannot be typed below six pairs, so one proposed while the field was larger must not stay.
+// The scramble round cannot be seen or typed below six pairs, so one proposed while the field was larger must not be
+// played; the row keeps it for the sixth pair.
 TEST_F(MovementOffer, AMitchellThatShrinksBelowSixPairsHasNoScramble)
 {
     enter(6, 3);
     choose_movement(group(), "Mitchell");
-    ASSERT_GT(group().row().scram_nach, 0);
+    const int proposed = group().row().scram_nach;
+    ASSERT_GT(proposed, 0);
     change_line(6, [](TeilnehmRow& line) {
         line.name1 = line.name2 = "";
         line.p_nummer = 0;
     });
     get_movement(group());
-    EXPECT_EQ(group().row().scram_nach, scramble_not_set);
+    EXPECT_FALSE(has_mitchell_options(group()));
+    EXPECT_TRUE(std::ranges::all_of(working_movement(group()), [](const MovementRow& row) { return row.ns < 100; }))
+        << "the lines never swap";
+    EXPECT_EQ(group().row().scram_nach, proposed);
 }
 
 TEST_F(MovementOffer, ASkipRoundThatCannotBePlayedIsCorrected)
@@ -128,7 +134,10 @@ TEST_F(MovementOffer, ASkipRoundThatCannotBePlayedIsCorrected)
                  {16, 7, 5, 4, "spätestens nach der halben Tischzahl"},
                  {16, 7, 2, 3, "frühestens nach der Runde 3 erfolgen"},
                  {24, 6, 3, 0, "doppelten Rundenzahl"},
-                 {16, 7, 3, 3, ""}};
+                 {16, 7, 3, 3, ""},
+                 {12, 5, 0, 3, "Bei 6 Tischen und 5 Runden muss gesprungen werden"},
+                 {12, 3, 0, 0, ""},
+                 {8, 4, 0, 0, ""}};
     for (const auto& [pairs, runden, typed, stored, message] : cases) {
         enter(pairs, runden);
         set_skip_round(group(), typed);

@@ -82,8 +82,9 @@ TEST_F(ListOfTournaments, DeletingTakesEverySessionAndGroupAndNothingElse)
         data().poscon().append({.turnierid = id});
         strafscore->append({.turnierid = id});
     }
-    touch(data().turniere(), {"tn_1.dbf", "TN_1.CDX", "play_1.dbf", "res_1.dbf", "res_1b.dbf", "plnum_1.dbf",
-                              "tn_3.dbf", "res_3a.dbf", "res_3b.fpt", "res_11a.dbf", "tn_11.dbf"});
+    touch(data().turniere(),
+          {"tn_1.dbf", "TN_1.CDX", "play_1.dbf", "res_1.dbf", "res_1b.dbf", "plnum_1.dbf", "tn_3.dbf", "res_3a.dbf",
+           "res_3b.fpt", "res_11a.dbf", "tn_11.dbf", "gewertet_1a.dbf", "gewertet_11a.dbf"});
     touch(data().dbs(), {"bm_1.bws", "bm_3.bws", "bm_11.bws"});
 
     dialogs.expect_question("wirklich löschen", Answer::no);
@@ -92,7 +93,8 @@ TEST_F(ListOfTournaments, DeletingTakesEverySessionAndGroupAndNothingElse)
     dialogs.expect_question("wirklich löschen", Answer::yes);
     EXPECT_TRUE(list.ask_and_delete(1));
 
-    EXPECT_THAT(QDir(data().turniere()).entryList({"*_*"}), ElementsAre("res_11a.dbf", "tn_11.dbf"));
+    EXPECT_THAT(QDir(data().turniere()).entryList({"*_*"}),
+                ElementsAre("gewertet_11a.dbf", "res_11a.dbf", "tn_11.dbf"));
     EXPECT_THAT(QDir(data().dbs()).entryList({"bm_*"}), ElementsAre("bm_11.bws"));
     for (const auto& ids :
          {values(data().clubpunkte(), &ClubpunkteRow::turnier_id), values(data().deals(), &DealRow::turnierid),

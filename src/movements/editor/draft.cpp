@@ -7,6 +7,7 @@
 #include "engine/movements/mitchell.h"
 #include "engine/teams/swiss.h"
 #include "movements/survey.h"
+#include "tournament/field.h"
 #include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/group_movement.h"
 #include "tournament/teams/maketeamround.h"
@@ -63,7 +64,10 @@ std::optional<Draft> Draft::open(Club& club, const EditorTask& task)
 
     draft.barometer_ = draft.turnier_.barometer;
     if (draft.mitchell_) {
-        draft.scram_nach = std::max(draft.turnier_.scram_nach, 0);
+        const int scram_nach =
+            task.group ? scramble_round_in_force(draft.turnier_.scram_nach, field_size(*task.group).paarzahl)
+                       : draft.turnier_.scram_nach;
+        draft.scram_nach = std::max(scram_nach, 0);
         draft.hamm_nach = std::max(draft.turnier_.hamm_nach, 0);
         draft.show(draft.mitchell_rows(task.group));
     } else {

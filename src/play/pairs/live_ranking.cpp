@@ -4,10 +4,9 @@
 #include "engine/scoring/board_scoring.h"
 #include "engine/scoring/field_scoring.h"
 #include "engine/scoring/places.h"
+#include "tournament/pairs/points_given.h"
 #include "tournament/pairs/result_seats.h"
 #include "tournament/session.h"
-
-#include <set>
 
 namespace kovelmar::play {
 namespace {
@@ -70,13 +69,7 @@ void give_places(std::vector<LiveRankingRow>& ranking)
 
 } // namespace
 
-LiveRanking::LiveRanking(Group& group) : group_(group)
-{
-    // Points that an "Ergebnis" stored are final, also in the middle of the evening: opening the window again must
-    // not put provisional ones in their place. A board with a result that has none yet is scored as usual.
-    if (group.row().maxmps > 0)
-        scored_ = boards_with_points();
-}
+LiveRanking::LiveRanking(Group& group) : group_(group) {}
 
 std::vector<LiveRankingRow> LiveRanking::ergebnis_z() const
 {
@@ -118,11 +111,12 @@ std::vector<LiveRankingRow> LiveRanking::ergebnis_z() const
 void LiveRanking::score_changed_boards()
 {
     const TurnierRow event = group_.row();
-    Boards boards = regular_scores();
+    const Boards boards = regular_scores();
+    const std::set<int> kept = boards_with_points(boards);
     std::set<int> changed;
     std::map<int, BoardPoints> points;
     for (const auto& [board, scores] : boards) {
-        if (const auto before = scored_.find(board); before == scored_.end() || before->second != scores) {
+        if (!kept.contains(board)) {
             changed.insert(board);
             points.merge(calconeboard(scores, event.method()));
         }
@@ -135,25 +129,36 @@ void LiveRanking::score_changed_boards()
             for (const ResultSeat& seat : result_seats(event.t_form))
                 row.*seat.mps = points[row.recno].of(seat.seat);
         });
-    scored_ = std::move(boards);
+    note_points_given(group_);
 }
 
-LiveRanking::Boards LiveRanking::boards_with_points() const
+std::set<int> LiveRanking::boards_with_points(const Boards& boards) const
 {
-    Boards boards = regular_scores();
-    if (group_.state() == RunState::finished)
-        return boards;
-    const Sections field = group_.field();
-    const auto lacks_points = [&](const ResultRow& row) {
-        const auto board = boards.find(row.board);
-        return field.contains(row.section) && row.mps_ns == 0 && row.mps_ew == 0 && board != boards.end() &&
-               board->second.contains(row.recno);
+    const std::optional<FieldScores> noted = scores_of_points_given(group_);
+    if (!noted && group_.row().maxmps == 0)
+        return {};
+
+    const FieldScores now = regular_field_scores(group_);
+    const auto of_board = [](const FieldScores& scores, int board) {
+        const auto found = scores.find(board);
+        return found == scores.end() ? FieldScores::mapped_type() : found->second;
     };
+    std::set<int> kept;
+    for (const int board : boards | std::views::keys)
+        if (!noted || of_board(*noted, board) == of_board(now, board))
+            kept.insert(board);
+    if (group_.state() == RunState::finished)
+        return kept;
+
+    const Sections field = group_.field();
     for (const ResultRow& row : group_.session().results().rows()) {
-        if (lacks_points(row))
-            boards.erase(row.board);
+        const auto board = boards.find(row.board);
+        const bool lacks_points = field.contains(row.section) && row.mps_ns == 0 && row.mps_ew == 0 &&
+                                  board != boards.end() && board->second.contains(row.recno);
+        if (lacks_points)
+            kept.erase(row.board);
     }
-    return boards;
+    return kept;
 }
 
 LiveRanking::Boards LiveRanking::regular_scores() const
@@ -164,7 +169,7 @@ LiveRanking::Boards LiveRanking::regular_scores() const
         if (!field.contains(row.section) || row.board <= 0)
             continue;
         auto& scores = boards[row.board];
-        if (!row.is_open() && row.scoregrupp == standard_score_group && row.pairns != row.pairew)
+        if (is_regular_result(row))
             scores[row.recno] = row.resval_ns;
     }
     return boards;

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <map>
+#include <set>
 #include <vector>
 
 namespace kovelmar {
@@ -29,8 +30,9 @@ public:
     /// The numbered entrants of the group's field, best first. Writes nothing.
     std::vector<LiveRankingRow> ergebnis_z() const;
 
-    /// Stores the provisional points of the boards whose regular results have changed since the last call. The other
-    /// boards keep theirs, which may be the final ones.
+    /// Stores the provisional points of the boards whose regular results have changed since their points were given,
+    /// here or by an "Ergebnis", also in another run of the program. The other boards keep theirs, which may be the
+    /// final ones.
     void score_changed_boards();
 
 private:
@@ -38,11 +40,12 @@ private:
     using Boards = std::map<int, std::map<int, int>>;
 
     Boards regular_scores() const;
-    /// Those boards whose regular rows all carry points; every board once play has ended.
-    Boards boards_with_points() const;
+    /// Those of the `boards` whose points still hold: their regular scores are those for which the points were given
+    /// (any, without a note of them, as a tournament of an earlier version has), and until play has ended each of their
+    /// regular rows carries points.
+    std::set<int> boards_with_points(const Boards& boards) const;
 
     Group& group_;
-    Boards scored_;
 };
 
 } // namespace kovelmar::play

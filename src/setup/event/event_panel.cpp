@@ -68,7 +68,7 @@ void EventPanel::refresh()
 
     txtrunden_.set_number(turnier.runden);
     boardsprorunde_.set_number(turnier.bpr);
-    txtscramble_.set_number(std::max(turnier.scram_nach, 0));
+    txtscramble_.set_number(std::max(scramble_round_in_force(turnier.scram_nach, field_size(group).paarzahl), 0));
     txthammel_.set_number(std::max(turnier.hamm_nach, 0));
 
     QStringList movements = a_movement(group);

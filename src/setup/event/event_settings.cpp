@@ -23,10 +23,24 @@ std::optional<Correction> corrected_team_rounds(int runden, int teams)
                                      .arg(teams - 1)};
 }
 
+/// A Mitchell of an even number of tables and more rounds than half of them must skip, or the moving pairs meet
+/// their first boards again. It skips where `get_mitchell` proposes.
+std::optional<Correction> corrected_missing_skip(int tables, int runden)
+{
+    const int proposed = default_skip_round(tables, runden);
+    if (proposed == 0)
+        return std::nullopt;
+    return Correction{proposed, QString("Bei %1 Tischen und %2 Runden muss gesprungen werden, sonst spielen die "
+                                        "wandernden Paare Boards zum zweiten Mal.\nDer Sprung erfolgt nach Runde %3.")
+                                    .arg(tables)
+                                    .arg(runden)
+                                    .arg(proposed)};
+}
+
 std::optional<Correction> corrected_skip_round(int hamm_nach, int tables, int runden)
 {
     if (hamm_nach <= 0)
-        return std::nullopt;
+        return corrected_missing_skip(tables, runden);
     if (tables % 2 == 1)
         return Correction{0, "Wenn die Zahl der Tische ungerade ist, sollten Sie Sprünge vermeiden."};
     if (tables >= 2 * runden) {
@@ -90,6 +104,27 @@ void set_skip_round(Group& group, int hamm_nach)
     hamm_nach = accept(group, hamm_nach, corrected_skip_round(hamm_nach, tables, group.g_runden()));
     group.db_move.clear();
     group.change([hamm_nach](TurnierRow& turnier) { turnier.hamm_nach = hamm_nach; });
+}
+
+void settle_mitchell_rounds(Group& group)
+{
+    const TurnierRow turnier = group.row();
+    const FieldSize size = field_size(group);
+    if (turnier.t_form != Form::pairs || !is_mitchell(turnier.movement) || size.tischzahl == 0)
+        return;
+    int hamm_nach = turnier.hamm_nach;
+    if (!has_relay(size.tischzahl, turnier.runden))
+        hamm_nach = accept(group, hamm_nach, corrected_skip_round(hamm_nach, size.tischzahl, turnier.runden));
+    int scram_nach = turnier.scram_nach;
+    if (!scrambles(scramble_round_in_force(scram_nach, size.paarzahl)) && scrambles(scram_nach))
+        scram_nach = scramble_not_set;
+    if (hamm_nach == turnier.hamm_nach && scram_nach == turnier.scram_nach)
+        return;
+    group.db_move.clear();
+    group.change([&](TurnierRow& settled) {
+        settled.hamm_nach = hamm_nach;
+        settled.scram_nach = scram_nach;
+    });
 }
 
 void set_scramble_round(Group& group, int scram_nach)

@@ -17,4 +17,8 @@ void set_boards_per_round(Group& group, int bpr);
 void set_skip_round(Group& group, int hamm_nach);
 void set_scramble_round(Group& group, int scram_nach);
 
+/// Before a Mitchell starts: corrects a skip round that the field cannot play, telling the director why, and drops a
+/// scramble round that a field below six pairs could not show, so that the group plays what its director saw.
+void settle_mitchell_rounds(Group& group);
+
 } // namespace kovelmar::setup

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int fewest_entrants = 3;
 constexpr int fewest_swiss_teams = 7;
-constexpr int fewest_pairs_for_mitchell_options = 6;
 
 bool is_too_small(const FieldSize& size)
 {
@@ -69,17 +68,16 @@ bool is_playable_skip_round(int hamm_nach, int tables, int runden)
 }
 
 /// Fills in what the director has not decided: a scramble round that is not set yet, and a skip round that is missing
-/// or that the field no longer allows. A typed scramble round stays, 0 ("no scramble") too, as long as the field is
-/// large enough to type one; a smaller field has none, so that no round proposed earlier scrambles it unseen.
+/// or that the field no longer allows. A typed scramble round stays, 0 ("no scramble") too, whatever the field does:
+/// a field below six pairs keeps it without playing it (`scramble_round_in_force`), so that it comes back with the
+/// sixth pair, and nothing proposed earlier scrambles the smaller field unseen.
 void get_mitchell(TurnierRow& turnier, const FieldSize& size)
 {
     if (turnier.t_form != Form::pairs || !is_mitchell(turnier.movement))
         return;
     if (!is_playable_skip_round(turnier.hamm_nach, size.tischzahl, turnier.runden))
         turnier.hamm_nach = default_skip_round(size.tischzahl, turnier.runden);
-    if (!has_mitchell_options(turnier, size))
-        turnier.scram_nach = scramble_not_set;
-    else if (turnier.scram_nach == scramble_not_set)
+    if (has_mitchell_options(turnier, size) && turnier.scram_nach == scramble_not_set)
         turnier.scram_nach = default_scramble_round(turnier.runden);
 }
 

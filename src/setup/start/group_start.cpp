@@ -4,6 +4,7 @@
 #include "core/formats.h"
 #include "devices/table_device.h"
 #include "setup/entrants/entrant_list.h"
+#include "setup/event/event_settings.h"
 #include "setup/event/library_choice.h"
 #include "setup/start/confirmation.h"
 #include "setup/start/div_tests.h"
@@ -96,6 +97,7 @@ bool GroupStart::go()
 
 bool GroupStart::begin()
 {
+    settle_mitchell_rounds(group_);
     if (!confirm_start(group_) || !seat_entrants(group_))
         return false;
 

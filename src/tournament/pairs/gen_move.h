@@ -14,6 +14,16 @@ struct TurnierRow;
 /// What `scram_nach` holds until a scramble round has been proposed.
 inline constexpr int scramble_not_set = -1;
 
+/// The fewest complete pairs of a Mitchell whose director may choose its scramble and skip rounds.
+inline constexpr int fewest_pairs_for_mitchell_options = 6;
+
+/// The scramble round that a Mitchell of `paarzahl` complete pairs plays. A smaller field plays none, since its
+/// director can neither see nor type one; its row keeps the round for the field that grows back.
+constexpr int scramble_round_in_force(int scram_nach, int paarzahl)
+{
+    return paarzahl >= fewest_pairs_for_mitchell_options ? scram_nach : scramble_not_set;
+}
+
 /// Whether the two lines of a Mitchell swap seats during play. A round not set yet is no scramble either, so that a
 /// field too small to type one in is ranked line by line, like one whose director typed 0.
 constexpr bool scrambles(int scram_nach)

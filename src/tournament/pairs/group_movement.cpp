@@ -19,8 +19,9 @@ std::vector<StartingSeat> starting_seats(const Group& group)
 
 std::optional<QString> build_movement(Group& group)
 {
-    const TurnierRow turnier = group.row();
+    TurnierRow turnier = group.row();
     const FieldSize size = field_size(group);
+    turnier.scram_nach = scramble_round_in_force(turnier.scram_nach, size.paarzahl);
     auto working = gen_move(group.club(), turnier, size.library_size, starting_seats(group));
     if (!working)
         return std::nullopt;

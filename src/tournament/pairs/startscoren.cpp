@@ -8,6 +8,7 @@
 #include "tournament/club_point_records.h"
 #include "tournament/entrant_index.h"
 #include "tournament/pairs/gen_move.h"
+#include "tournament/pairs/points_given.h"
 #include "tournament/pairs/result_seats.h"
 #include "tournament/tournament.h"
 
@@ -212,6 +213,7 @@ private:
         group_.session().results().change_where(
             [this](const ResultRow& row) { return result_of_record_.contains(row.recno); },
             [this](ResultRow& row) { take_scores(row, results_[result_of_record_.at(row.recno)], turnier_.t_form); });
+        note_points_given(group_);
         if (notes.average_of_entrant_zero)
             group_.club().dialogs().notice("Paarnummer=0");
     }
