@@ -261,10 +261,12 @@ protected:
             club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
     }
 
-    /// Starts four teams on two boards a round in the entrants window, which opens the play window.
-    void start()
+    /// Starts the teams, four unless planned otherwise, on two boards a round in the entrants window, which opens the
+    /// play window.
+    void start(TeamPlan plan = {.bpr = 2})
     {
-        const TurnierRow key_row = enter_teams(club(), {.bpr = 2})->first_group().row();
+        plan.bpr = 2;
+        const TurnierRow key_row = enter_teams(club(), plan)->first_group().row();
         application().get_turnier(key_row);
         settle();
         if (stand_in)
@@ -348,6 +350,29 @@ TEST_P(TeamDevices, ACorrectionWithinTheRoundClosesTheRankingThatItChanges)
     click("ergebnis_t.Command3");
     EXPECT_FALSE(is_open("ergebnis_t"));
     EXPECT_FALSE(QFile::exists(datapath() + "export.sql"));
+}
+
+TEST_P(TeamDevices, TheResultThatEndsPlayStaysOpenOverTheRankingBeforeIt)
+{
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    const TeamScoreRow board_1 = match_row(group(), match.home_ns, match.visit_ns, 1);
+    const TeamScoreRow board_2 = match_row(group(), match.home_ns, match.visit_ns, 2);
+    for (const Half half : both_halves)
+        send(board_1, half, {"3 NT", "=", 400});
+    send(board_2, Half::home, {"3 NT", "=", 600});
+    press_result_in_play();
+    ASSERT_TRUE(is_open("ergebnis_t"));
+
+    // The last half of play, in which the visitors bid and make a vulnerable slam: 13 IMPs.
+    send(board_2, Half::visiting, {"6 NT", "=", 1440});
+    EXPECT_EQ(group().state(), RunState::finished);
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.visit_ns));
+    EXPECT_EQ(cell(matrix, 0, "CPs"), "15");
+    const std::string against_home = "T " + std::to_string(match.home_ns);
+    EXPECT_THAT(cell(matrix, 0, against_home.c_str()), HasText("(13:0)"));
+    EXPECT_THAT(records_of(100 * match.visit_ns + 1), ElementsAre(QString("%1: 1, 15").arg(group().turnierid())));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
