@@ -330,6 +330,15 @@ TEST_P(TeamDevices, ACorrectionWithinTheRoundClosesTheRankingThatItChanges)
     EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(home));
     EXPECT_THAT(records_of(100 * home + 1), ElementsAre(booked.arg(1).arg(25)));
 
+    // A terminal's correction that no play can have is refused: the board keeps its score, and the ranking holds.
+    if (stand_in) {
+        send(board_1, Half::visiting, {"3 NT", "+10", 0});
+        EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Ergebnis nicht gültig: 3 NT +10")));
+        EXPECT_EQ(group().session().team_all().get(board_1).resval_v, -50);
+        ASSERT_TRUE(is_open("ergebnis_t"));
+        EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(home));
+    }
+
     // The visitors' North corrects his score on board 1, and the visitors win the match.
     send(board_1, Half::visiting, {"6 NT", "=", 990});
     EXPECT_EQ(group().session().team_all().get(match).imps_v, 11);
