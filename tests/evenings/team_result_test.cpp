@@ -278,8 +278,8 @@ protected:
         click("t_paarung.cmbclose");
     }
 
-    /// Sends a half of a board of round 1 as the device does, and lets the play window take it in.
-    void send(const TeamScoreRow& board, Half half, const Played& played)
+    /// Sends a half of a board of round 1 of a session as the device does, and lets the play window take it in.
+    void send(const TeamScoreRow& board, Half half, const Played& played, int durchgang = 1)
     {
         const HalfFields& fields = fields_of(half);
         if (stand_in) {
@@ -288,7 +288,7 @@ protected:
                                .arg(board.board)
                                .arg(played.contract, played.result)});
         } else {
-            group().session().team_all().change(board, [&](TeamScoreRow& row) {
+            group(durchgang).session().team_all().change(board, [&](TeamScoreRow& row) {
                 row.*fields.ns_ew = "N";
                 row.*fields.contract = played.contract;
                 row.*fields.result = played.result;
@@ -296,7 +296,7 @@ protected:
             });
             data()
                 .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
-                ->append({.id = board.id, .turnierid = group().turnierid(), .round = 1, .section = 1});
+                ->append({.id = board.id, .turnierid = group(durchgang).turnierid(), .round = 1, .section = 1});
         }
         advance(1s);
     }
@@ -382,6 +382,67 @@ TEST_P(TeamDevices, TheResultThatEndsPlayStaysOpenOverTheRankingBeforeIt)
     const std::string against_home = "T " + std::to_string(match.home_ns);
     EXPECT_THAT(cell(matrix, 0, against_home.c_str()), HasText("(13:0)"));
     EXPECT_THAT(records_of(100 * match.visit_ns + 1), ElementsAre(QString("%1: 1, 15").arg(group().turnierid())));
+}
+
+TEST_P(TeamDevices, ACorrectionAfterTheOverallResultClosesItAndTheAwardFollowsWhenItIsMadeAgain)
+{
+    start();
+    play_all_matches(group(1));
+    close_window("spiel_t");
+    group(1).change([](TurnierRow& row) { row.cpsforall = true; });
+    application().tournament()->spieler().append({.name = "Nord1, Nina", .dbv_nr = 101});
+    dialogs.expect_question("Durchgang 2 zu diesem Turnier hinzufügen?", Answer::yes);
+    focus("teilnehm");
+    choose("teilnehm.Optdurchgang", "neu");
+    ASSERT_TRUE(group(2).row().cpsforall);
+    if (stand_in)
+        dialogs.expect_question("Server kann nicht gefunden", Answer::yes);
+    dialogs.expect_question("Jetzt starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    if (stand_in)
+        stand_in->await("uploaded");
+    click("t_paarung.cmbclose");
+
+    // In the second session the home team of the first match wins it by 10 IMPs.
+    const TeamScoreRow match = team_group(group(2)).summaries().front();
+    const TeamScoreRow board_1 = match_row(group(2), match.home_ns, match.visit_ns, 1);
+    const TeamScoreRow board_2 = match_row(group(2), match.home_ns, match.visit_ns, 2);
+    send(board_1, Half::home, {"3 NT", "=", 400}, 2);
+    send(board_1, Half::visiting, {"3 NT", "-1", -50}, 2);
+    for (const Half half : both_halves)
+        send(board_2, half, {"3 NT", "=", 600}, 2);
+
+    // Each player of the overall list holds the award of the place shown, and nobody another.
+    const auto expect_booked_as_shown = [&] {
+        const QString booked = QString("%1: %2, %3").arg(group(1).turnierid());
+        const QStringList teams = grid_column(overall, "Team");
+        ASSERT_THAT(teams, SizeIs(4));
+        for (int place = 1; place <= 4; ++place) {
+            const QString cps = cell(overall, place - 1, "CPs");
+            EXPECT_THAT(records_of(100 * teams[place - 1].toInt() + 1),
+                        ElementsAre(booked.arg(place).arg(cps.isEmpty() ? "0" : cps)));
+        }
+        EXPECT_EQ(data().clubpunkte().rows().size(), 16U);
+        const auto nina =
+            application().tournament()->spieler().find([](const SpielerRow& row) { return row.dbv_nr == 101; });
+        EXPECT_EQ(nina->cps, records_of(101).front().section(", ", 1).toInt());
+    };
+    press_result_in_play();
+    click("ergebnis_t.cmb_gesamt");
+    expect_booked_as_shown();
+    const QStringList before = grid_column(overall, "Team");
+
+    // The visitors' North corrects his score on board 1: the visitors win the match.
+    send(board_1, Half::visiting, {"6 NT", "=", 990}, 2);
+    EXPECT_FALSE(is_open("ergebnis_t"));
+
+    press_result_in_play();
+    click("ergebnis_t.cmb_gesamt");
+    EXPECT_NE(grid_column(overall, "Team"), before);
+    expect_booked_as_shown();
+    when_modal("prpreview", [] { close_window("prpreview"); });
+    click("ergebnis_t.cmburkunde");
+    EXPECT_THAT(tray.last_text(), HasText(QString("errang das Team\nNord%1/").arg(cell(overall, 0, "Team"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
