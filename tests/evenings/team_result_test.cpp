@@ -509,6 +509,28 @@ TEST_F(TeamResult, TeamsLevelOverallAreSeparatedByBothTheirMatchesTogether)
     EXPECT_EQ(std::tuple(ranking[2].team_nr, ranking[2].gleichdiff, ranking[2].v_flag), std::tuple(1, 40, "V"));
 }
 
+TEST_F(TeamResult, OverallTieValuesBeyondTheirFieldRankAsTheyAre)
+{
+    open_teams();
+    start_second_session();
+    // In each session teams 3 and 4 draw and lose to the others, team 4 by more: over both their tie values are -115
+    // and -135.
+    for (const int durchgang : {1, 2}) {
+        for (const auto& [winner, loser, imps] :
+             {std::tuple(1, 2, 10), {1, 3, 350}, {2, 3, 350}, {1, 4, 400}, {2, 4, 400}, {3, 4, 0}})
+            play_match(group(durchgang), winner, loser, imps, 0);
+    }
+    ASSERT_TRUE(application().show_result(group(2)));
+    click("ergebnis_t.cmb_gesamt");
+    EXPECT_THAT(grid_column(overall, "Team"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(grid_column(overall, "G"), ElementsAre("", "", "I", "I"));
+    std::vector<std::pair<int, double>> stored;
+    for (const results::TeamRankingRow& team :
+         data().open_dat<results::TeamRankingRow>(data().turniere(), group(2).dbges())->rows())
+        stored.emplace_back(team.team_nr, team.gleichdiff);
+    EXPECT_THAT(stored, ElementsAre(std::pair(1, 0.0), std::pair(2, 0.0), std::pair(3, -99.9), std::pair(4, -99.9)));
+}
+
 TEST_F(TeamResult, EveryoneWhoPlayedForATeamHoldsItsOverallAwardOnceWhereverItIsMade)
 {
     // Six teams play the first session and four the second, where 9901 plays for team 4 in the place of 401.
@@ -552,6 +574,16 @@ TEST_F(TeamResult, EveryoneWhoPlayedForATeamHoldsItsOverallAwardOnceWhereverItIs
         EXPECT_THAT(
             records_of(401) + records_of(9901) + records_of(402) + records_of(101),
             ElementsAre(booked.arg(1).arg(35), booked.arg(1).arg(35), booked.arg(1).arg(35), booked.arg(2).arg(21)))
+            << durchgang;
+        EXPECT_EQ(data().clubpunkte().rows().size(), 6U * 4 + 1) << durchgang;
+    }
+
+    // Each session's own ranking, made again, leaves the overall award as it is.
+    for (const int durchgang : {1, 2}) {
+        focus("teilnehm");
+        choose("teilnehm.Optdurchgang", QString::number(durchgang));
+        click("teilnehm.cmb_ergebnis");
+        EXPECT_THAT(records_of(401) + records_of(9901), ElementsAre(booked.arg(1).arg(35), booked.arg(1).arg(35)))
             << durchgang;
         EXPECT_EQ(data().clubpunkte().rows().size(), 6U * 4 + 1) << durchgang;
     }
