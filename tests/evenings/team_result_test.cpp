@@ -261,10 +261,12 @@ protected:
             club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
     }
 
-    /// Starts four teams on two boards a round in the entrants window, which opens the play window.
-    void start()
+    /// Starts the teams, four unless planned otherwise, on two boards a round in the entrants window, which opens the
+    /// play window.
+    void start(TeamPlan plan = {.bpr = 2})
     {
-        const TurnierRow key_row = enter_teams(club(), {.bpr = 2})->first_group().row();
+        plan.bpr = 2;
+        const TurnierRow key_row = enter_teams(club(), plan)->first_group().row();
         application().get_turnier(key_row);
         settle();
         if (stand_in)
@@ -276,8 +278,8 @@ protected:
         click("t_paarung.cmbclose");
     }
 
-    /// Sends a half of a board of round 1 as the device does, and lets the play window take it in.
-    void send(const TeamScoreRow& board, Half half, const Played& played)
+    /// Sends a half of a board of round 1 of a session as the device does, and lets the play window take it in.
+    void send(const TeamScoreRow& board, Half half, const Played& played, int durchgang = 1)
     {
         const HalfFields& fields = fields_of(half);
         if (stand_in) {
@@ -286,7 +288,7 @@ protected:
                                .arg(board.board)
                                .arg(played.contract, played.result)});
         } else {
-            group().session().team_all().change(board, [&](TeamScoreRow& row) {
+            group(durchgang).session().team_all().change(board, [&](TeamScoreRow& row) {
                 row.*fields.ns_ew = "N";
                 row.*fields.contract = played.contract;
                 row.*fields.result = played.result;
@@ -294,7 +296,7 @@ protected:
             });
             data()
                 .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
-                ->append({.id = board.id, .turnierid = group().turnierid(), .round = 1, .section = 1});
+                ->append({.id = board.id, .turnierid = group(durchgang).turnierid(), .round = 1, .section = 1});
         }
         advance(1s);
     }
@@ -328,6 +330,15 @@ TEST_P(TeamDevices, ACorrectionWithinTheRoundClosesTheRankingThatItChanges)
     EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(home));
     EXPECT_THAT(records_of(100 * home + 1), ElementsAre(booked.arg(1).arg(25)));
 
+    // A terminal's correction that no play can have is refused: the board keeps its score, and the ranking holds.
+    if (stand_in) {
+        send(board_1, Half::visiting, {"3 NT", "+10", 0});
+        EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Ergebnis nicht gültig: 3 NT +10")));
+        EXPECT_EQ(group().session().team_all().get(board_1).resval_v, -50);
+        ASSERT_TRUE(is_open("ergebnis_t"));
+        EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(home));
+    }
+
     // The visitors' North corrects his score on board 1, and the visitors win the match.
     send(board_1, Half::visiting, {"6 NT", "=", 990});
     EXPECT_EQ(group().session().team_all().get(match).imps_v, 11);
@@ -348,6 +359,90 @@ TEST_P(TeamDevices, ACorrectionWithinTheRoundClosesTheRankingThatItChanges)
     click("ergebnis_t.Command3");
     EXPECT_FALSE(is_open("ergebnis_t"));
     EXPECT_FALSE(QFile::exists(datapath() + "export.sql"));
+}
+
+TEST_P(TeamDevices, TheResultThatEndsPlayStaysOpenOverTheRankingBeforeIt)
+{
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    const TeamScoreRow board_1 = match_row(group(), match.home_ns, match.visit_ns, 1);
+    const TeamScoreRow board_2 = match_row(group(), match.home_ns, match.visit_ns, 2);
+    for (const Half half : both_halves)
+        send(board_1, half, {"3 NT", "=", 400});
+    send(board_2, Half::home, {"3 NT", "=", 600});
+    press_result_in_play();
+    ASSERT_TRUE(is_open("ergebnis_t"));
+
+    // The last half of play, in which the visitors bid and make a vulnerable slam: 13 IMPs.
+    send(board_2, Half::visiting, {"6 NT", "=", 1440});
+    EXPECT_EQ(group().state(), RunState::finished);
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.visit_ns));
+    EXPECT_EQ(cell(matrix, 0, "CPs"), "15");
+    const std::string against_home = "T " + std::to_string(match.home_ns);
+    EXPECT_THAT(cell(matrix, 0, against_home.c_str()), HasText("(13:0)"));
+    EXPECT_THAT(records_of(100 * match.visit_ns + 1), ElementsAre(QString("%1: 1, 15").arg(group().turnierid())));
+}
+
+TEST_P(TeamDevices, ACorrectionAfterTheOverallResultClosesItAndTheAwardFollowsWhenItIsMadeAgain)
+{
+    start();
+    play_all_matches(group(1));
+    close_window("spiel_t");
+    group(1).change([](TurnierRow& row) { row.cpsforall = true; });
+    application().tournament()->spieler().append({.name = "Nord1, Nina", .dbv_nr = 101});
+    dialogs.expect_question("Durchgang 2 zu diesem Turnier hinzufügen?", Answer::yes);
+    focus("teilnehm");
+    choose("teilnehm.Optdurchgang", "neu");
+    ASSERT_TRUE(group(2).row().cpsforall);
+    if (stand_in)
+        dialogs.expect_question("Server kann nicht gefunden", Answer::yes);
+    dialogs.expect_question("Jetzt starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    if (stand_in)
+        stand_in->await("uploaded");
+    click("t_paarung.cmbclose");
+
+    // In the second session the home team of the first match wins it by 10 IMPs.
+    const TeamScoreRow match = team_group(group(2)).summaries().front();
+    const TeamScoreRow board_1 = match_row(group(2), match.home_ns, match.visit_ns, 1);
+    const TeamScoreRow board_2 = match_row(group(2), match.home_ns, match.visit_ns, 2);
+    send(board_1, Half::home, {"3 NT", "=", 400}, 2);
+    send(board_1, Half::visiting, {"3 NT", "-1", -50}, 2);
+    for (const Half half : both_halves)
+        send(board_2, half, {"3 NT", "=", 600}, 2);
+
+    // Each player of the overall list holds the award of the place shown, and nobody another.
+    const auto expect_booked_as_shown = [&] {
+        const QString booked = QString("%1: %2, %3").arg(group(1).turnierid());
+        const QStringList teams = grid_column(overall, "Team");
+        ASSERT_THAT(teams, SizeIs(4));
+        for (int place = 1; place <= 4; ++place) {
+            const QString cps = cell(overall, place - 1, "CPs");
+            EXPECT_THAT(records_of(100 * teams[place - 1].toInt() + 1),
+                        ElementsAre(booked.arg(place).arg(cps.isEmpty() ? "0" : cps)));
+        }
+        EXPECT_EQ(data().clubpunkte().rows().size(), 16U);
+        const auto nina =
+            application().tournament()->spieler().find([](const SpielerRow& row) { return row.dbv_nr == 101; });
+        EXPECT_EQ(nina->cps, records_of(101).front().section(", ", 1).toInt());
+    };
+    press_result_in_play();
+    click("ergebnis_t.cmb_gesamt");
+    expect_booked_as_shown();
+    const QStringList before = grid_column(overall, "Team");
+
+    // The visitors' North corrects his score on board 1: the visitors win the match.
+    send(board_1, Half::visiting, {"6 NT", "=", 990}, 2);
+    EXPECT_FALSE(is_open("ergebnis_t"));
+
+    press_result_in_play();
+    click("ergebnis_t.cmb_gesamt");
+    EXPECT_NE(grid_column(overall, "Team"), before);
+    expect_booked_as_shown();
+    when_modal("prpreview", [] { close_window("prpreview"); });
+    click("ergebnis_t.cmburkunde");
+    EXPECT_THAT(tray.last_text(), HasText(QString("errang das Team\nNord%1/").arg(cell(overall, 0, "Team"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
@@ -414,6 +509,28 @@ TEST_F(TeamResult, TeamsLevelOverallAreSeparatedByBothTheirMatchesTogether)
     EXPECT_EQ(std::tuple(ranking[2].team_nr, ranking[2].gleichdiff, ranking[2].v_flag), std::tuple(1, 40, "V"));
 }
 
+TEST_F(TeamResult, OverallTieValuesBeyondTheirFieldRankAsTheyAre)
+{
+    open_teams();
+    start_second_session();
+    // In each session teams 3 and 4 draw and lose to the others, team 4 by more: over both their tie values are -115
+    // and -135.
+    for (const int durchgang : {1, 2}) {
+        for (const auto& [winner, loser, imps] :
+             {std::tuple(1, 2, 10), {1, 3, 350}, {2, 3, 350}, {1, 4, 400}, {2, 4, 400}, {3, 4, 0}})
+            play_match(group(durchgang), winner, loser, imps, 0);
+    }
+    ASSERT_TRUE(application().show_result(group(2)));
+    click("ergebnis_t.cmb_gesamt");
+    EXPECT_THAT(grid_column(overall, "Team"), ElementsAre("1", "2", "3", "4"));
+    EXPECT_THAT(grid_column(overall, "G"), ElementsAre("", "", "I", "I"));
+    std::vector<std::pair<int, double>> stored;
+    for (const results::TeamRankingRow& team :
+         data().open_dat<results::TeamRankingRow>(data().turniere(), group(2).dbges())->rows())
+        stored.emplace_back(team.team_nr, team.gleichdiff);
+    EXPECT_THAT(stored, ElementsAre(std::pair(1, 0.0), std::pair(2, 0.0), std::pair(3, -99.9), std::pair(4, -99.9)));
+}
+
 TEST_F(TeamResult, EveryoneWhoPlayedForATeamHoldsItsOverallAwardOnceWhereverItIsMade)
 {
     // Six teams play the first session and four the second, where 9901 plays for team 4 in the place of 401.
@@ -457,6 +574,16 @@ TEST_F(TeamResult, EveryoneWhoPlayedForATeamHoldsItsOverallAwardOnceWhereverItIs
         EXPECT_THAT(
             records_of(401) + records_of(9901) + records_of(402) + records_of(101),
             ElementsAre(booked.arg(1).arg(35), booked.arg(1).arg(35), booked.arg(1).arg(35), booked.arg(2).arg(21)))
+            << durchgang;
+        EXPECT_EQ(data().clubpunkte().rows().size(), 6U * 4 + 1) << durchgang;
+    }
+
+    // Each session's own ranking, made again, leaves the overall award as it is.
+    for (const int durchgang : {1, 2}) {
+        focus("teilnehm");
+        choose("teilnehm.Optdurchgang", QString::number(durchgang));
+        click("teilnehm.cmb_ergebnis");
+        EXPECT_THAT(records_of(401) + records_of(9901), ElementsAre(booked.arg(1).arg(35), booked.arg(1).arg(35)))
             << durchgang;
         EXPECT_EQ(data().clubpunkte().rows().size(), 6U * 4 + 1) << durchgang;
     }

@@ -86,9 +86,11 @@ ergebnis_t::ergebnis_t(Desk& desk, ResultRoom& room, Group& group)
     contnavi_.cmb_ergebnis.set_available(several_sessions);
 
     on(group, &Group::results_changed, [this] { rank(); });
-    // What the devices send has been scored without a tie-break or club points, as the next round is paired by that
-    // order. The ranking shown no longer holds, as after a score keyed in the play window.
-    on(group, &Group::results_arrived, [this] { release(); });
+    // What the devices send during play has been scored without a tie-break or club points, as the next round is
+    // paired by that order: the ranking shown no longer holds, as after a score keyed in the play window. Once play is
+    // over the ranking is final: the play window, which may hear the result first, has brought this window forward to
+    // show it, and it stays.
+    on(group, &Group::results_arrived, [this] { this->group().state() == RunState::finished ? rank() : release(); });
     on(group, &Group::entrants_changed, [this] { read_standings(); });
 }
 
