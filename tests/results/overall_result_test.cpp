@@ -4,6 +4,7 @@
 #include "driver/result_evening.h"
 #include "engine/scoring/club_points.h"
 #include "results/pairs/overall_result.h"
+#include "results/year/federation_form.h"
 #include "tournament/pairs/sit_out.h"
 #include "tournament/pairs/startscoren.h"
 
@@ -692,6 +693,51 @@ TEST_F(OverallResult, MatchesARankingLineWithExactlyOneEntrant)
     const Ranking overall = results::rank_overall(second, OverallField::all_groups).value();
     EXPECT_THAT(overall, AllOf(SizeIs(8), Each(Field(&ErgebnisRow::zahl, 28))));
     EXPECT_EQ(std::ranges::find(overall, "Meier, Jan", &ErgebnisRow::paar)->dbv_nr_s1, member_number(2));
+}
+
+// The winners of the first session miss the second, from whose window the overall result is made: their award there
+// comes from the overall list, the others' places from the session's. On the federation form each pair holds its own
+// place alone, and the newcomers who won the second session share nothing with the overall winners.
+TEST_F(OverallResult, PlacesAPairThatMissedTheSessionOfItsOverallAwardAlone)
+{
+    Group& first = open_played(eight_pairs);
+    Group& second = start_group(first.tournament(), 2, "A", eight_pairs);
+    second.session().teilnehm().change_where([](const TeilnehmRow& entrant) { return entrant.p_nummer == 1; },
+                                             [](TeilnehmRow& entrant) {
+                                                 entrant.name1 = "Neu, Nora";
+                                                 entrant.name2 = "Neu, Nils";
+                                                 entrant.dbv_nr_s1 = 90'010;
+                                                 entrant.dbv_nr_s2 = 90'011;
+                                             });
+    play_all_boards(second);
+    for (Group* group : {&first, &second})
+        group->end_play();
+    show_result(second);
+    rank_with(first, {70, 50, 50, 50, 45, 45, 45, 45});
+    rank_with(second, {60, 55, 50, 50, 45, 45, 40, 40});
+    click("ergebnis_p.cmbgesamt");
+    ASSERT_THAT(grid_column("ergebnis_p.gesres", "Platz"), ElementsAre("1", "2", "3", "4", "4", "6", "6", "8", "8"));
+
+    const TurnierRow& row = second.row();
+    const std::optional<ClubPointList> list =
+        makeliste(club(), {row.datum.addDays(-1), club().clock().today()}, {.spielertab = row.spielertab});
+    ASSERT_TRUE(list);
+    const auto column = std::ranges::find(list->cu_ids, second.turnierid(), &TurnierRow::id) - list->cu_ids.begin();
+    ASSERT_LT(column, std::ssize(list->cu_ids));
+    std::map<int, QString> places;
+    for (const platform::SpreadsheetCell& cell : results::federation_form_cells(club(), *list))
+        if (cell.sheet == "Liste 1" && cell.column == 5 + 2 * column && cell.row >= 9)
+            places[list->db_cps.at(cell.row - 9).dbv_nr] =
+                std::visit([](const auto& value) { return QVariant(value).toString(); }, cell.value);
+    // The newcomers are in no player list, and so not on the form; the others keep their places of the session.
+    EXPECT_EQ(places, (std::map<int, QString>{{member_number(1), "1"},
+                                              {member_number(1) + 1, "1"},
+                                              {member_number(2), "2"},
+                                              {member_number(2) + 1, "2"},
+                                              {member_number(3), "3"},
+                                              {member_number(3) + 1, "3"},
+                                              {member_number(4), "4"},
+                                              {member_number(4) + 1, "4"}}));
 }
 
 } // namespace

@@ -158,7 +158,9 @@ void book(const Ranking& totals, Group& window)
         recorded.emplace(record.turnier_id, record.dbv_nr);
     std::vector<ClubpunkteRow> awards;
     for (const ErgebnisRow& total : totals) {
-        for (const int member : {total.dbv_nr_s1, total.dbv_nr_s2}) {
+        // A pair that missed the session is known by its record alone, which names the partner as a session's does.
+        for (const auto& [member, partner] :
+             {std::pair(total.dbv_nr_s1, total.dbv_nr_s2), {total.dbv_nr_s2, total.dbv_nr_s1}}) {
             const int turnier_id = booking_row(total, window);
             if (total.cps <= 0 && !recorded.contains({turnier_id, member}))
                 continue;
@@ -167,6 +169,7 @@ void book(const Ranking& totals, Group& window)
                               .cps = total.cps,
                               .platz = total.platz,
                               .prozent = total.prozent,
+                              .partner_nr = partner,
                               .datum = club.clock().now().date()});
         }
     }
