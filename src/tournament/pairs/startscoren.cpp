@@ -133,6 +133,13 @@ bool is_scored(const ResultRow& row)
     return row.board > 0 || row.table == rover_table;
 }
 
+/// Whether a run has left the row's top. A row that none has scored holds only the top of the row it was made from,
+/// which for an added group is another group's.
+bool has_been_scored(const Group& group)
+{
+    return DataFolder::has_table(group.club().data().turniere(), group.dbres());
+}
+
 /// All sessions are scored on the same top, so that their points can be added up: the highest that a run of the
 /// field has left, or `own_top`, that of the group's own results.
 int event_top(const Group& group, int own_top)
@@ -140,7 +147,7 @@ int event_top(const Group& group, int own_top)
     const Sections field = group.field();
     int top = own_top;
     for (const Group* other : group.tournament().groups())
-        if (other != &group && field.contains(other->section()))
+        if (other != &group && field.contains(other->section()) && has_been_scored(*other))
             top = std::max(top, other->row().maxmps);
     return top;
 }
