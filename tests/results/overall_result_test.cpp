@@ -740,5 +740,51 @@ TEST_F(OverallResult, PlacesAPairThatMissedTheSessionOfItsOverallAwardAlone)
                                               {member_number(4) + 1, "4"}}));
 }
 
+// A penalty typed after the overall result counts once its session is scored again: "Ergebnis" gives the session's
+// award back with the penalty in it, and the next "Gesamtergebnis" ranks the penalised pair from there, and books the
+// new list in place of the old.
+TEST_F(OverallResult, APenaltyTypedAfterTheOverallResultCountsFromTheNextRunOn)
+{
+    Group& first = open_played(eight_pairs);
+    Group& second = played(first.tournament(), 2, "A", eight_pairs);
+    startscoren(first);
+    show_result(second);
+    click("ergebnis_p.cmbgesamt");
+    const QString winners = overall_of(second).front().paar;
+    ASSERT_THAT(winners, HasText("ErsterA1,"));
+
+    for (int board = 1; board <= 28; ++board)
+        penalise(second, 1, board, 100);
+    show_result(second);
+    const Ranking session = stored_ranking(second).value();
+    EXPECT_EQ(session.back().paarnr, 1);
+    for (const int member : {member_number(1), member_number(8)}) {
+        const std::vector<ClubpunkteRow> records = records_of(member);
+        const auto own = std::ranges::find(records, second.turnierid(), &ClubpunkteRow::turnier_id);
+        ASSERT_NE(own, records.end());
+        EXPECT_EQ(own->cps, std::ranges::find(session, own->platz, &ErgebnisRow::platz)->cps) << member;
+    }
+
+    click("ergebnis_p.cmbgesamt");
+    const Ranking overall = overall_of(second);
+    EXPECT_NE(overall.front().paar, winners);
+    const Ranking own_award = stored_ranking(first).value();
+    std::map<int, int> totals;
+    for (const auto& [window, ranking] : {std::pair(&first, own_award), {&second, overall}})
+        for (const ErgebnisRow& line : ranking)
+            for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
+                const std::vector<ClubpunkteRow> records = records_of(member);
+                const auto booked = std::ranges::find(records, window->turnierid(), &ClubpunkteRow::turnier_id);
+                ASSERT_NE(booked, records.end()) << line.paar.toStdString();
+                EXPECT_EQ(booked->cps, line.cps) << line.paar.toStdString() << " in " << window->session().durchgang();
+                totals[member] += line.cps;
+            }
+    for (const SpielerRow& player : first.tournament().spieler().rows()) {
+        if (totals.contains(player.dbv_nr)) {
+            EXPECT_EQ(player.cps, totals[player.dbv_nr]) << player.dbv_nr;
+        }
+    }
+}
+
 } // namespace
 } // namespace kovelmar::test
