@@ -19,6 +19,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::Not;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 class OverallResult : public ResultEvening {
 protected:
@@ -783,6 +784,59 @@ TEST_F(OverallResult, APenaltyTypedAfterTheOverallResultCountsFromTheNextRunOn)
         if (totals.contains(player.dbv_nr)) {
             EXPECT_EQ(player.cps, totals[player.dbv_nr]) << player.dbv_nr;
         }
+    }
+}
+
+// A pair of group B misses the first session, whose window of group A adds up both groups and books the pair's award
+// there under its own row. When group B's overall result is then made apart, in either session, the pair holds that
+// award alone: its session award where it played and the new list's award where that is held, and nothing of the
+// first list.
+TEST_F(OverallResult, AnOverallAwardOfAPairThatMissedItsSessionMovesWithItsGroup)
+{
+    for (const int apart_in : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "group B apart in session " << apart_in);
+        Tournament& tournament = open_played(eight_pairs).tournament();
+        Group& first_b = start_group(tournament, 1, "B", eight_pairs);
+        rename(first_b, 1, "Neu, Nora", "Neu, Nils");
+        first_b.session().teilnehm().change_where(
+            [](const TeilnehmRow& entrant) { return entrant.gruppe == "B" && entrant.p_nummer == 1; },
+            [](TeilnehmRow& entrant) { entrant.dbv_nr_s1 = entrant.dbv_nr_s2 = 0; });
+        play_all_boards(first_b);
+        played(tournament, 2, "A", eight_pairs);
+        Group& second_b = played(tournament, 2, "B", eight_pairs);
+        for (Group* group : tournament.groups())
+            startscoren(*group);
+        const int absentee = member_number(1, 2);
+        const int own_award = stored_ranking(second_b).value().front().cps;
+
+        Group& first_a = tournament.first_group();
+        show_result(first_a);
+        ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+        click("ergebnis_p.chkgetrennt");
+        click("ergebnis_p.cmbgesamt");
+        ASSERT_THAT(records_of(absentee), UnorderedElementsAre(Field(&ClubpunkteRow::turnier_id, second_b.turnierid()),
+                                                               Field(&ClubpunkteRow::turnier_id, first_a.turnierid())));
+
+        Group& window = apart_in == 1 ? first_b : second_b;
+        show_result(window);
+        click("ergebnis_p.cmbgesamt");
+        const Ranking overall = overall_of(window);
+        const auto line = std::ranges::find(overall, absentee, &ErgebnisRow::dbv_nr_s1);
+        ASSERT_NE(line, overall.end());
+        std::map<int, int> expected{{window.turnierid(), line->cps}};
+        if (&window != &second_b)
+            expected[second_b.turnierid()] = own_award;
+        std::map<int, int> held;
+        int sum = 0;
+        for (const ClubpunkteRow& record : records_of(absentee)) {
+            held[record.turnier_id] = record.cps;
+            sum += record.cps;
+        }
+        EXPECT_EQ(held, expected);
+        const auto player = tournament.spieler().find([&](const SpielerRow& row) { return row.dbv_nr == absentee; });
+        ASSERT_TRUE(player);
+        EXPECT_EQ(std::pair(player->cps, player->tage), std::pair(sum, static_cast<int>(expected.size())));
+        move_to_new_computer();
     }
 }
 
