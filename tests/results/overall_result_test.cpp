@@ -790,11 +790,12 @@ TEST_F(OverallResult, APenaltyTypedAfterTheOverallResultCountsFromTheNextRunOn)
 // A pair of group B misses the first session, whose window of group A adds up both groups and books the pair's award
 // there under its own row. When group B's overall result is then made apart, in either session, the pair holds that
 // award alone: its session award where it played and the new list's award where that is held, and nothing of the
-// first list.
+// first list; and when "Ergebnis" gives group B of the first session its own award back, the pair holds none there.
 TEST_F(OverallResult, AnOverallAwardOfAPairThatMissedItsSessionMovesWithItsGroup)
 {
-    for (const int apart_in : {1, 2}) {
-        SCOPED_TRACE(testing::Message() << "group B apart in session " << apart_in);
+    enum Then { apart_in_the_first, apart_in_the_second, ergebnis_in_the_first };
+    for (const Then then : {apart_in_the_first, apart_in_the_second, ergebnis_in_the_first}) {
+        SCOPED_TRACE(testing::Message() << "then " << then);
         Tournament& tournament = open_played(eight_pairs).tournament();
         Group& first_b = start_group(tournament, 1, "B", eight_pairs);
         rename(first_b, 1, "Neu, Nora", "Neu, Nils");
@@ -817,15 +818,16 @@ TEST_F(OverallResult, AnOverallAwardOfAPairThatMissedItsSessionMovesWithItsGroup
         ASSERT_THAT(records_of(absentee), UnorderedElementsAre(Field(&ClubpunkteRow::turnier_id, second_b.turnierid()),
                                                                Field(&ClubpunkteRow::turnier_id, first_a.turnierid())));
 
-        Group& window = apart_in == 1 ? first_b : second_b;
+        Group& window = then == apart_in_the_second ? second_b : first_b;
         show_result(window);
-        click("ergebnis_p.cmbgesamt");
-        const Ranking overall = overall_of(window);
-        const auto line = std::ranges::find(overall, absentee, &ErgebnisRow::dbv_nr_s1);
-        ASSERT_NE(line, overall.end());
-        std::map<int, int> expected{{window.turnierid(), line->cps}};
-        if (&window != &second_b)
-            expected[second_b.turnierid()] = own_award;
+        std::map<int, int> expected{{second_b.turnierid(), own_award}};
+        if (then != ergebnis_in_the_first) {
+            click("ergebnis_p.cmbgesamt");
+            const Ranking overall = overall_of(window);
+            const auto line = std::ranges::find(overall, absentee, &ErgebnisRow::dbv_nr_s1);
+            ASSERT_NE(line, overall.end());
+            expected[window.turnierid()] = line->cps;
+        }
         std::map<int, int> held;
         int sum = 0;
         for (const ClubpunkteRow& record : records_of(absentee)) {
