@@ -4,6 +4,7 @@
 #include "driver/result_evening.h"
 #include "engine/scoring/club_points.h"
 #include "results/pairs/overall_result.h"
+#include "results/year/federation_form.h"
 #include "tournament/pairs/sit_out.h"
 #include "tournament/pairs/startscoren.h"
 
@@ -18,6 +19,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::Not;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 class OverallResult : public ResultEvening {
 protected:
@@ -694,6 +696,152 @@ TEST_F(OverallResult, MatchesARankingLineWithExactlyOneEntrant)
     const Ranking overall = results::rank_overall(second, OverallField::all_groups).value();
     EXPECT_THAT(overall, AllOf(SizeIs(8), Each(Field(&ErgebnisRow::zahl, 28))));
     EXPECT_EQ(std::ranges::find(overall, "Meier, Jan", &ErgebnisRow::paar)->dbv_nr_s1, member_number(2));
+}
+
+// The winners of the first session miss the second, from whose window the overall result is made: their award there
+// comes from the overall list, the others' places from the session's. On the federation form each pair holds its own
+// place alone, and the newcomers who won the second session share nothing with the overall winners.
+TEST_F(OverallResult, PlacesAPairThatMissedTheSessionOfItsOverallAwardAlone)
+{
+    Group& first = open_played(eight_pairs);
+    Group& second = start_group(first.tournament(), 2, "A", eight_pairs);
+    second.session().teilnehm().change_where([](const TeilnehmRow& entrant) { return entrant.p_nummer == 1; },
+                                             [](TeilnehmRow& entrant) {
+                                                 entrant.name1 = "Neu, Nora";
+                                                 entrant.name2 = "Neu, Nils";
+                                                 entrant.dbv_nr_s1 = 90'010;
+                                                 entrant.dbv_nr_s2 = 90'011;
+                                             });
+    play_all_boards(second);
+    for (Group* group : {&first, &second})
+        group->end_play();
+    show_result(second);
+    rank_with(first, {70, 50, 50, 50, 45, 45, 45, 45});
+    rank_with(second, {60, 55, 50, 50, 45, 45, 40, 40});
+    click("ergebnis_p.cmbgesamt");
+    ASSERT_THAT(grid_column("ergebnis_p.gesres", "Platz"), ElementsAre("1", "2", "3", "4", "4", "6", "6", "8", "8"));
+
+    const TurnierRow& row = second.row();
+    const std::optional<ClubPointList> list =
+        makeliste(club(), {row.datum.addDays(-1), club().clock().today()}, {.spielertab = row.spielertab});
+    ASSERT_TRUE(list);
+    const auto column = std::ranges::find(list->cu_ids, second.turnierid(), &TurnierRow::id) - list->cu_ids.begin();
+    ASSERT_LT(column, std::ssize(list->cu_ids));
+    std::map<int, QString> places;
+    for (const platform::SpreadsheetCell& cell : results::federation_form_cells(club(), *list))
+        if (cell.sheet == "Liste 1" && cell.column == 5 + 2 * column && cell.row >= 9)
+            places[list->db_cps.at(cell.row - 9).dbv_nr] =
+                std::visit([](const auto& value) { return QVariant(value).toString(); }, cell.value);
+    // The newcomers are in no player list, and so not on the form; the others keep their places of the session.
+    EXPECT_EQ(places, (std::map<int, QString>{{member_number(1), "1"},
+                                              {member_number(1) + 1, "1"},
+                                              {member_number(2), "2"},
+                                              {member_number(2) + 1, "2"},
+                                              {member_number(3), "3"},
+                                              {member_number(3) + 1, "3"},
+                                              {member_number(4), "4"},
+                                              {member_number(4) + 1, "4"}}));
+}
+
+// A penalty typed after the overall result counts once its session is scored again: "Ergebnis" gives the session's
+// award back with the penalty in it, and the next "Gesamtergebnis" ranks the penalised pair from there, and books the
+// new list in place of the old.
+TEST_F(OverallResult, APenaltyTypedAfterTheOverallResultCountsFromTheNextRunOn)
+{
+    Group& first = open_played(eight_pairs);
+    Group& second = played(first.tournament(), 2, "A", eight_pairs);
+    startscoren(first);
+    show_result(second);
+    click("ergebnis_p.cmbgesamt");
+    const QString winners = overall_of(second).front().paar;
+    ASSERT_THAT(winners, HasText("ErsterA1,"));
+
+    for (int board = 1; board <= 28; ++board)
+        penalise(second, 1, board, 100);
+    show_result(second);
+    const Ranking session = stored_ranking(second).value();
+    EXPECT_EQ(session.back().paarnr, 1);
+    for (const int member : {member_number(1), member_number(8)}) {
+        const std::vector<ClubpunkteRow> records = records_of(member);
+        const auto own = std::ranges::find(records, second.turnierid(), &ClubpunkteRow::turnier_id);
+        ASSERT_NE(own, records.end());
+        EXPECT_EQ(own->cps, std::ranges::find(session, own->platz, &ErgebnisRow::platz)->cps) << member;
+    }
+
+    click("ergebnis_p.cmbgesamt");
+    const Ranking overall = overall_of(second);
+    EXPECT_NE(overall.front().paar, winners);
+    const Ranking own_award = stored_ranking(first).value();
+    std::map<int, int> totals;
+    for (const auto& [window, ranking] : {std::pair(&first, own_award), {&second, overall}})
+        for (const ErgebnisRow& line : ranking)
+            for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
+                const std::vector<ClubpunkteRow> records = records_of(member);
+                const auto booked = std::ranges::find(records, window->turnierid(), &ClubpunkteRow::turnier_id);
+                ASSERT_NE(booked, records.end()) << line.paar.toStdString();
+                EXPECT_EQ(booked->cps, line.cps) << line.paar.toStdString() << " in " << window->session().durchgang();
+                totals[member] += line.cps;
+            }
+    for (const SpielerRow& player : first.tournament().spieler().rows()) {
+        if (totals.contains(player.dbv_nr)) {
+            EXPECT_EQ(player.cps, totals[player.dbv_nr]) << player.dbv_nr;
+        }
+    }
+}
+
+// A pair of group B misses the first session, whose window of group A adds up both groups and books the pair's award
+// there under its own row. When group B's overall result is then made apart, in either session, the pair holds that
+// award alone: its session award where it played and the new list's award where that is held, and nothing of the
+// first list; and when "Ergebnis" gives group B of the first session its own award back, the pair holds none there.
+TEST_F(OverallResult, AnOverallAwardOfAPairThatMissedItsSessionMovesWithItsGroup)
+{
+    enum Then { apart_in_the_first, apart_in_the_second, ergebnis_in_the_first };
+    for (const Then then : {apart_in_the_first, apart_in_the_second, ergebnis_in_the_first}) {
+        SCOPED_TRACE(testing::Message() << "then " << then);
+        Tournament& tournament = open_played(eight_pairs).tournament();
+        Group& first_b = start_group(tournament, 1, "B", eight_pairs);
+        rename(first_b, 1, "Neu, Nora", "Neu, Nils");
+        first_b.session().teilnehm().change_where(
+            [](const TeilnehmRow& entrant) { return entrant.gruppe == "B" && entrant.p_nummer == 1; },
+            [](TeilnehmRow& entrant) { entrant.dbv_nr_s1 = entrant.dbv_nr_s2 = 0; });
+        play_all_boards(first_b);
+        played(tournament, 2, "A", eight_pairs);
+        Group& second_b = played(tournament, 2, "B", eight_pairs);
+        for (Group* group : tournament.groups())
+            startscoren(*group);
+        const int absentee = member_number(1, 2);
+        const int own_award = stored_ranking(second_b).value().front().cps;
+
+        Group& first_a = tournament.first_group();
+        show_result(first_a);
+        ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+        click("ergebnis_p.chkgetrennt");
+        click("ergebnis_p.cmbgesamt");
+        ASSERT_THAT(records_of(absentee), UnorderedElementsAre(Field(&ClubpunkteRow::turnier_id, second_b.turnierid()),
+                                                               Field(&ClubpunkteRow::turnier_id, first_a.turnierid())));
+
+        Group& window = then == apart_in_the_second ? second_b : first_b;
+        show_result(window);
+        std::map<int, int> expected{{second_b.turnierid(), own_award}};
+        if (then != ergebnis_in_the_first) {
+            click("ergebnis_p.cmbgesamt");
+            const Ranking overall = overall_of(window);
+            const auto line = std::ranges::find(overall, absentee, &ErgebnisRow::dbv_nr_s1);
+            ASSERT_NE(line, overall.end());
+            expected[window.turnierid()] = line->cps;
+        }
+        std::map<int, int> held;
+        int sum = 0;
+        for (const ClubpunkteRow& record : records_of(absentee)) {
+            held[record.turnier_id] = record.cps;
+            sum += record.cps;
+        }
+        EXPECT_EQ(held, expected);
+        const auto player = tournament.spieler().find([&](const SpielerRow& row) { return row.dbv_nr == absentee; });
+        ASSERT_TRUE(player);
+        EXPECT_EQ(std::pair(player->cps, player->tage), std::pair(sum, static_cast<int>(expected.size())));
+        move_to_new_computer();
+    }
 }
 
 } // namespace

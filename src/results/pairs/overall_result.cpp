@@ -13,6 +13,7 @@
 #include "tournament/tournament.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace kovelmar::results {
@@ -158,7 +159,9 @@ void book(const Ranking& totals, Group& window)
         recorded.emplace(record.turnier_id, record.dbv_nr);
     std::vector<ClubpunkteRow> awards;
     for (const ErgebnisRow& total : totals) {
-        for (const int member : {total.dbv_nr_s1, total.dbv_nr_s2}) {
+        // A pair that missed the session is known by its record alone, which names the partner as a session's does.
+        for (const auto& [member, partner] :
+             {std::pair(total.dbv_nr_s1, total.dbv_nr_s2), {total.dbv_nr_s2, total.dbv_nr_s1}}) {
             const int turnier_id = booking_row(total, window);
             if (total.cps <= 0 && !recorded.contains({turnier_id, member}))
                 continue;
@@ -167,6 +170,7 @@ void book(const Ranking& totals, Group& window)
                               .cps = total.cps,
                               .platz = total.platz,
                               .prozent = total.prozent,
+                              .partner_nr = partner,
                               .datum = club.clock().now().date()});
         }
     }
@@ -197,6 +201,32 @@ void give_back_session_awards(const Session& session, const std::set<QString>& g
     }
 }
 
+/// A member of the list who is not entered in a session holds no award of his own there, only that of an earlier
+/// overall result, which this one replaces. Such an award stands under the row of the window that made it, which may
+/// be another group's; in the window's session this list books it under the window's row.
+void drop_awards_of_absentees(const Ranking& totals, Group& window)
+{
+    std::set<int> members;
+    for (const ErgebnisRow& total : totals)
+        members.insert({total.dbv_nr_s1, total.dbv_nr_s2});
+    members.erase(0);
+    std::map<int, std::set<int>> entered_by_row; // the members entered in the session of each `turnier` row
+    for (const Session* session : window.tournament().sessions()) {
+        std::set<int> entered;
+        for (const Group* group : session->groups())
+            for (const TeilnehmRow& entrant : group->entrants())
+                entered.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
+        for (const Group* group : session->groups())
+            entered_by_row[group->turnierid()] = entered;
+    }
+    entered_by_row.erase(window.leader().turnierid());
+    window.club().data().clubpunkte().remove_where([&](const ClubpunkteRow& record) {
+        const auto entered = entered_by_row.find(record.turnier_id);
+        return entered != entered_by_row.end() && members.contains(record.dbv_nr) &&
+               !entered->second.contains(record.dbv_nr);
+    });
+}
+
 /// The overall award takes the place of the own award of the window's session only. So every session first gives the
 /// groups added up their own award back, and the window's session also the groups that an earlier press of this
 /// window booked; then the players of the groups added up hold this list's award in the window's session.
@@ -213,6 +243,7 @@ void book_overall_award(const Ranking& totals, Group& window, const std::vector<
                     given_back.insert(group->gruppe());
         give_back_session_awards(*session, given_back);
     }
+    drop_awards_of_absentees(totals, window);
     book(totals, window);
     for (const QString& gruppe : gruppen)
         window.session().group(section_of(gruppe))->change([&](TurnierRow& row) { row.overall_by = window.gruppe(); });

@@ -47,10 +47,14 @@ Holder holder_of(const ClubpunkteRow& record, const std::map<int, PlaceHolder>& 
     return std::pair(std::min(record.dbv_nr, partner), std::max(record.dbv_nr, partner));
 }
 
+/// The list of a member who is not among the session's entrants. Where the session is there, his place is that of an
+/// overall result, whose award a pair that missed the session holds in it; where it is gone, all are in this list.
+constexpr int list_of_absentees = -1;
+
 int list_of(const Holder& holder)
 {
     const auto* entrant = std::get_if<PlaceHolder>(&holder);
-    return entrant ? entrant->list : 0;
+    return entrant ? entrant->list : list_of_absentees;
 }
 
 /// "3./4." for a member whose pair, player or team shares the third place with another of its list, and the bare place

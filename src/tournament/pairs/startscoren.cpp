@@ -128,10 +128,45 @@ void drop_stale_records(const Group& group, int booking_id)
     });
 }
 
+/// A pair that missed the session holds the overall award of its group under the row of the window that made it. Where
+/// that was another group's window, the group's own award given back must take the pair's away, as it has none there.
+void drop_overall_awards_of_absentees(Group& group)
+{
+    const QString by = group.row().overall_by;
+    Group* window = by.isEmpty() || by == group.gruppe() ? nullptr : group.session().group(section_of(by));
+    DataFolder& data = group.club().data();
+    if (window == nullptr || !DataFolder::has_table(data.turniere(), window->dbges()))
+        return;
+    std::set<int> entered;
+    for (const Group* member : group.session().groups())
+        for (const TeilnehmRow& entrant : member->entrants())
+            entered.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
+    std::set<int> of_group; // in any session
+    for (const Session* session : group.tournament().sessions())
+        if (const Group* own = session->group(group.section()))
+            for (const TeilnehmRow& entrant : own->entrants())
+                of_group.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
+    std::set<int> absentees;
+    for (const ErgebnisRow& line : data.open_dat<ErgebnisRow>(data.turniere(), window->dbges())->rows())
+        for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2})
+            if (member > 0 && !entered.contains(member) && of_group.contains(member))
+                absentees.insert(member);
+    const int booked = window->leader().turnierid();
+    data.clubpunkte().remove_where(
+        [&](const ClubpunkteRow& record) { return record.turnier_id == booked && absentees.contains(record.dbv_nr); });
+}
+
 /// Boards that a pair misses because of the rover pair have no number, but earn it its average.
 bool is_scored(const ResultRow& row)
 {
     return row.board > 0 || row.table == rover_table;
+}
+
+/// Whether a run has left the row's top. A row that none has scored holds only the top of the row it was made from,
+/// which for an added group is another group's.
+bool has_been_scored(const Group& group)
+{
+    return DataFolder::has_table(group.club().data().turniere(), group.dbres());
 }
 
 /// All sessions are scored on the same top, so that their points can be added up: the highest that a run of the
@@ -141,7 +176,7 @@ int event_top(const Group& group, int own_top)
     const Sections field = group.field();
     int top = own_top;
     for (const Group* other : group.tournament().groups())
-        if (other != &group && field.contains(other->section()))
+        if (other != &group && field.contains(other->section()) && has_been_scored(*other))
             top = std::max(top, other->row().maxmps);
     return top;
 }
@@ -169,8 +204,10 @@ public:
         settle_top(top_of(maxrounds0));
         score_boards(maxrounds0);
         value_penalties();
-        if (overall_award_ == OverallAwardOfGroup::give_back)
+        if (overall_award_ == OverallAwardOfGroup::give_back) {
+            drop_overall_awards_of_absentees(group_);
             change_row([](TurnierRow& row) { row.overall_by.clear(); });
+        }
         if (!ranks_lines_apart(turnier_))
             return rank_and_store({rank(std::nullopt)}).front();
         return rank_and_store({rank(Side::north_south), rank(Side::east_west)}).at(line == Side::east_west);

@@ -17,7 +17,7 @@ bool ranks_lines_apart(const TurnierRow& group);
 
 /// What a scoring run does where the players of its own group hold the award of an overall result.
 enum class OverallAwardOfGroup {
-    give_back, ///< "Ergebnis": they get the session's own award again
+    give_back, ///< "Ergebnis": they get the session's own award again, and a pair that missed the session none
     keep,      ///< only the other line of a Mitchell is shown
 };
 

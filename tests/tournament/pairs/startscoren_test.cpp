@@ -5,6 +5,7 @@
 #include "support/test_club.h"
 #include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/startscoren.h"
+#include "tournament/structure.h"
 
 #include <gmock/gmock.h>
 
@@ -156,6 +157,24 @@ TEST_F(ScoringAGroup, ALaterSessionIsScoredOnTheHigherTop)
     Group& second = drawn(start_group(*tournament, 2, "A"));
     EXPECT_THAT(startscoren(second).value(), Each(Field(&ErgebnisRow::punkte, 60)));
     EXPECT_EQ(second.row().maxmps, 12);
+}
+
+// Group B is made from group A's row after A was scored on a top of 6, and the second session from both rows before B
+// is scored: the top that B's row of the second session took along is no top of group B, so B's three tables are
+// still scored, and its penalty valued, on 4.
+TEST_F(ScoringAGroup, AGroupIsScoredOnNoTopThatItsRowsOnlyCopied)
+{
+    Group& a = drawn(started({.entrants = 8, .runden = 7}));
+    ASSERT_EQ(startscoren(a).value().front().punkte, 14 * 3);
+    start_added_group(add_group(a), {.entrants = 6, .runden = 5});
+    add_session(*tournament);
+    Group& b = drawn(*tournament->first_session().group(2));
+    tournament->strafscore().append({.turnierid = b.turnierid(), .gruppe = "B", .p_nummer = 3, .prozent = 50});
+    const std::vector<ErgebnisRow> ranking = startscoren(b).value();
+    EXPECT_EQ(b.row().maxmps, 4);
+    EXPECT_EQ(ranking.back().paarnr, 3);
+    EXPECT_EQ(ranking.back().punkte, 10 * 2 - 2);
+    EXPECT_EQ(ranking.front().punkte, 10 * 2);
 }
 
 TEST_F(ScoringAGroup, EachRunValuesThePenaltiesOfItsFieldOnItsOwnTop)
