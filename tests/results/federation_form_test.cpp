@@ -119,6 +119,26 @@ TEST(FederationForm, APlaceIsSharedByTheEntrantsOfItsListWhoHoldIt)
     }
 }
 
+// Team standings share no place, so the players who stood in for a team in another session, and are not among this
+// session's entrants, hold its place alone.
+TEST(FederationForm, PlayersWhoStoodInForATeamShareNoPlace)
+{
+    TestClub test;
+    const std::unique_ptr<Tournament> tournament = enter_teams(test.club());
+    Group& group = tournament->first_group();
+    ClubPointList list{.cu_ids = {group.row()}};
+    for (const int member : {9901, 9902}) {
+        list.db_cps.push_back({.dbv_nr = member});
+        list.records.push_back({.turnier_id = group.turnierid(),
+                                .dbv_nr = member,
+                                .cps = 25,
+                                .platz = 1,
+                                .prozent = 50,
+                                .partner_nr = -1});
+    }
+    EXPECT_EQ(places_written(test.club(), list), (std::map<int, QString>{{9901, "1"}, {9902, "1"}}));
+}
+
 // The records that scoring a Mitchell with two winners leaves: each line is ranked on its own, and all its pairs level.
 TEST(FederationForm, PlacesBothLinesOfAMitchellAsScored)
 {

@@ -112,7 +112,10 @@ void add_tournament(Cells& cells, DataFolder& data, const ClubPointList& list, i
     for (int row = first_player_row; const ClubPointLine& line : list.db_cps) {
         const auto record = std::ranges::find(records, line.dbv_nr, &ClubpunkteRow::dbv_nr);
         if (record != records.end() && record->cps > 0) {
-            cells.push_back({sheet, row, column, place_of(*record, records, holders)});
+            // Team standings number their places without sharing any.
+            const auto place = tournament.t_form == Form::teams ? static_cast<double>(record->platz)
+                                                                : place_of(*record, records, holders);
+            cells.push_back({sheet, row, column, place});
             cells.push_back({sheet, row, column + 1, static_cast<double>(record->cps)});
         }
         ++row;
