@@ -129,6 +129,39 @@ TEST_F(KeyedEvening, ReopeningThePlayWindowKeepsTheMatchpointsOfAResult)
     EXPECT_EQ(points(), at_the_end);
 }
 
+// The ranking during play is of regular scores alone, as its caption says: the points that a final run gives the
+// artificial rows, and those it gives the others of their boards on the full top, are the result window's.
+TEST_F(KeyedEvening, TheLiveRankingStaysOfRegularScoresAfterTheFinalRun)
+{
+    play(four_table_mitchell);
+    key_all_boards(8);
+    ASSERT_EQ(group().state(), RunState::finished);
+    const std::vector<ResultRow> board_1 = rows_of_board(1);
+    group().session().results().change(board_1[0], [](ResultRow& row) {
+        row.contract.clear();
+        row.rem_ns = "40-";
+        row.rem_ew = "60+";
+        row.scoregrupp = artificial_score_group;
+    });
+    group().session().results().change(rows_of_board(2)[1], [](ResultRow& row) {
+        row.contract = "NG";
+        row.rem_ns = row.rem_ew = own_average;
+        row.scoregrupp = artificial_score_group;
+    });
+    close_window("spiel_p");
+    open_play_window();
+    const QStringList regular = grid_column(ranking, "Proz.");
+
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    ASSERT_GT(rows_of_board(1)[0].mps_ns, 0) << "the adjusted row has points that a ranking could take";
+    click("spiel_p.cmbshowres");
+    EXPECT_EQ(grid_column(ranking, "Proz."), regular);
+    close_window("spiel_p");
+    open_play_window();
+    EXPECT_EQ(grid_column(ranking, "Proz."), regular) << "opened again";
+}
+
 // The points that an "Ergebnis" gave a board hold only for the scores they were given for, whoever changes one after.
 TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsOpenedAgain)
 {
