@@ -6,6 +6,8 @@
 #include "tournament/pairs/startscoren.h"
 #include "ui/look.h"
 
+#include <QTemporaryDir>
+
 namespace kovelmar::test {
 namespace {
 
@@ -218,6 +220,31 @@ TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsO
     click("start.cmbfortsetzen");
     click("teilnehm.cmbstart");
     EXPECT_TRUE(follows_scores(2)) << "written from outside";
+
+    // In another folder, which the points have come to with the transfer file, but no note of their scores.
+    const QTemporaryDir stick;
+    click("spiel_p.cmb_ergebnis");
+    const auto board_1 = points_and_due(1);
+    dialogs.expect_question("Trotzdem exportieren?", Answer::yes);
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("ergebnis_p.cmbexport");
+    move_to_new_computer();
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbimport");
+    click("start.cmbfortsetzen");
+    group().session().results().change(row_of_pair_1(3), [](ResultRow& row) {
+        row.resval_ns = -2000;
+        row.resval_ew = 2000;
+    });
+    click("teilnehm.cmbstart");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(3)) << "written from outside, in another folder";
+    EXPECT_EQ(points_and_due(1), board_1) << "unchanged";
+    fill("spiel_p.spboard", "4");
+    click_cell(grid, 0, "Sco NS");
+    type("-20{Enter}");
+    continue_evening();
+    EXPECT_TRUE(follows_scores(4)) << "typed over in another folder";
 }
 
 TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreSwapped)

@@ -11,10 +11,23 @@ namespace kovelmar {
 namespace {
 
 /// One note for each field: with shared boards that of group A.
+QString note_path(const DataFolder& data, int db_id, const QString& leader)
+{
+    return data.turniere() + QString("gewertet_%1%2.dbf").arg(db_id).arg(leader.toLower());
+}
+
 QString note_path(Group& group)
 {
-    return group.club().data().turniere() +
-           QString("gewertet_%1%2.dbf").arg(group.session().db_id()).arg(group.leader().gruppe().toLower());
+    return note_path(group.club().data(), group.session().db_id(), group.leader().gruppe());
+}
+
+void write_note(xbase::Table<ResultRow>& results, const Sections& field, const QString& path)
+{
+    std::set<int> noted;
+    for (const ResultRow& row : results.rows())
+        if (field.contains(row.section) && is_regular_result(row))
+            noted.insert(row.recno);
+    results.file().save_as(path, [&](int recno) { return noted.contains(recno); });
 }
 
 template <class Rows>
@@ -41,12 +54,26 @@ FieldScores regular_field_scores(const Group& group)
 
 void note_points_given(Group& group)
 {
-    const Sections field = group.field();
-    std::set<int> noted;
-    for (const ResultRow& row : group.session().results().rows())
-        if (field.contains(row.section) && is_regular_result(row))
-            noted.insert(row.recno);
-    group.session().results().file().save_as(note_path(group), [&](int recno) { return noted.contains(recno); });
+    write_note(group.session().results(), group.field(), note_path(group));
+}
+
+void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
+                         const std::shared_ptr<xbase::TableFile>& scores)
+{
+    for (const TurnierRow& group : groups) {
+        if (group.t_form == Form::teams)
+            continue;
+        const bool shared = group.dbl_boards;
+        if (shared && section_of(group.gruppe) != 1)
+            continue;
+        const QString path = note_path(data, db_id, group.gruppe);
+        if (group.maxmps > 0 && scores) {
+            xbase::Table<ResultRow> results(scores);
+            write_note(results, shared ? Sections::all() : Sections::only(section_of(group.gruppe)), path);
+        } else if (xbase::table_exists(path)) {
+            xbase::delete_table(path);
+        }
+    }
 }
 
 std::optional<FieldScores> scores_of_points_given(Group& group)
