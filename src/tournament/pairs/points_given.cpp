@@ -36,7 +36,7 @@ FieldScores regular_scores_of(const Rows& rows, const Sections& field)
     FieldScores scores;
     for (const ResultRow& row : rows)
         if (field.contains(row.section) && is_regular_result(row))
-            scores[row.board][{row.section, row.id}] = row.resval_ns;
+            scores[row.board].emplace(std::pair(row.section, row.id), row.resval_ns);
     return scores;
 }
 

@@ -19,8 +19,9 @@ struct TurnierRow;
 /// Whether a row is scored during play: a regular score on a board between two pairs.
 bool is_regular_result(const ResultRow& row);
 
-/// By board, the North-South score of each regular result of a field, by the section and running number of its row.
-using FieldScores = std::map<int, std::map<std::pair<int, int>, int>>;
+/// By board, the North-South score of each regular result of a field, by the section and running number of its row,
+/// in the order of the table: rows that the director added by hand share the running number 0.
+using FieldScores = std::map<int, std::multimap<std::pair<int, int>, int>>;
 
 /// The regular scores of the group's field as they stand.
 FieldScores regular_field_scores(const Group& group);
