@@ -183,7 +183,7 @@ TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsO
     const auto follows_scores = [&](int board) {
         return std::ranges::all_of(points_and_due(board), [](const auto& row) { return row.first == row.second; });
     };
-    const auto continue_evening = [this] {
+    const auto continue_evening = [] {
         close_window("spiel_p");
         click("start.cmbfortsetzen");
         click("teilnehm.cmbstart");
