@@ -10,15 +10,17 @@
 namespace kovelmar {
 namespace {
 
-/// One note for each field: with shared boards that of group A.
-QString note_path(const DataFolder& data, int db_id, const QString& leader)
+/// One note for each group. With shared boards each group's note is of the whole field, and it is read whole, so that
+/// a group whose boards are no longer shared, or are shared from now on, finds that its points were given on another
+/// field.
+QString note_path(const DataFolder& data, int db_id, const QString& gruppe)
 {
-    return data.turniere() + QString("gewertet_%1%2.dbf").arg(db_id).arg(leader.toLower());
+    return data.turniere() + QString("gewertet_%1%2.dbf").arg(db_id).arg(gruppe.toLower());
 }
 
 QString note_path(Group& group)
 {
-    return note_path(group.club().data(), group.session().db_id(), group.leader().gruppe());
+    return note_path(group.club().data(), group.session().db_id(), group.gruppe());
 }
 
 void write_note(xbase::Table<ResultRow>& results, const Sections& field, const QString& path)
@@ -54,7 +56,10 @@ FieldScores regular_field_scores(const Group& group)
 
 void note_points_given(Group& group)
 {
-    write_note(group.session().results(), group.field(), note_path(group));
+    const Sections field = group.field();
+    for (Group* each : group.session().groups())
+        if (field.contains(each->section()))
+            write_note(group.session().results(), field, note_path(*each));
 }
 
 void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
@@ -63,13 +68,10 @@ void note_points_arrived(const DataFolder& data, int db_id, const std::vector<Tu
     for (const TurnierRow& group : groups) {
         if (group.t_form == Form::teams)
             continue;
-        const bool shared = group.dbl_boards;
-        if (shared && section_of(group.gruppe) != 1)
-            continue;
         const QString path = note_path(data, db_id, group.gruppe);
         if (group.maxmps > 0 && scores) {
             xbase::Table<ResultRow> results(scores);
-            write_note(results, shared ? Sections::all() : Sections::only(section_of(group.gruppe)), path);
+            write_note(results, group.dbl_boards ? Sections::all() : Sections::only(section_of(group.gruppe)), path);
         } else if (xbase::table_exists(path)) {
             xbase::delete_table(path);
         }
@@ -82,7 +84,7 @@ std::optional<FieldScores> scores_of_points_given(Group& group)
     if (!xbase::table_exists(path))
         return std::nullopt;
     const auto note = xbase::Table<ResultRow>::open(path, xbase::Access::read_only);
-    return regular_scores_of(note.rows(), group.field());
+    return regular_scores_of(note.rows(), Sections::all());
 }
 
 } // namespace kovelmar

@@ -26,8 +26,9 @@ using FieldScores = std::map<int, std::multimap<std::pair<int, int>, int>>;
 /// The regular scores of the group's field as they stand.
 FieldScores regular_field_scores(const Group& group);
 
-/// Notes the regular scores of the group's field, whose points have just been given. The note lies in the tournament
-/// folder, so that the play window, opened again after a restart too, can tell which boards have changed since.
+/// Notes the regular scores of the group's field, whose points have just been given, for each group of the field. The
+/// notes lie in the tournament folder, so that the play window, opened again after a restart too, can tell which boards
+/// have changed since.
 void note_points_given(Group& group);
 
 /// Notes, for the groups of a first session that have just come from another folder with their `scores`, that the
@@ -36,7 +37,7 @@ void note_points_given(Group& group);
 void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
                          const std::shared_ptr<xbase::TableFile>& scores);
 
-/// The scores of the field's last note; nothing before the first.
+/// The scores of the group's last note, of whatever field it was made for; nothing before the first.
 std::optional<FieldScores> scores_of_points_given(Group& group);
 
 } // namespace kovelmar

@@ -11,30 +11,39 @@ namespace {
 
 class PointsGiven : public testing::Test, protected TestClub {};
 
-// Two groups on shared boards keep one note, whichever of them writes or reads it; rows that the director added by
-// hand have no running number of their own.
+// Two groups on shared boards share what is noted, whichever of them writes or reads it, and each finds that its points
+// were given on another field once the boards are no longer shared. Rows that the director added by hand have no
+// running number of their own.
 TEST_F(PointsGiven, TheNoteOfAFieldSeesEveryChangeOfItsRegularScores)
 {
     using Results = xbase::Table<ResultRow>;
+    using Change = std::function<void(Results&, Group&, Group&)>;
     const auto first_of = [](Results& results, const std::function<bool(const ResultRow&)>& which,
                              const std::function<void(ResultRow&)>& change) {
         results.change(*results.find(which), change);
     };
     const auto added_by_hand = [](const ResultRow& row) { return row.id == 0; };
-    const std::vector<std::pair<const char*, std::function<void(Results&)>>> changes{
+    const std::vector<std::pair<const char*, Change>> changes{
         {"a score of group B",
-         [&](Results& results) {
+         [&](Results& results, Group&, Group&) {
              first_of(
                  results, [](const ResultRow& row) { return row.section == 2; },
                  [](ResultRow& row) { row.resval_ns = -row.resval_ns - 10; });
          }},
         {"the first of two rows added by hand",
-         [&](Results& results) { first_of(results, added_by_hand, [](ResultRow& row) { row.resval_ns += 10; }); }},
+         [&](Results& results, Group&, Group&) {
+             first_of(results, added_by_hand, [](ResultRow& row) { row.resval_ns += 10; });
+         }},
         {"a row made artificial",
-         [&](Results& results) {
+         [&](Results& results, Group&, Group&) {
              first_of(
                  results, [](const ResultRow& row) { return row.id == 1; },
                  [](ResultRow& row) { row.scoregrupp = artificial_score_group; });
+         }},
+        {"the boards no longer shared",
+         [](Results&, Group& a, Group& b) {
+             for (Group* each : {&a, &b})
+                 each->change([](TurnierRow& row) { row.dbl_boards = false; });
          }},
     };
     const GroupPlan shared{.entrants = 8, .movement = "Mitchell", .runden = 4, .dbl_boards = true};
@@ -57,10 +66,14 @@ TEST_F(PointsGiven, TheNoteOfAFieldSeesEveryChangeOfItsRegularScores)
         play_all_boards(b);
         note_points_given(b);
         ASSERT_EQ(scores_of_points_given(a), regular_field_scores(a)) << what;
+        ASSERT_EQ(scores_of_points_given(b), regular_field_scores(b)) << what;
 
-        change(results);
-        EXPECT_NE(scores_of_points_given(a), regular_field_scores(a)) << what;
-        EXPECT_NE(scores_of_points_given(b), regular_field_scores(b)) << what;
+        change(results, a, b);
+        for (Group* each : {&a, &b}) {
+            const std::optional<FieldScores> noted = scores_of_points_given(*each);
+            ASSERT_TRUE(noted) << what;
+            EXPECT_NE(*noted, regular_field_scores(*each)) << what << ", group " << each->gruppe().toStdString();
+        }
     }
 }
 
