@@ -196,8 +196,6 @@ void Tournament::reset_start_without_results()
         row.start_zeit.clear();
         row.end_zeit.clear();
         row.aussetzp = 0;
-        row.scram_nach = scramble_not_set;
-        row.hamm_nach = 0;
     });
 }
 

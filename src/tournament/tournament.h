@@ -56,6 +56,8 @@ private:
     Tournament(Club& club, int zumturnier);
 
     void adopt_older_ranking();
+    /// A start that was cut off before its table of scores was made did not happen. The director's scramble and skip
+    /// rounds stay as they are, since a start leaves them so.
     void reset_start_without_results();
 
     Club& club_;

@@ -135,6 +135,46 @@ TEST_F(EnteringTheField, ATypedNoScrambleOutlivesAFieldThatBrieflyHasFivePairs)
         << "the North-South pairs keep their seats";
 }
 
+// Nothing but a start that happens may put a typed scramble round out of force: neither a start the director refuses
+// nor the opening of a start that was cut off before its table of scores was made.
+TEST_F(EnteringTheField, ATypedScrambleRoundOutlivesAStartThatDidNotHappen)
+{
+    enter_players(12);
+    set_rounds("3", "4");
+    type("M");
+    ASSERT_EQ(text_of("teilnehm.txtscramble"), "1");
+    tab_to("txtscramble");
+    type("2{Tab}");
+    click_cell("teilnehm.Gridteilnehm", 5, "Name 2");
+    type("{Del}{Enter}");
+    ASSERT_EQ(field_size(group()).paarzahl, 5);
+    tab_to("cmbsetpnr");
+    type("{Enter}");
+    dialogs.expect_question("dass nur 12 Boards", Answer::yes);
+    dialogs.expect_question("mit folgenden Werten starten?", Answer::no);
+    click("teilnehm.cmbstart");
+    ASSERT_FALSE(dialogs.questions.empty());
+    EXPECT_THAT(dialogs.questions.back().text, HasText("Scrambeln nach Runde 0")) << "what five pairs would play";
+    EXPECT_FALSE(is_open("spiel_p"));
+    click_cell("teilnehm.Gridteilnehm", 5, "Name 2");
+    when_modal("newmem", [] { type("{Esc}"); });
+    type("neu,nele{Enter}");
+    ASSERT_EQ(field_size(group()).paarzahl, 6);
+    EXPECT_EQ(text_of("teilnehm.txtscramble"), "2") << "a refused start";
+
+    tab_to("txtscramble");
+    type("0{Tab}");
+    group().change([](TurnierRow& row) {
+        row.running = true;
+        row.start_zeit = "19:00:00";
+    });
+    restart();
+    click("start.cmbfortsetzen");
+    EXPECT_EQ(group().state(), RunState::not_running);
+    EXPECT_EQ(text_of("teilnehm.txtscramble"), "0") << "a start without its table";
+    EXPECT_EQ(group().row().scram_nach, 0);
+}
+
 TEST_F(EnteringTheField, NoSkipIsTakenWhereTheMovingPairsWouldMeetTheirBoardsAgain)
 {
     enter_players(24);

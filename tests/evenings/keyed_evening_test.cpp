@@ -6,6 +6,8 @@
 #include "tournament/pairs/startscoren.h"
 #include "ui/look.h"
 
+#include <QTemporaryDir>
+
 namespace kovelmar::test {
 namespace {
 
@@ -129,6 +131,39 @@ TEST_F(KeyedEvening, ReopeningThePlayWindowKeepsTheMatchpointsOfAResult)
     EXPECT_EQ(points(), at_the_end);
 }
 
+// The ranking during play is of regular scores alone, as its caption says: the points that a final run gives the
+// artificial rows, and those it gives the others of their boards on the full top, are the result window's.
+TEST_F(KeyedEvening, TheLiveRankingStaysOfRegularScoresAfterTheFinalRun)
+{
+    play(four_table_mitchell);
+    key_all_boards(8);
+    ASSERT_EQ(group().state(), RunState::finished);
+    const std::vector<ResultRow> board_1 = rows_of_board(1);
+    group().session().results().change(board_1[0], [](ResultRow& row) {
+        row.contract.clear();
+        row.rem_ns = "40-";
+        row.rem_ew = "60+";
+        row.scoregrupp = artificial_score_group;
+    });
+    group().session().results().change(rows_of_board(2)[1], [](ResultRow& row) {
+        row.contract = "NG";
+        row.rem_ns = row.rem_ew = own_average;
+        row.scoregrupp = artificial_score_group;
+    });
+    close_window("spiel_p");
+    open_play_window();
+    const QStringList regular = grid_column(ranking, "Proz.");
+
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    ASSERT_GT(rows_of_board(1)[0].mps_ns, 0) << "the adjusted row has points that a ranking could take";
+    click("spiel_p.cmbshowres");
+    EXPECT_EQ(grid_column(ranking, "Proz."), regular);
+    close_window("spiel_p");
+    open_play_window();
+    EXPECT_EQ(grid_column(ranking, "Proz."), regular) << "opened again";
+}
+
 // The points that an "Ergebnis" gave a board hold only for the scores they were given for, whoever changes one after.
 TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsOpenedAgain)
 {
@@ -185,6 +220,31 @@ TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsO
     click("start.cmbfortsetzen");
     click("teilnehm.cmbstart");
     EXPECT_TRUE(follows_scores(2)) << "written from outside";
+
+    // In another folder, which the points have come to with the transfer file, but no note of their scores.
+    const QTemporaryDir stick;
+    click("spiel_p.cmb_ergebnis");
+    const auto board_1 = points_and_due(1);
+    dialogs.expect_question("Trotzdem exportieren?", Answer::yes);
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("ergebnis_p.cmbexport");
+    move_to_new_computer();
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbimport");
+    click("start.cmbfortsetzen");
+    group().session().results().change(row_of_pair_1(3), [](ResultRow& row) {
+        row.resval_ns = -2000;
+        row.resval_ew = 2000;
+    });
+    click("teilnehm.cmbstart");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(3)) << "written from outside, in another folder";
+    EXPECT_EQ(points_and_due(1), board_1) << "unchanged";
+    fill("spiel_p.spboard", "4");
+    click_cell(grid, 0, "Sco NS");
+    type("-20{Enter}");
+    continue_evening();
+    EXPECT_TRUE(follows_scores(4)) << "typed over in another folder";
 }
 
 TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreSwapped)

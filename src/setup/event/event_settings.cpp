@@ -106,25 +106,29 @@ void set_skip_round(Group& group, int hamm_nach)
     group.change([hamm_nach](TurnierRow& turnier) { turnier.hamm_nach = hamm_nach; });
 }
 
-void settle_mitchell_rounds(Group& group)
+void settle_skip_round(Group& group)
 {
     const TurnierRow turnier = group.row();
     const FieldSize size = field_size(group);
-    if (turnier.t_form != Form::pairs || !is_mitchell(turnier.movement) || size.tischzahl == 0)
+    if (turnier.t_form != Form::pairs || !is_mitchell(turnier.movement) || size.tischzahl == 0 ||
+        has_relay(size.tischzahl, turnier.runden))
         return;
-    int hamm_nach = turnier.hamm_nach;
-    if (!has_relay(size.tischzahl, turnier.runden))
-        hamm_nach = accept(group, hamm_nach, corrected_skip_round(hamm_nach, size.tischzahl, turnier.runden));
-    int scram_nach = turnier.scram_nach;
-    if (!scrambles(scramble_round_in_force(scram_nach, size.paarzahl)) && scrambles(scram_nach))
-        scram_nach = scramble_not_set;
-    if (hamm_nach == turnier.hamm_nach && scram_nach == turnier.scram_nach)
+    const int hamm_nach =
+        accept(group, turnier.hamm_nach, corrected_skip_round(turnier.hamm_nach, size.tischzahl, turnier.runden));
+    if (hamm_nach == turnier.hamm_nach)
         return;
     group.db_move.clear();
-    group.change([&](TurnierRow& settled) {
-        settled.hamm_nach = hamm_nach;
-        settled.scram_nach = scram_nach;
-    });
+    group.change([hamm_nach](TurnierRow& settled) { settled.hamm_nach = hamm_nach; });
+}
+
+void settle_scramble_round(Group& group)
+{
+    const TurnierRow turnier = group.row();
+    if (turnier.t_form != Form::pairs || !is_mitchell(turnier.movement))
+        return;
+    if (scrambles(turnier.scram_nach) &&
+        !scrambles(scramble_round_in_force(turnier.scram_nach, field_size(group).paarzahl)))
+        group.change([](TurnierRow& settled) { settled.scram_nach = scramble_not_set; });
 }
 
 void set_scramble_round(Group& group, int scram_nach)

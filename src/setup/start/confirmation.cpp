@@ -34,7 +34,8 @@ QStringList pairs_movement_lines(const Group& group)
     const TurnierRow turnier = group.row();
     QStringList lines;
     if (is_mitchell(turnier.movement)) {
-        lines << "Movementyp: Mitchell" << QString("Scrambeln nach Runde %1").arg(std::max(turnier.scram_nach, 0));
+        const int scram_nach = scramble_round_in_force(turnier.scram_nach, field_size(group).paarzahl);
+        lines << "Movementyp: Mitchell" << QString("Scrambeln nach Runde %1").arg(std::max(scram_nach, 0));
         if (turnier.hamm_nach > 0)
             lines << QString("Springen nach Runde %1").arg(turnier.hamm_nach);
     } else {

@@ -97,9 +97,10 @@ bool GroupStart::go()
 
 bool GroupStart::begin()
 {
-    settle_mitchell_rounds(group_);
+    settle_skip_round(group_);
     if (!confirm_start(group_) || !seat_entrants(group_))
         return false;
+    settle_scramble_round(group_);
 
     // The rows come first, so that no group is ever running without them.
     makepaarround(group_);

@@ -10,11 +10,26 @@
 namespace kovelmar {
 namespace {
 
-/// One note for each field: with shared boards that of group A.
+/// One note for each group. With shared boards each group's note is of the whole field, and it is read whole, so that
+/// a group whose boards are no longer shared, or are shared from now on, finds that its points were given on another
+/// field.
+QString note_path(const DataFolder& data, int db_id, const QString& gruppe)
+{
+    return data.turniere() + QString("gewertet_%1%2.dbf").arg(db_id).arg(gruppe.toLower());
+}
+
 QString note_path(Group& group)
 {
-    return group.club().data().turniere() +
-           QString("gewertet_%1%2.dbf").arg(group.session().db_id()).arg(group.leader().gruppe().toLower());
+    return note_path(group.club().data(), group.session().db_id(), group.gruppe());
+}
+
+void write_note(xbase::Table<ResultRow>& results, const Sections& field, const QString& path)
+{
+    std::set<int> noted;
+    for (const ResultRow& row : results.rows())
+        if (field.contains(row.section) && is_regular_result(row))
+            noted.insert(row.recno);
+    results.file().save_as(path, [&](int recno) { return noted.contains(recno); });
 }
 
 template <class Rows>
@@ -23,7 +38,7 @@ FieldScores regular_scores_of(const Rows& rows, const Sections& field)
     FieldScores scores;
     for (const ResultRow& row : rows)
         if (field.contains(row.section) && is_regular_result(row))
-            scores[row.board][{row.section, row.id}] = row.resval_ns;
+            scores[row.board].emplace(std::pair(row.section, row.id), row.resval_ns);
     return scores;
 }
 
@@ -42,11 +57,25 @@ FieldScores regular_field_scores(const Group& group)
 void note_points_given(Group& group)
 {
     const Sections field = group.field();
-    std::set<int> noted;
-    for (const ResultRow& row : group.session().results().rows())
-        if (field.contains(row.section) && is_regular_result(row))
-            noted.insert(row.recno);
-    group.session().results().file().save_as(note_path(group), [&](int recno) { return noted.contains(recno); });
+    for (Group* each : group.session().groups())
+        if (field.contains(each->section()))
+            write_note(group.session().results(), field, note_path(*each));
+}
+
+void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
+                         const std::shared_ptr<xbase::TableFile>& scores)
+{
+    for (const TurnierRow& group : groups) {
+        if (group.t_form == Form::teams)
+            continue;
+        const QString path = note_path(data, db_id, group.gruppe);
+        if (group.maxmps > 0 && scores) {
+            xbase::Table<ResultRow> results(scores);
+            write_note(results, group.dbl_boards ? Sections::all() : Sections::only(section_of(group.gruppe)), path);
+        } else if (xbase::table_exists(path)) {
+            xbase::delete_table(path);
+        }
+    }
 }
 
 std::optional<FieldScores> scores_of_points_given(Group& group)
@@ -55,7 +84,7 @@ std::optional<FieldScores> scores_of_points_given(Group& group)
     if (!xbase::table_exists(path))
         return std::nullopt;
     const auto note = xbase::Table<ResultRow>::open(path, xbase::Access::read_only);
-    return regular_scores_of(note.rows(), group.field());
+    return regular_scores_of(note.rows(), Sections::all());
 }
 
 } // namespace kovelmar

@@ -4,6 +4,7 @@
 #include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
 #include "platform/file.h"
+#include "tournament/pairs/points_given.h"
 #include "tournament/transfer/parcel.h"
 #include "tournament/transfer/sections.h"
 #include "tournament/transfer/transfer.h"
@@ -83,6 +84,8 @@ public:
             xbase::delete_table(table_path("res_%1a"));
         store_table(parcel_.ranking, "res_%1");
         store_table(parcel_.scores, "play_%1");
+        const auto every = [](const TurnierRow&) { return true; };
+        note_points_arrived(data_, key_, xbase::Table<TurnierRow>(parcel_.turnier).select(every), parcel_.scores);
         if (parcel_.deals)
             store_deals();
         if (parcel_.bridgemate) {
