@@ -78,7 +78,8 @@ protected:
         for (const auto& [paar, prozent] : percentages)
             rounded_percentages[paar] = parse_number(format_number(prozent, 1)).value();
         EXPECT_EQ(sent, rounded_percentages);
-        // Each line once: a Mitchell with two winners sends the overall lines alone, not its session's rows beside them.
+        // Each line once: a Mitchell with two winners sends the overall lines alone, not its session's rows beside
+        // them.
         EXPECT_EQ(awards.size(), percentages.size());
         std::ranges::sort(awards, std::greater());
         EXPECT_GT(awards.front().second, 0);
