@@ -24,13 +24,14 @@ bool is_impossible(const QString& contract_text, const QString& result_text)
     return contract && !(is_result_text(result) && is_possible_result(*contract, parse_result(result)));
 }
 
-/// Takes back what the server wrote, so that the table keys the board again.
+/// Takes back what the server wrote, so that the table keys the board again. A fouled board keeps its score group.
 void reopen(ResultRow& row)
 {
     row.ns_ew = row.contract = row.result = row.leadcard = {};
     row.resval_ns = row.resval_ew = 0;
     row.rem_ns = row.rem_s = row.rem_ew = row.rem_w = {};
-    row.scoregrupp = standard_score_group;
+    if (row.scoregrupp == artificial_score_group)
+        row.scoregrupp = standard_score_group;
     row.status = ResultRow::status_open;
 }
 
