@@ -5,9 +5,11 @@
 #include "setup/entrants/numbering.h"
 #include "setup/event/event_settings.h"
 #include "setup/event/movement_offer.h"
+#include "support/matchers.h"
 #include "support/pairs_event.h"
 #include "tournament/field.h"
 #include "tournament/teams/team_group.h"
+#include "tournament/teams/team_results.h"
 
 #include <QProcess>
 
@@ -15,6 +17,8 @@ namespace kovelmar::test {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
 
 class ScoreServerEvening : public Evening {
 protected:
@@ -90,6 +94,38 @@ TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
     EXPECT_EQ(server({"news"}).section('\n', 1), QString("leadcard=1;\nleadcard=0;\n").repeated(4));
 }
 
+TEST_F(ScoreServerEvening, APairsResultThatNoPlayCanHaveIsReportedOnceAndLeftOpen)
+{
+    start("Paarturnier", 9, "A", 9);
+    const auto round_1 = [&] {
+        return group().session().results().select([](const ResultRow& row) { return row.round == 1; });
+    };
+    const std::vector<ResultRow> dealt = round_1();
+    const ResultRow first_open = *std::ranges::find_if(dealt, &ResultRow::is_open);
+    const int board = first_open.board;
+    server({"logon"});
+    server({"round", "1", QString::number(board), "4 P", "+10", "920"});
+    advance(2s);
+    const std::vector<ResultRow> keyed = round_1();
+    const ResultRow& wrong = *std::ranges::find(keyed, first_open.id, &ResultRow::id);
+    const QString place = QString("Gruppe A, Tisch %1, Runde 1, Board %2").arg(wrong.table).arg(board);
+    EXPECT_THAT(dialogs.top_notices,
+                ElementsAre(AllOf(HasText("Fehler, Ergebnis nicht gültig: 4 P +10"), HasText(place))));
+    EXPECT_TRUE(wrong.is_open());
+    EXPECT_EQ(wrong.ns_ew + '|' + wrong.contract + '|' + wrong.result, "||");
+    EXPECT_EQ(std::pair(wrong.resval_ns, wrong.resval_ew), std::pair(0, 0));
+    EXPECT_EQ(std::ranges::count(keyed, -120, &ResultRow::resval_ew), 4 * 2 - 1);
+    EXPECT_EQ(text_of("spiel_p.spround"), "1");
+
+    // The table keys the board again.
+    advance(2s);
+    server({"round", "1"});
+    advance(2s);
+    EXPECT_EQ(dialogs.top_notices.size(), 1);
+    EXPECT_EQ(std::ranges::count(round_1(), -120, &ResultRow::resval_ew), 4 * 2);
+    EXPECT_EQ(text_of("spiel_p.spround"), "2");
+}
+
 TEST_F(ScoreServerEvening, AGroupThatStartsAfterAnotherIsTheOneServed)
 {
     click("start.cmbneu");
@@ -137,6 +173,37 @@ TEST_F(ScoreServerEvening, ATeamRoundIsTotalledFromThePhones)
         EXPECT_EQ(match.imps_h, match.runde == 1 ? 4 : 0);
     EXPECT_EQ(text_of("spiel_t.spround"), "2");
     EXPECT_TRUE(is_visible("spiel_t.Shape1"));
+}
+
+TEST_F(ScoreServerEvening, ATeamHalfThatNoPlayCanHaveIsReportedOnceAndLeftOpen)
+{
+    start("Teamturnier", 8, "RR parallel", 3);
+    server({"round", "1", "1", "3 SA", "-10", "-1000"});
+    advance(2s);
+    const std::vector<TeamScoreRow> rows = team_rows(group());
+    const TeamScoreRow board_1 =
+        *std::ranges::find_if(rows, [](const TeamScoreRow& row) { return row.board == 1 && row.runde == 1; });
+    const QString place = QString("Gruppe A, Tisch %1, Runde 1, Board 1").arg(board_1.tisch_h);
+    EXPECT_THAT(dialogs.top_notices,
+                ElementsAre(AllOf(HasText("Fehler, Ergebnis nicht gültig: 3 SA -10"), HasText(place))));
+    EXPECT_EQ(board_1.ns_ew_h + '|' + board_1.contract_h + '|' + board_1.result_h, "||");
+    EXPECT_EQ(board_1.resval_h, 0);
+    EXPECT_EQ(board_1.resval_v, 90) << "the other half stays";
+    EXPECT_EQ(board_1.imps_h + board_1.imps_v, 0);
+    for (const TeamScoreRow& match : team_group(group()).summaries()) {
+        if (match.runde == 1) {
+            EXPECT_EQ(match.contract_h, is_same_match(match, board_1) ? "" : "ok") << match.home_ns;
+        }
+    }
+    EXPECT_EQ(text_of("spiel_t.spround"), "1");
+
+    advance(2s);
+    server({"round", "1"});
+    advance(2s);
+    EXPECT_EQ(dialogs.top_notices.size(), 1);
+    for (const TeamScoreRow& match : team_group(group()).summaries())
+        EXPECT_EQ(match.imps_h, match.runde == 1 ? 4 : 0);
+    EXPECT_EQ(text_of("spiel_t.spround"), "2");
 }
 
 TEST_F(ScoreServerEvening, AWindowThatOpensKeepsTheRowsOfOtherGroups)

@@ -331,10 +331,13 @@ TEST_P(TeamDevices, ACorrectionWithinTheRoundClosesTheRankingThatItChanges)
     EXPECT_THAT(records_of(100 * home + 1), ElementsAre(booked.arg(1).arg(25)));
 
     // A terminal's correction that no play can have is refused: the board keeps its score, and the ranking holds.
+    // The server has already stored a phone's: the half is opened again, for the table to key it anew.
+    send(board_1, Half::visiting, {"3 NT", "+10", 0});
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Ergebnis nicht gültig: 3 NT +10")));
+    const TeamScoreRow corrected = group().session().team_all().get(board_1);
+    EXPECT_EQ(corrected.resval_v, stand_in ? -50 : 0);
+    EXPECT_EQ(corrected.contract_v, stand_in ? "3 SA" : "");
     if (stand_in) {
-        send(board_1, Half::visiting, {"3 NT", "+10", 0});
-        EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Ergebnis nicht gültig: 3 NT +10")));
-        EXPECT_EQ(group().session().team_all().get(board_1).resval_v, -50);
         ASSERT_TRUE(is_open("ergebnis_t"));
         EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(home));
     }

@@ -3,6 +3,9 @@
 
 usage: score_server.py DATA_FOLDER logon      adds a registry row for table 1
        score_server.py DATA_FOLDER round N    keys a result for every open board of that round
+       score_server.py DATA_FOLDER round N BOARD CONTRACT RESULT SCORE
+                                              the same, but keys what is given at the first table of that board,
+                                              for teams in its home half
        score_server.py DATA_FOLDER news       prints the clock row's time and news
 
 It shares no code with Kovelmar: the few lines of DBF that it needs are below.
@@ -91,26 +94,29 @@ class Server:
     def news(self):
         print(self.clock['client'], self.clock['news'], sep='\n', end='')
 
-    def round(self, number):
+    def round(self, number, *given):
         scores, queue = self.open(f'play_{self.session_key}'), self.open('newscores')
         key = self.key_halves if self.group['t_form'] == TEAMS else self.key_board
+        given_board = int(given[0]) if given else 0
         for row in scores.rows():
             if row['section'] == self.section and row['board'] > 0:
-                for north_south, east_west in key(scores, row, int(number)):
+                played = given[1:] if row['board'] == given_board else ()
+                for north_south, east_west in key(scores, row, int(number), *played):
+                    given_board = 0 if played else given_board
                     queue.append(id=row['id'], turnierid=self.group['id'], board=row['board'], round=int(number),
                                  section=self.section, pairns=north_south, pairew=east_west, processed='F')
 
     @staticmethod
-    def key_board(scores, row, number):
+    def key_board(scores, row, number, contract='1 SA', result='+1', score=120):
         if row['round'] == number and row['status'] == '--':
-            scores.change(row, ns_ew='N', contract='1 SA', result='+1', resval_ns=120, status='ok')
+            scores.change(row, ns_ew='N', contract=contract, result=result, resval_ns=int(score), status='ok')
             yield row['pairns'], row['pairew']
 
     @staticmethod
-    def key_halves(scores, row, number):
+    def key_halves(scores, row, number, contract='1 SA', result='+2', score=150):
         """The home team makes two overtricks at its table, the visitors none at theirs."""
         if row['runde'] == number and not row['contract_h']:
-            scores.change(row, ns_ew_h='N', result_h='+2', resval_h=150, contract_h='1 SA')
+            scores.change(row, ns_ew_h='N', result_h=result, resval_h=int(score), contract_h=contract)
             yield row['home_ns'], row['visit_ew']
         if row['rueckru'] == number and not row['contract_v']:
             scores.change(row, ns_ew_v='N', result_v='=', resval_v=90, contract_v='1 SA')

@@ -2,6 +2,8 @@
 
 #include "core/club.h"
 #include "devices/score_server/shared_tables.h"
+#include "engine/scoring/contract.h"
+#include "engine/scoring/field_scoring.h"
 #include "tournament/teams/team_results.h"
 #include "tournament/tournament.h"
 
@@ -11,8 +13,60 @@
 namespace kovelmar::score_server {
 namespace {
 
+/// Whether the server has stored a result that no play of its contract can have. What is not a contract, such as
+/// "PASS" or an artificial score, is left to the server. Only the level counts, so either language's strains will do.
+bool is_impossible(const QString& contract_text, const QString& result_text)
+{
+    const QString result = result_text.trimmed();
+    std::optional<Contract> contract = parse_contract(contract_text);
+    if (!contract)
+        contract = parse_contract(contract_text, Letters::english);
+    return contract && !(is_result_text(result) && is_possible_result(*contract, parse_result(result)));
+}
+
+/// Takes back what the server wrote, so that the table keys the board again. A fouled board keeps its score group.
+void reopen(ResultRow& row)
+{
+    row.ns_ew = row.contract = row.result = row.leadcard = {};
+    row.resval_ns = row.resval_ew = 0;
+    row.rem_ns = row.rem_s = row.rem_ew = row.rem_w = {};
+    if (row.scoregrupp == artificial_score_group)
+        row.scoregrupp = standard_score_group;
+    row.status = ResultRow::status_open;
+}
+
+void reopen(TeamScoreRow& row, Half half)
+{
+    const HalfFields& fields = fields_of(half);
+    row.*fields.ns_ew = row.*fields.contract = row.*fields.result = row.*fields.lc = {};
+    row.*fields.resval = 0;
+}
+
+/// A result that the server stored and that has been taken back.
+struct Refusal {
+    int id = 0; ///< Of the row in the score table.
+    int section = 0;
+    int table = 0;
+    int round = 0;
+    int board = 0;
+    QString contract;
+    QString result;
+};
+
+/// As a terminal's result that no play can have is reported.
+void report(Dialogs& dialogs, const Refusal& refused)
+{
+    const QString fault = QString("Fehler, Ergebnis nicht gültig: %1 %2").arg(refused.contract, refused.result);
+    const QString place = QString("Gruppe %1, Tisch %2, Runde %3, Board %4")
+                              .arg(letter_of(refused.section))
+                              .arg(refused.table)
+                              .arg(refused.round)
+                              .arg(refused.board);
+    dialogs.showtop("Eingabefehler", fault.trimmed() + '\n' + place, true);
+}
+
 /// The server writes the score of North-South only.
-void complete_pair_rows(Session& session, const std::vector<NewScoreRow>& written)
+void complete_pair_rows(Session& session, const std::vector<NewScoreRow>& written, std::vector<Refusal>& refusals)
 {
     std::set<std::pair<int, int>> keys;
     for (const NewScoreRow& row : written)
@@ -21,7 +75,35 @@ void complete_pair_rows(Session& session, const std::vector<NewScoreRow>& writte
         [&](const ResultRow& row) {
             return keys.contains({row.section, row.id});
         },
-        [](ResultRow& row) { row.resval_ew = -row.resval_ns; });
+        [&](ResultRow& row) {
+            if (is_impossible(row.contract, row.result)) {
+                refusals.push_back({row.id, row.section, row.table, row.round, row.board, row.contract.trimmed(),
+                                    row.result.trimmed()});
+                reopen(row);
+            } else {
+                row.resval_ew = -row.resval_ns;
+            }
+        });
+}
+
+/// Reopens each half of the row that no play can have.
+void reopen_impossible_halves(Group& group, int id, std::vector<Refusal>& refusals)
+{
+    xbase::Table<TeamScoreRow>& team_all = group.session().team_all();
+    const auto board = team_all.find(
+        [&](const TeamScoreRow& row) { return row.id == id && row.section == group.section() && !row.is_summary(); });
+    if (!board)
+        return;
+    for (const Half half : both_halves) {
+        const HalfFields& fields = fields_of(half);
+        const QString& contract = *board.*fields.contract;
+        const QString& result = *board.*fields.result;
+        if (is_impossible(contract, result)) {
+            refusals.push_back({board->id, board->section, *board.*fields.table, *board.*fields.round, board->board,
+                                contract.trimmed(), result.trimmed()});
+            team_all.change(*board, [&](TeamScoreRow& row) { reopen(row, half); });
+        }
+    }
 }
 
 /// The server names the group by its id, so that a section of one session never takes the rows of another's.
@@ -77,16 +159,34 @@ bool Queue::take_results()
     if (rows.empty())
         return false;
 
-    if (leader_.form() != Form::teams)
-        complete_pair_rows(leader_.session(), rows);
+    // A row that held a result no play can have announces no round: it is open again.
+    std::vector<Refusal> refusals;
     std::set<int> rounds;
-    for (const NewScoreRow& row : rows) {
-        if (leader_.form() != Form::teams || complete_team_row(leader_, row.id, row.round))
-            rounds.insert(row.round);
+    if (leader_.form() == Form::teams) {
+        for (const NewScoreRow& row : rows) {
+            const size_t refused_before = refusals.size();
+            reopen_impossible_halves(leader_, row.id, refusals);
+            if (complete_team_row(leader_, row.id, row.round) && refusals.size() == refused_before)
+                rounds.insert(row.round);
+        }
+    } else {
+        complete_pair_rows(leader_.session(), rows, refusals);
+        for (const NewScoreRow& row : rows) {
+            const auto is_row = [&](const Refusal& refused) {
+                return refused.section == row.section && refused.id == row.id;
+            };
+            if (std::ranges::none_of(refusals, is_row))
+                rounds.insert(row.round);
+        }
     }
     leader_.club().data().sync();
     for (const NewScoreRow& row : rows)
         newscores_->change(row, [](NewScoreRow& taken) { taken.processed = true; });
+
+    for (const Refusal& refused : refusals)
+        report(leader_.club().dialogs(), refused);
+    if (!refusals.empty())
+        emit leader_.results_changed();
     for (const int round : rounds)
         emit leader_.results_arrived(round);
     return true;

@@ -19,7 +19,8 @@ public:
     bool has_results() const;
 
     /// Completes what the server has left to do, marks the rows as taken, and emits `results_arrived` for each of their
-    /// rounds. False when there were none.
+    /// rounds. A result that no play of its contract can have is reported once and its row, or half, opened again for
+    /// the table to key anew; the others of the batch are taken as they are. False when there were none.
     bool take_results();
 
 private:

@@ -60,5 +60,65 @@ TEST_F(QueueTest, ARestartDropsOnlyItsOwnGroupsResults)
     EXPECT_TRUE(Queue(second).has_results());
 }
 
+TEST_F(QueueTest, OnlyAResultThatNoPlayOfItsContractCanHaveIsTakenBack)
+{
+    struct Written {
+        QString contract;
+        QString result;
+        QString rem_ns;
+        bool taken_back;
+        int scoregrupp = 1;
+        int scoregrupp_after = scoregrupp;
+    };
+    const std::vector<Written> cases{
+        {"4 P", "+10", {}, true},
+        {"2 K", "-9", {}, true},
+        {"4 P", "", {}, true},
+        {"3 NT", "+10", {}, true},
+        {"1 T", "+6", {}, false},
+        {"1 T", "-7", {}, false},
+        {"PASS", "", {}, false},
+        {"NG", "", {}, false},
+        {"", "", "60+", false, 0},
+        // A fouled board keeps its group; an artificial score that comes with a contract goes.
+        {"3 SA", "+8", {}, true, 3},
+        {"3 SA", "+8", "50", true, 0, 1},
+    };
+    const auto tournament = test::start_tournament(club(), {.entrants = 12, .movement = "Mitchell", .runden = 5});
+    Group& group = tournament->first_group();
+    std::vector<ResultRow> rows =
+        group.session().results().select([](const ResultRow& row) { return row.round == 1 && row.is_open(); });
+    ASSERT_GE(rows.size(), cases.size());
+    rows.resize(cases.size());
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Written& written = cases[index];
+        group.session().results().change(rows[index], [&](ResultRow& row) {
+            row.ns_ew = "N";
+            row.contract = written.contract;
+            row.result = written.result;
+            row.resval_ns = 100;
+            row.rem_ns = written.rem_ns;
+            row.scoregrupp = written.scoregrupp;
+            row.status = ResultRow::status_done;
+        });
+        open_shared_table<NewScoreRow>(data(), "newscores")
+            ->append({.id = rows[index].id, .turnierid = group.turnierid(), .round = 1, .section = 1});
+    }
+
+    Queue queue(group);
+    ASSERT_TRUE(queue.take_results());
+    for (size_t index = 0; index < cases.size(); ++index) {
+        const Written& written = cases[index];
+        const ResultRow row = group.session().results().get(rows[index]);
+        EXPECT_EQ(row.is_open(), written.taken_back) << written.contract.toStdString() << written.result.toStdString();
+        EXPECT_EQ(row.resval_ew, written.taken_back ? 0 : -100) << written.contract.toStdString();
+        EXPECT_EQ(row.contract, written.taken_back ? "" : written.contract);
+        EXPECT_EQ(row.rem_ns, written.taken_back ? "" : written.rem_ns);
+        EXPECT_EQ(row.scoregrupp, written.scoregrupp_after) << written.contract.toStdString();
+    }
+    EXPECT_EQ(dialogs.top_notices.size(), std::ranges::count(cases, true, &Written::taken_back));
+    EXPECT_FALSE(queue.take_results()) << "each row is reported once";
+}
+
 } // namespace
 } // namespace kovelmar::score_server
