@@ -269,6 +269,12 @@ protected:
         const TurnierRow key_row = enter_teams(club(), plan)->first_group().row();
         application().get_turnier(key_row);
         settle();
+        press_start();
+    }
+
+    /// Starts the session shown in the entrants window, and closes the pairing of its first round.
+    void press_start()
+    {
         if (stand_in)
             dialogs.expect_question("Server kann nicht gefunden", Answer::yes);
         dialogs.expect_question("Jetzt starten?", Answer::yes);
@@ -398,13 +404,7 @@ TEST_P(TeamDevices, ACorrectionAfterTheOverallResultClosesItAndTheAwardFollowsWh
     focus("teilnehm");
     choose("teilnehm.Optdurchgang", "neu");
     ASSERT_TRUE(group(2).row().cpsforall);
-    if (stand_in)
-        dialogs.expect_question("Server kann nicht gefunden", Answer::yes);
-    dialogs.expect_question("Jetzt starten?", Answer::yes);
-    click("teilnehm.cmbstart");
-    if (stand_in)
-        stand_in->await("uploaded");
-    click("t_paarung.cmbclose");
+    press_start();
 
     // In the second session the home team of the first match wins it by 10 IMPs.
     const TeamScoreRow match = team_group(group(2)).summaries().front();
