@@ -114,11 +114,17 @@ TEST_F(TransferTest, OneTakenIdRenumbersAllGroupsAndTheirDeals)
 }
 
 // The club points stay at home, so that the players of every arriving row hold what its first scoring run books there.
-TEST_F(TransferTest, NoRowArrivesHoldingAnOverallAward)
+// Only the first session travels, and the club points stay at home.
+TEST_F(TransferTest, NoRowArrivesHoldingAnOverallAwardOrCountingTheSessionsLeftAtHome)
 {
-    home.data().turnier().change_where([](auto&) { return true; }, [](TurnierRow& row) { row.overall_by = "A"; });
+    home.data().turnier().change_where([](auto&) { return true; },
+                                       [](TurnierRow& row) {
+                                           row.overall_by = "A";
+                                           row.dgaenge = 2;
+                                       });
     import_away(exported());
     EXPECT_THAT(away_column("turnier", "overall_by"), ElementsAre("", ""));
+    EXPECT_THAT(away_column("turnier", "dgaenge"), ElementsAre("1", "1"));
 }
 
 TEST_F(TransferTest, SharedBoardsTravelOnce)

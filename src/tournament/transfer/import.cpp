@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <set>
 
 namespace kovelmar {
 namespace {
@@ -111,6 +112,9 @@ private:
             renumbered_ = renumbered_ || std::ranges::count(arriving, own.id, &TurnierRow::id) > 0;
         }
         key_ = renumbered_ ? highest + 1 : arriving.front().id;
+        std::set<int> sessions;
+        for (const TurnierRow& group : arriving)
+            sessions.insert(group.durchgang);
         for (const TurnierRow& group : arriving) {
             check_names(group);
             const int id = renumbered_ ? ++highest : group.id;
@@ -120,6 +124,7 @@ private:
                 row.id = id;
                 row.zumturnier = key_;
                 row.overall_by.clear(); // the club points stay at home
+                row.dgaenge = static_cast<int>(sessions.size());
             });
         }
     }
