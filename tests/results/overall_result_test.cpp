@@ -105,10 +105,7 @@ protected:
 
     Ranking overall_of(const Group& window)
     {
-        return data()
-            .open_dat<ErgebnisRow>(data().turniere(), QString("ges_%1").arg(window.turnierid()))
-            ->rows()
-            .to_vector();
+        return data().open_dat<ErgebnisRow>(data().turniere(), window.dbges())->rows().to_vector();
     }
 };
 

@@ -250,7 +250,7 @@ std::optional<TeamRanking> rank_teams_overall(Group& group)
         award_overall_club_points(ges_ergeb, group);
 
     DataFolder& data = group.club().data();
-    const auto table = data.create<TeamRankingRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));
+    const auto table = data.create<TeamRankingRow>(data.turniere(), group.dbges());
     table->replace_all(ges_ergeb);
     data.sync();
     return ges_ergeb;
