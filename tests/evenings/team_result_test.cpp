@@ -179,6 +179,25 @@ TEST_F(TeamResult, ThreeLevelTeamsAreSeparatedAndACorrectionMovesTheClubPoints)
     EXPECT_THAT(records_of(101), ElementsAre("1: 1, 25"));
 }
 
+// A player who stood in for another after the ranking takes his award when it is made again, as for pairs: the one he
+// replaced holds none.
+TEST_F(TeamResult, AStandInTakesTheAwardOfThePlayerHeReplaced)
+{
+    open_teams();
+    play_all_matches(group());
+    press_result();
+    const QStringList award = records_of(101);
+    ASSERT_THAT(award, SizeIs(1));
+
+    change_entrants(group(), [](TeilnehmRow& line) {
+        if (line.dbv_nr_s1 == 101)
+            std::tie(line.name1, line.dbv_nr_s1) = std::pair("Ersatz, Erik", 9901);
+    });
+    emit group().results_changed();
+    EXPECT_THAT(records_of(101), IsEmpty());
+    EXPECT_EQ(records_of(9901), award);
+}
+
 TEST_F(TeamResult, TieValuesBeyondTheirFieldAreStoredAtItsEndButRankAsTheyAre)
 {
     open_teams();

@@ -105,10 +105,7 @@ protected:
 
     Ranking overall_of(const Group& window)
     {
-        return data()
-            .open_dat<ErgebnisRow>(data().turniere(), QString("ges_%1").arg(window.turnierid()))
-            ->rows()
-            .to_vector();
+        return data().open_dat<ErgebnisRow>(data().turniere(), window.dbges())->rows().to_vector();
     }
 };
 
@@ -383,25 +380,32 @@ TEST_P(OverallAward, IsWhatTheLastPressForEachGroupGives)
                     return entrant.dbv_nr_s1 == member || entrant.dbv_nr_s2 == member;
                 });
             };
-            // A line that has not played the window's session stands under the window's own row.
-            const auto booked_there = [&](int member) {
+            // A line that has not played the window's session stands under the window's own row, for as long as the
+            // group that it played for in another session holds the list.
+            const auto row_of = [&](int member) -> std::optional<int> {
                 if (member <= 0)
-                    return false;
+                    return std::nullopt;
                 if (plays_in(booked, member))
-                    return true;
-                return &booked == holder.window &&
-                       std::ranges::none_of(booked.session().groups(),
-                                            [&](const Group* group) { return plays_in(*group, member); });
+                    return booked.leader().turnierid();
+                const bool absent = std::ranges::none_of(booked.session().groups(),
+                                                         [&](const Group* group) { return plays_in(*group, member); });
+                const bool of_group = std::ranges::any_of(tournament.sessions(), [&](const Session* session) {
+                    const Group* own = session->group(booked.section());
+                    return own && plays_in(*own, member);
+                });
+                if (absent && of_group)
+                    return holder.window->leader().turnierid();
+                return std::nullopt;
             };
-            const int row = booked.leader().turnierid();
             for (const ErgebnisRow& line : holder.overall)
                 for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
-                    if (!booked_there(member))
+                    const std::optional<int> row = row_of(member);
+                    if (!row)
                         continue;
-                    if (const auto record = expected.find({row, member}); record != expected.end())
+                    if (const auto record = expected.find({*row, member}); record != expected.end())
                         std::get<0>(record->second) = line.cps; // keeping the session's place and percentage
                     else if (line.cps > 0)
-                        expected[{row, member}] = {line.cps, line.platz, line.prozent};
+                        expected[{*row, member}] = {line.cps, line.platz, line.prozent};
                 }
         }
         ASSERT_EQ(records(), expected);
@@ -796,8 +800,9 @@ TEST_F(OverallResult, APenaltyTypedAfterTheOverallResultCountsFromTheNextRunOn)
 // first list; and when "Ergebnis" gives group B of the first session its own award back, the pair holds none there.
 TEST_F(OverallResult, AnOverallAwardOfAPairThatMissedItsSessionMovesWithItsGroup)
 {
-    enum Then { apart_in_the_first, apart_in_the_second, ergebnis_in_the_first };
-    for (const Then then : {apart_in_the_first, apart_in_the_second, ergebnis_in_the_first}) {
+    // "Ergebnis" in the window's own group gives only that group's award back: B's absentee keeps the overall one.
+    enum Then { apart_in_the_first, apart_in_the_second, ergebnis_in_the_first, ergebnis_in_the_window };
+    for (const Then then : {apart_in_the_first, apart_in_the_second, ergebnis_in_the_first, ergebnis_in_the_window}) {
         SCOPED_TRACE(testing::Message() << "then " << then);
         Tournament& tournament = open_played(eight_pairs).tournament();
         Group& first_b = start_group(tournament, 1, "B", eight_pairs);
@@ -821,10 +826,14 @@ TEST_F(OverallResult, AnOverallAwardOfAPairThatMissedItsSessionMovesWithItsGroup
         ASSERT_THAT(records_of(absentee), UnorderedElementsAre(Field(&ClubpunkteRow::turnier_id, second_b.turnierid()),
                                                                Field(&ClubpunkteRow::turnier_id, first_a.turnierid())));
 
-        Group& window = then == apart_in_the_second ? second_b : first_b;
+        const std::vector<ClubpunkteRow> overall_award = records_of(absentee);
+        Group& window = then == apart_in_the_second ? second_b : then == ergebnis_in_the_window ? first_a : first_b;
         show_result(window);
         std::map<int, int> expected{{second_b.turnierid(), own_award}};
-        if (then != ergebnis_in_the_first) {
+        if (then == ergebnis_in_the_window) {
+            for (const ClubpunkteRow& record : overall_award)
+                expected[record.turnier_id] = record.cps;
+        } else if (then != ergebnis_in_the_first) {
             click("ergebnis_p.cmbgesamt");
             const Ranking overall = overall_of(window);
             const auto line = std::ranges::find(overall, absentee, &ErgebnisRow::dbv_nr_s1);

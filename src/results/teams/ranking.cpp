@@ -96,10 +96,18 @@ Lineups lineups(std::span<const std::vector<TeilnehmRow>> sessions)
     return teams;
 }
 
-/// Books each team's club points under `turnier_id` for those who played for it. A member who played for two teams
-/// holds the award of the better place.
+/// Books each team's club points under `turnier_id` for those who played for it, in place of what that row held. A
+/// member who played for two teams holds the award of the better place; one who no longer plays for any holds none.
 void award_club_points(TeamRanking& ranking, Group& group, int turnier_id, const Lineups& players)
 {
+    std::set<int> members;
+    for (const std::vector<int>& team : players | std::views::values)
+        members.insert(team.begin(), team.end());
+    xbase::Table<ClubpunkteRow>& clubpunkte = group.club().data().clubpunkte();
+    clubpunkte.remove_where([&](const ClubpunkteRow& record) {
+        return record.turnier_id == turnier_id && !members.contains(record.dbv_nr);
+    });
+
     const TurnierRow turnier = group.row();
     std::vector<ClubpunkteRow> awards;
     std::set<int> awarded;
@@ -113,7 +121,6 @@ void award_club_points(TeamRanking& ranking, Group& group, int turnier_id, const
                 awards.push_back({.turnier_id = turnier_id, .dbv_nr = member, .cps = team.cps, .platz = team.platz});
     }
 
-    xbase::Table<ClubpunkteRow>& clubpunkte = group.club().data().clubpunkte();
     book_club_points(clubpunkte, awards, [](ClubpunkteRow& stored, const ClubpunkteRow& award) {
         stored.cps = award.cps;
         stored.platz = award.platz;
@@ -136,16 +143,10 @@ void award_overall_club_points(TeamRanking& ranking, Group& group)
         }
     }
     const int turnier_id = group.tournament().sessions().front()->group(group.section())->turnierid();
-    const Lineups players = lineups(entrants);
-
-    std::set<int> members;
-    for (const std::vector<int>& team : players | std::views::values)
-        members.insert(team.begin(), team.end());
     group.club().data().clubpunkte().remove_where([&](const ClubpunkteRow& record) {
-        return turnierids.contains(record.turnier_id) &&
-               !(record.turnier_id == turnier_id && members.contains(record.dbv_nr));
+        return turnierids.contains(record.turnier_id) && record.turnier_id != turnier_id;
     });
-    award_club_points(ranking, group, turnier_id, players);
+    award_club_points(ranking, group, turnier_id, lineups(entrants));
 }
 
 bool has_first_result(const TeamGroup& session)
@@ -249,7 +250,7 @@ std::optional<TeamRanking> rank_teams_overall(Group& group)
         award_overall_club_points(ges_ergeb, group);
 
     DataFolder& data = group.club().data();
-    const auto table = data.create<TeamRankingRow>(data.turniere(), QString("ges_%1").arg(group.turnierid()));
+    const auto table = data.create<TeamRankingRow>(data.turniere(), group.dbges());
     table->replace_all(ges_ergeb);
     data.sync();
     return ges_ergeb;

@@ -100,17 +100,34 @@ std::vector<TeilnehmRow> field_entrants(const Group& group)
     });
 }
 
-/// The players of the overall results that the groups of the field made and hold, who may have missed this session.
+/// The members who played in the group's section in any session, whether or not they are entered in this one.
+std::set<int> members_of_section(const Group& group)
+{
+    std::set<int> members;
+    for (const Session* session : group.tournament().sessions())
+        if (const Group* own = session->group(group.section()))
+            for (const TeilnehmRow& entrant : own->entrants())
+                members.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
+    return members;
+}
+
+/// The players who hold the award of an overall result in this session: those of the groups whose `overall_by` names
+/// the window that made it, the pairs among them that missed the session too, whose lines there name no group. The
+/// window's own group may have got its session's award back meanwhile, and then its players hold none.
 std::set<int> overall_award_holders(const Group& group)
 {
     std::set<int> members;
     DataFolder& data = group.club().data();
-    for (const Group* window : group.session().groups()) {
-        if (!group.field().contains(window->section()) || window->row().overall_by != window->gruppe() ||
-            !DataFolder::has_table(data.turniere(), window->dbges()))
+    for (const Group* holder : group.session().groups()) {
+        const QString by = holder->row().overall_by;
+        const Group* window = by.isEmpty() ? nullptr : group.session().group(section_of(by));
+        if (window == nullptr || !DataFolder::has_table(data.turniere(), window->dbges()))
             continue;
+        const std::set<int> of_section = members_of_section(*holder);
         for (const ErgebnisRow& line : data.open_dat<ErgebnisRow>(data.turniere(), window->dbges())->rows())
-            members.insert({line.dbv_nr_s1, line.dbv_nr_s2});
+            for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2})
+                if (line.gruppe == holder->gruppe() || (line.gruppe.isEmpty() && of_section.contains(member)))
+                    members.insert(member);
     }
     return members;
 }
@@ -141,11 +158,7 @@ void drop_overall_awards_of_absentees(Group& group)
     for (const Group* member : group.session().groups())
         for (const TeilnehmRow& entrant : member->entrants())
             entered.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
-    std::set<int> of_group; // in any session
-    for (const Session* session : group.tournament().sessions())
-        if (const Group* own = session->group(group.section()))
-            for (const TeilnehmRow& entrant : own->entrants())
-                of_group.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
+    const std::set<int> of_group = members_of_section(group);
     std::set<int> absentees;
     for (const ErgebnisRow& line : data.open_dat<ErgebnisRow>(data.turniere(), window->dbges())->rows())
         for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2})
