@@ -205,6 +205,23 @@ TEST_F(Rounds, APairMayJoinUntilARoundAfterRound3IsCompleteWhetherTheTablesOrThe
     EXPECT_FALSE(is_visible("teilnehm.cmbrover"));
 }
 
+TEST_F(Rounds, AResultFromTheTablesClosesTheRankingThatItChanges)
+{
+    play_with_devices();
+    for (const int round : {1, 2, 3, 4})
+        send_round(round);
+    ASSERT_EQ(group().state(), RunState::finished);
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+
+    // A table corrects its score of round 2 after the ranking was made.
+    const ResultRow corrected = *group().session().results().find([](const ResultRow& row) { return row.round == 2; });
+    group().session().results().change(corrected, [](ResultRow& row) { row.resval_ns = -800; });
+    emit group().results_arrived(2);
+    settle();
+    EXPECT_FALSE(is_open("ergebnis_p")) << "its ranking no longer holds";
+}
+
 TEST_F(Rounds, EachTickAnalysesAWaitingDealUntilAnErrorStopsTheTimerButNotTheClock)
 {
     play_with_devices();
