@@ -1,5 +1,6 @@
 #include "driver/play_evening.h"
 #include "engine/scoring/contract.h"
+#include "support/web_server.h"
 #include "tournament/deals/deal_store.h"
 
 #include <QLayout>
@@ -203,6 +204,49 @@ TEST_F(Rounds, APairMayJoinUntilARoundAfterRound3IsCompleteWhetherTheTablesOrThe
     type("p");
     EXPECT_TRUE(open_in_round_4().empty());
     EXPECT_FALSE(is_visible("teilnehm.cmbrover"));
+}
+
+TEST_F(Rounds, AResultFromTheTablesClosesTheRankingThatItChanges)
+{
+    play_with_devices();
+    for (const int round : {1, 2, 3, 4})
+        send_round(round);
+    ASSERT_EQ(group().state(), RunState::finished);
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+
+    // A table corrects its score of round 2 after the ranking was made.
+    const ResultRow corrected = *group().session().results().find([](const ResultRow& row) { return row.round == 2; });
+    group().session().results().change(corrected, [](ResultRow& row) { row.resval_ns = -800; });
+    emit group().results_arrived(2);
+    settle();
+    EXPECT_FALSE(is_open("ergebnis_p")) << "its ranking no longer holds";
+}
+
+TEST_F(Rounds, ARankingThatATableChangesWhileTheDirectorIsAskedToSendItIsNotSent)
+{
+    const WebServer server;
+    club().change_basics([account = server.account()](BasicsRow& basics) {
+        basics.domain = account.domain;
+        basics.uploadname = account.uploadname;
+        basics.uploadpw = account.uploadpw;
+        basics.sendnow = true;
+    });
+    play_with_devices();
+    for (const int round : {1, 2, 3, 4})
+        send_round(round);
+    dialogs.while_showing = [this] {
+        dialogs.while_showing = {};
+        const ResultRow corrected =
+            *group().session().results().find([](const ResultRow& row) { return row.round == 2; });
+        group().session().results().change(corrected, [](ResultRow& row) { row.resval_ns = -800; });
+        emit group().results_arrived(corrected.round);
+    };
+    dialogs.expect_question("sofort zur Homepage senden?", Answer::yes);
+    click("spiel_p.cmb_ergebnis");
+    settle();
+    EXPECT_FALSE(is_open("ergebnis_p"));
+    EXPECT_THAT(server.requests(), testing::IsEmpty());
 }
 
 TEST_F(Rounds, EachTickAnalysesAWaitingDealUntilAnErrorStopsTheTimerButNotTheClock)

@@ -1,6 +1,7 @@
 #include "devices/bridgemate/intake.h"
 
 #include "core/club.h"
+#include "devices/result_report.h"
 #include "engine/scoring/contract.h"
 #include "tournament/session.h"
 
@@ -115,12 +116,8 @@ void Intake::report(const ReceivedRow& received, const QString& fault)
 {
     if (!reported_.insert(received.id).second)
         return;
-    const QString place = QString("Gruppe %1, Tisch %2, Runde %3, Board %4")
-                              .arg(letter_of(received.section))
-                              .arg(received.table)
-                              .arg(received.round)
-                              .arg(received.board);
-    leader_.club().dialogs().showtop("Eingabefehler", fault + '\n' + place, true);
+    report_result_fault(leader_.club().dialogs(), fault,
+                        {received.section, received.table, received.round, received.board});
 }
 
 void Intake::report_misfit(const ReceivedRow& received)

@@ -2,6 +2,7 @@
 
 #include "core/tables/results.h"
 #include "devices/bridgemate/database.h"
+#include "devices/result_report.h"
 #include "engine/comparison.h"
 #include "engine/scoring/contract.h"
 
@@ -77,7 +78,7 @@ QString TableResult::fault() const
     case Kind::unknown_contract:
         return "Fehler, Kontrakt nicht gültig.";
     case Kind::impossible_result:
-        return QString("Fehler, Ergebnis nicht gültig: %1 %2").arg(contract, result).trimmed();
+        return impossible_result_fault(contract, result);
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 #include "devices/score_server/queue.h"
 
 #include "core/club.h"
+#include "devices/result_report.h"
 #include "devices/score_server/shared_tables.h"
 #include "engine/scoring/contract.h"
 #include "engine/scoring/field_scoring.h"
@@ -56,13 +57,8 @@ struct Refusal {
 /// As a terminal's result that no play can have is reported.
 void report(Dialogs& dialogs, const Refusal& refused)
 {
-    const QString fault = QString("Fehler, Ergebnis nicht gültig: %1 %2").arg(refused.contract, refused.result);
-    const QString place = QString("Gruppe %1, Tisch %2, Runde %3, Board %4")
-                              .arg(letter_of(refused.section))
-                              .arg(refused.table)
-                              .arg(refused.round)
-                              .arg(refused.board);
-    dialogs.showtop("Eingabefehler", fault.trimmed() + '\n' + place, true);
+    report_result_fault(dialogs, impossible_result_fault(refused.contract, refused.result),
+                        {refused.section, refused.table, refused.round, refused.board});
 }
 
 /// The server writes the score of North-South only.

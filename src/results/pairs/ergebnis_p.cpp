@@ -192,7 +192,8 @@ void ergebnis_p::show_overall_result()
 
 bool ergebnis_p::makeexport()
 {
-    return write_pairs_upload(group(), shown_);
+    // A table's result that came while the director was asked has closed the window: what it showed no longer holds.
+    return !is_closed() && write_pairs_upload(group(), shown_);
 }
 
 bool ergebnis_p::lacks_results(Sections sections) const

@@ -72,6 +72,35 @@ TEST_F(RegistryTest, AFurtherGroupBeginsTheRegistryWithItsClockRowAlone)
     EXPECT_THAT(rows(), UnorderedElementsAre(std::pair(id_a, RegistryRow::clock_row)));
 }
 
+TEST_F(RegistryTest, AnOptionOfTheSettingsGoesToTheCurrentGroupAndKeepsItsNewestLines)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& a = tournament->first_group();
+    phones.seat_players(a);
+    log_on(a, 1);
+    log_on(a, 2);
+
+    // A full channel drops its oldest whole lines; what has no line feed is one line.
+    const QString sit_outs = QString("misspair=12;\n").repeated(7);
+    const QString unbroken(95, 'x');
+    registry()->change_where([](const RegistryRow& row) { return row.tablenum != RegistryRow::clock_row; },
+                             [&](RegistryRow& row) { row.news = row.tablenum == 1 ? sit_outs : unbroken; });
+    phones.send_option("showreslist", false);
+    const TablePtr<RegistryRow> table = registry();
+    for (const RegistryRow& row : table->rows()) {
+        if (row.tablenum == 1)
+            EXPECT_EQ(row.news, sit_outs.mid(13) + "showreslist=0;\n");
+        else
+            EXPECT_EQ(row.news, "showreslist=0;\n") << "table " << row.tablenum;
+    }
+
+    // Without a row of the current group at a table, no row hears of it.
+    table->remove_where([&](const RegistryRow& row) { return row.turnierid == a.turnierid(); });
+    table->append({.turnierid = a.turnierid(), .zumturnier = tournament->zumturnier(), .tablenum = 0});
+    phones.send_option("getdeal", true);
+    EXPECT_EQ(table->rows().to_vector().front().news, "");
+}
+
 TEST_F(RegistryTest, AnotherTournamentBeginsTheRegistryAnew)
 {
     const auto first = test::start_tournament(club());
