@@ -76,8 +76,9 @@ std::vector<Twin> observe_run(Club& club, int tables, const QTemporaryDir& copie
 {
     const int id = add_played_group(club, tables);
     std::vector<Twin> twins;
-    for (QString name : {"turniere/turnier.dbf", "turniere/tn_#.dbf", "turniere/play_#.dbf", "turniere/res_#a.dbf",
-                         "strafscore.dbf", "spgr_Standard.dbf", "clubpunkte.dbf", "clubpunkte.cdx"})
+    for (QString name :
+         {"turniere/turnier.dbf", "turniere/tn_#.dbf", "turniere/play_#.dbf", "turniere/res_#a.dbf",
+          "turniere/gewertet_#a.dbf", "strafscore.dbf", "spgr_Standard.dbf", "clubpunkte.dbf", "clubpunkte.cdx"})
         twins.emplace_back(club.data().datapath() + name.replace('#', QString::number(id)),
                            copies.filePath(QString::number(twins.size())));
     open_and_score(club, id);
