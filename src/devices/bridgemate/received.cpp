@@ -42,7 +42,7 @@ TableResult played_board(const ReceivedRow& row)
     const auto contract = parse_contract(row.contract, Letters::english);
     if (!contract)
         return {.kind = Kind::unknown_contract};
-    if (!is_result_text(row.result) || !is_possible_result(*contract, parse_result(row.result)))
+    if (!is_possible_result(*contract, row.result))
         return {.kind = Kind::impossible_result, .contract = row.contract, .result = row.result};
 
     // The doubling stays as the terminal wrote it.

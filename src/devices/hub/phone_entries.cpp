@@ -65,8 +65,7 @@ bool is_possible(const ResultRow& row, const Statement& statement)
         return true;
     const QString result = assigned("result", row.result);
     const std::optional<Contract> contract = parse_contract(assigned("contract", row.contract));
-    return !contract || result.isEmpty() ||
-           (is_result_text(result) && is_possible_result(*contract, parse_result(result)));
+    return !contract || result.isEmpty() || is_possible_result(*contract, result);
 }
 
 void store(xbase::TableFile& file, int recno, const Statement& statement)

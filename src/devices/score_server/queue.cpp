@@ -22,7 +22,7 @@ bool is_impossible(const QString& contract_text, const QString& result_text)
     std::optional<Contract> contract = parse_contract(contract_text);
     if (!contract)
         contract = parse_contract(contract_text, Letters::english);
-    return contract && !(is_result_text(result) && is_possible_result(*contract, parse_result(result)));
+    return contract && !is_possible_result(*contract, result);
 }
 
 /// Takes back what the server wrote, so that the table keys the board again. A fouled board keeps its score group.
@@ -46,10 +46,7 @@ void reopen(TeamScoreRow& row, Half half)
 /// A result that the server stored and that has been taken back.
 struct Refusal {
     int id = 0; ///< Of the row in the score table.
-    int section = 0;
-    int table = 0;
-    int round = 0;
-    int board = 0;
+    ResultPlace place;
     QString contract;
     QString result;
 };
@@ -57,8 +54,7 @@ struct Refusal {
 /// As a terminal's result that no play can have is reported.
 void report(Dialogs& dialogs, const Refusal& refused)
 {
-    report_result_fault(dialogs, impossible_result_fault(refused.contract, refused.result),
-                        {refused.section, refused.table, refused.round, refused.board});
+    report_result_fault(dialogs, impossible_result_fault(refused.contract, refused.result), refused.place);
 }
 
 /// The server writes the score of North-South only.
@@ -73,7 +69,9 @@ void complete_pair_rows(Session& session, const std::vector<NewScoreRow>& writte
         },
         [&](ResultRow& row) {
             if (is_impossible(row.contract, row.result)) {
-                refusals.push_back({row.id, row.section, row.table, row.round, row.board, row.contract.trimmed(),
+                refusals.push_back({row.id,
+                                    {row.section, row.table, row.round, row.board},
+                                    row.contract.trimmed(),
                                     row.result.trimmed()});
                 reopen(row);
             } else {
@@ -95,8 +93,10 @@ void reopen_impossible_halves(Group& group, int id, std::vector<Refusal>& refusa
         const QString& contract = *board.*fields.contract;
         const QString& result = *board.*fields.result;
         if (is_impossible(contract, result)) {
-            refusals.push_back({board->id, board->section, *board.*fields.table, *board.*fields.round, board->board,
-                                contract.trimmed(), result.trimmed()});
+            refusals.push_back({board->id,
+                                {board->section, *board.*fields.table, *board.*fields.round, board->board},
+                                contract.trimmed(),
+                                result.trimmed()});
             team_all.change(*board, [&](TeamScoreRow& row) { reopen(row, half); });
         }
     }
@@ -169,7 +169,7 @@ bool Queue::take_results()
         complete_pair_rows(leader_.session(), rows, refusals);
         for (const NewScoreRow& row : rows) {
             const auto is_row = [&](const Refusal& refused) {
-                return refused.section == row.section && refused.id == row.id;
+                return refused.place.section == row.section && refused.id == row.id;
             };
             if (std::ranges::none_of(refusals, is_row))
                 rounds.insert(row.round);

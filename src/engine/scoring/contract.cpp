@@ -161,6 +161,11 @@ bool is_possible_result(const Contract& contract, int result)
     return tricks >= 0 && tricks <= book_tricks + highest_level;
 }
 
+bool is_possible_result(const Contract& contract, QStringView result)
+{
+    return is_result_text(result) && is_possible_result(contract, parse_result(result));
+}
+
 int resu(const Contract& contract, int result, bool vulnerable)
 {
     return result < 0 ? -undertrick_penalty(contract, -result, vulnerable) : made_score(contract, result, vulnerable);

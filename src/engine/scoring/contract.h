@@ -63,6 +63,9 @@ bool is_result_text(QStringView text);
 /// Whether declarer can end with this many tricks over or under the contract: between none and all thirteen.
 bool is_possible_result(const Contract& contract, int result);
 
+/// Whether `result` reads as a result and declarer can end with it: what a table's result must be to be stored.
+bool is_possible_result(const Contract& contract, QStringView result);
+
 /// The score of the declaring side, negative when `result` is.
 int resu(const Contract& contract, int result, bool vulnerable);
 
