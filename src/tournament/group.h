@@ -84,6 +84,9 @@ signals:
     void results_changed();
     /// A device's results of that round are on the disk.
     void results_arrived(int round);
+    /// A device has changed rows that a ranking may have counted without announcing their round: it opened a row
+    /// again, or stored a result that it could not mark as taken. A pairs ranking that is showing no longer holds.
+    void device_results_changed();
     /// The director has changed this row, which the devices should learn.
     void result_keyed(const kovelmar::ResultRow& row);
 
