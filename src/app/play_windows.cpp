@@ -21,9 +21,9 @@ void Application::show_play(Group& group)
     }
 
     auto& window = slot.open<play::spiel_p>(desk_, play_room_, leader);
-    // A ranking that is showing no longer holds, whether the director or a table changed the result.
+    // A ranking that is showing no longer holds once the director has changed a result; the result window itself
+    // hears of the devices.
     window.on(leader, &Group::result_keyed, [this] { close_result(); });
-    window.on(leader, &Group::results_arrived, [this] { close_result(); });
     share_clock_with_hub(window);
     refresh_entrants_after(window);
 }

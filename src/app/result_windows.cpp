@@ -40,9 +40,13 @@ bool Application::show_pairs_result(Group& group)
         return false;
     close_result();
     auto ranking = startscoren(group);
-    if (ranking)
-        oergebnis_.open<results::ergebnis_p>(desk_, result_room_, group, std::move(*ranking));
-    return ranking.has_value();
+    if (!ranking)
+        return false;
+    auto& window = oergebnis_.open<results::ergebnis_p>(desk_, result_room_, group, std::move(*ranking));
+    // What a device changes makes the ranking stale, whether or not a play window is open to show it.
+    window.on(group.leader(), &Group::results_arrived, [this] { close_result(); });
+    window.on(group.leader(), &Group::device_results_changed, [this] { close_result(); });
+    return true;
 }
 
 void Application::close_result()

@@ -90,7 +90,9 @@ ergebnis_t::ergebnis_t(Desk& desk, ResultRoom& room, Group& group)
     // paired by that order: the ranking shown no longer holds, as after a score keyed in the play window. Once play is
     // over the ranking is final: the play window, which may hear the result first, has brought this window forward to
     // show it, and it stays.
-    on(group, &Group::results_arrived, [this] { this->group().state() == RunState::finished ? rank() : release(); });
+    const auto follow_devices = [this] { this->group().state() == RunState::finished ? rank() : release(); };
+    on(group, &Group::results_arrived, follow_devices);
+    on(group, &Group::device_results_changed, follow_devices);
     on(group, &Group::entrants_changed, [this] { read_standings(); });
 }
 
