@@ -22,8 +22,9 @@ bool suits(const xbase::Schema& schema, const QString& column, const QVariant& v
     if (!index || column == "id" || column == "section" || column == "gruppe")
         return false;
     switch (const xbase::Field& field = schema.fields[*index]; field.type) {
+    // A text is stored whole or not at all: never cut to the field's width, nor with "?" for what the code page lacks.
     case xbase::FieldType::character:
-        return value.typeId() == QMetaType::QString;
+        return value.typeId() == QMetaType::QString && field.fits(value);
     case xbase::FieldType::logical:
         return value.typeId() == QMetaType::Bool;
     case xbase::FieldType::numeric:

@@ -107,6 +107,35 @@ TEST_F(PhoneEntriesTest, TheRowsOfATeamEventAreNotThePhonesToChange)
     EXPECT_EQ(team_rows(group), rows);
 }
 
+TEST_F(PhoneEntriesTest, ATextThatItsColumnCannotHoldIsRefusedAndNothingOfItStored)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    const std::vector<TeilnehmRow> entrants = group.entrants();
+    const std::vector<ResultRow> results = group.results();
+    const int line = entrants.front().id;
+    const int row = results.front().id;
+
+    PhoneEntries entries(group);
+    for (const QString& statement : {
+             QString("update teilnehm set name1='%1' where id=%2").arg(QString(60, 'a')).arg(line),
+             QString("update teilnehm set name2='Łukasz' where id=%1").arg(line),
+             QString("update teilnehm set name1='Anna \U0001F600', t_nummer=2 where id=%1").arg(line),
+             QString("update res_a set remarks='%1' where id=%2").arg(QString(21, 'r')).arg(row),
+             QString("update res_a set ns_ew='NS' where id=%1").arg(row),
+             QString("update res_a set rem_ns='=', rem_ew='60.125' where id=%1").arg(row),
+             QString("update res_a set leadcard='♠A' where id=%1").arg(row),
+         })
+        EXPECT_FALSE(entries.carry_out(statement)) << statement.toStdString();
+    EXPECT_EQ(group.entrants(), entrants);
+    EXPECT_EQ(group.results(), results);
+
+    // The code page has "€", and blanks beyond the field's width are no loss.
+    EXPECT_TRUE(
+        entries.carry_out(QString("update teilnehm set name1='%1€  ' where id=%2").arg(QString(39, 'a')).arg(line)));
+    EXPECT_EQ(group.entrants().front().name1, QString(39, 'a') + "€");
+}
+
 TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)
 {
     const auto tournament = test::start_tournament(club());
