@@ -62,9 +62,9 @@ protected:
     }
 
     /// Returns the remaining time with which the program answers.
-    int phones(const QString& command)
+    int phones(const QByteArray& command)
     {
-        hub.write(command.toUtf8() + '\n');
+        hub.write(command + '\n');
         return heard("time")["seconds"].toInt();
     }
 
@@ -145,6 +145,40 @@ TEST_F(HubEvening, ThirteenPairsScoreOnTheirPhones)
     click("spiel_p.cmbok");
     click("spiel_p.chkeingabe");
     EXPECT_TRUE(is_visible("spiel_p.spboard"));
+}
+
+TEST_F(HubEvening, APhoneTextIsStoredAsTypedOrRefusedWhole)
+{
+    enter_thirteen_pairs();
+    start();
+    heard("description");
+    const TeilnehmRow first = group().entrants().front();
+    const ResultRow board = group().results().front();
+    const QByteArray at_line = " where id=" + QByteArray::number(first.id);
+    const QByteArray at_row = " where id=" + QByteArray::number(board.id);
+
+    // The name comes back in the UTF-8 in which the phone got it, and the remark beside it in the code page.
+    phones("send KV##update teilnehm set name1='M\xc3\xbcller'" + at_line + "##update res_a set remarks='Stra\xdf" +
+           "e'" + at_row);
+    EXPECT_EQ(group().entrants().front().name1, "Müller");
+    EXPECT_EQ(group().results().front().remarks, "Straße");
+
+    const std::vector<TeilnehmRow> entrants = group().entrants();
+    const QByteArrayList refused{
+        "update teilnehm set name1='" + QByteArray(60, 'a') + "'" + at_line,
+        "update teilnehm set name2='\xc5\x81ukasz'" + at_line,
+        "update teilnehm set name2='Anna \xf0\x9f\x98\x80'" + at_line,
+        "update res_a set ns_ew='N', contract='4 P', result='', resval_ns=420, resval_ew=-420, status='ok'" + at_row,
+    };
+    phones("send KV##" + refused.join("##"));
+    EXPECT_EQ(group().entrants(), entrants);
+    EXPECT_TRUE(group().results().front().is_open());
+    EXPECT_EQ(log().count("Error in mscomm2 in Befehl: "), refused.size());
+
+    // A contract may come first while the board is still open.
+    phones("send KV##update res_a set ns_ew='N', contract='4 P'" + at_row);
+    EXPECT_EQ(group().results().front().contract, "4 P");
+    EXPECT_EQ(log().count("Error in mscomm2 in Befehl: "), refused.size());
 }
 
 TEST_F(HubEvening, WithTerminalsAndPhonesTogetherThePhonesLearnEveryRoundTime)

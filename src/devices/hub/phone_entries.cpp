@@ -7,6 +7,7 @@
 #include "tournament/session.h"
 
 #include <algorithm>
+#include <array>
 
 namespace kovelmar::hub {
 namespace {
@@ -21,8 +22,9 @@ bool suits(const xbase::Schema& schema, const QString& column, const QVariant& v
     if (!index || column == "id" || column == "section" || column == "gruppe")
         return false;
     switch (const xbase::Field& field = schema.fields[*index]; field.type) {
+    // A text is stored whole or not at all: never cut to the field's width, nor with "?" for what the code page lacks.
     case xbase::FieldType::character:
-        return value.typeId() == QMetaType::QString;
+        return value.typeId() == QMetaType::QString && field.fits(value);
     case xbase::FieldType::logical:
         return value.typeId() == QMetaType::Bool;
     case xbase::FieldType::numeric:
@@ -53,19 +55,22 @@ bool keeps_its_place(const ResultRow& row, const Statement& statement)
     });
 }
 
-/// A result that no play of its contract can have is refused, as from the keyboard and the terminals. A statement
-/// that sets only one of the two is judged with the other as the row holds it.
+/// A result that no play of its contract can have is refused, as from the keyboard and the terminals, and so is a
+/// contract marked played without its result. A contract may come before its result while the row stays open. What a
+/// statement leaves out is judged as the row holds it.
 bool is_possible(const ResultRow& row, const Statement& statement)
 {
     const auto assigned = [&](const char* column, const QString& held) {
         const auto value = statement.values.find(column);
         return value == statement.values.end() ? held : value->second.toString().trimmed();
     };
-    if (!statement.values.contains("contract") && !statement.values.contains("result"))
+    if (std::ranges::none_of(std::array{"contract", "result", "status"},
+                             [&](const char* column) { return statement.values.contains(column); }))
         return true;
     const QString result = assigned("result", row.result);
     const std::optional<Contract> contract = parse_contract(assigned("contract", row.contract));
-    return !contract || result.isEmpty() || is_possible_result(*contract, result);
+    const bool stays_open = assigned("status", row.status) == ResultRow::status_open;
+    return !contract || (result.isEmpty() && stays_open) || is_possible_result(*contract, result);
 }
 
 void store(xbase::TableFile& file, int recno, const Statement& statement)

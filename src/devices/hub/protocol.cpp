@@ -1,6 +1,7 @@
 #include "devices/hub/protocol.h"
 
 #include "core/encoders.h"
+#include "devices/hub/statement.h"
 #include "xbase/codepage.h"
 
 #include <QRegularExpression>
@@ -21,13 +22,6 @@ void hide_field(QByteArray& message, qsizetype position)
 {
     const qsizetype width = message.mid(position, wifi_field_width).size();
     message.replace(position, width, QByteArray(width, '*'));
-}
-
-/// The phones got their names UTF-8 encoded, and may send them back so. The bytes of one message alone decide it,
-/// so that nothing else in the burst changes how a name is read.
-QString phone_text(const QString& bytes_as_characters)
-{
-    return decode_text(xbase::to_windows_1252(bytes_as_characters));
 }
 
 /// A further message begins with "KV##" anywhere, or with any type right behind a statement's row id.
@@ -68,9 +62,9 @@ void read_message(const QString& message, Burst& burst)
 {
     if (message.startsWith("KV")) {
         QStringList statements = burst.statements.value_or(QStringList());
-        for (const QString& part : phone_text(message.sliced(2)).split("##")) {
+        for (const QString& part : message.sliced(2).split("##")) {
             if (!part.trimmed().isEmpty())
-                statements << part.trimmed();
+                statements << decode_texts(part.trimmed());
         }
         burst.statements = statements;
     } else if (message.startsWith("ME") || message.startsWith("WS")) {

@@ -43,12 +43,13 @@ struct Burst {
     std::optional<Address> address;
     std::optional<QString> wifi_status;
     std::optional<QStringList> networks;
-    /// Present, though perhaps empty, when the burst holds a message from the phones.
+    /// Present, though perhaps empty, when the burst holds a message from the phones. Their texts are decoded, each
+    /// by itself (`decode_texts`).
     std::optional<QStringList> statements;
 };
 
 /// Each byte is one character of the single-byte code page, so that a network name goes back to the hub with the
-/// bytes it came with. Only the phones' own texts in their statements may be UTF-8.
+/// bytes it came with. Only the texts in the phones' statements may be UTF-8.
 Burst read_burst(const QByteArray& bytes);
 
 } // namespace kovelmar::hub

@@ -1,11 +1,17 @@
 #include "devices/hub/statement.h"
 
+#include "core/encoders.h"
+#include "xbase/codepage.h"
+
 #include <QRegularExpression>
 
 namespace kovelmar::hub {
 namespace {
 
-QRegularExpression pattern(const char* text)
+/// Holds no quote of the kind that encloses it.
+const QString text_literal = QStringLiteral(R"('[^']*'|"[^"]*")");
+
+QRegularExpression pattern(const QString& text)
 {
     return QRegularExpression(text, QRegularExpression::CaseInsensitiveOption);
 }
@@ -31,11 +37,25 @@ QVariant value_of(const QString& literal)
 
 } // namespace
 
+QString decode_texts(const QString& statement)
+{
+    static const QRegularExpression text(text_literal);
+    QString decoded;
+    qsizetype end = 0;
+    for (const QRegularExpressionMatch& literal : text.globalMatch(statement)) {
+        decoded += QStringView(statement).sliced(end, literal.capturedStart() - end);
+        // Quotes are the same byte in either encoding.
+        decoded += decode_text(xbase::to_windows_1252(literal.capturedView()));
+        end = literal.capturedEnd();
+    }
+    return decoded += QStringView(statement).sliced(end);
+}
+
 std::optional<Statement> parse_statement(const QString& text)
 {
     static const QRegularExpression head = pattern(R"(\s*update\s+(res_a|teilnehm)\s+set\s)");
     static const QRegularExpression assignment =
-        pattern(R"(\s*(\w+)\s*=\s*([-+]?\d+(?:\.\d+)?|'[^']*'|"[^"]*"|\.[TF]\.)\s*)");
+        pattern(R"(\s*(\w+)\s*=\s*([-+]?\d+(?:\.\d+)?|)" + text_literal + R"(|\.[TF]\.)\s*)");
     static const QRegularExpression comma = pattern(",");
     static const QRegularExpression tail = pattern(R"(where\s+id\s*=\s*(-?\d{1,9})\s*\z)");
 

@@ -18,6 +18,11 @@ struct Statement {
     std::map<QString, QVariant> values;
 };
 
+/// Takes a statement as it came, one character for each byte, and reads each quoted text in it by itself: as UTF-8
+/// where its bytes are valid so, else in the code page. A phone sends back in UTF-8 the names that it was given so,
+/// and may send what was keyed on it in either; a text's neighbours do not change how it reads.
+QString decode_texts(const QString& statement);
+
 /// Nothing unless the text is "update res_a set A=1, B='x' where id=7" or the same for `teilnehm`.
 std::optional<Statement> parse_statement(const QString& text);
 

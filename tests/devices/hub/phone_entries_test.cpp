@@ -1,7 +1,9 @@
 #include "devices/hub/phone_entries.h"
 #include "support/pairs_event.h"
+#include "support/team_event.h"
 #include "support/test_club.h"
 #include "tournament/field.h"
+#include "tournament/teams/team_results.h"
 
 #include <gmock/gmock.h>
 
@@ -37,7 +39,9 @@ TEST_F(PhoneEntriesTest, AResultStaysWithItsBoardAndPairs)
     Group& group = tournament->first_group();
     const ResultRow first = group.results().front();
     const auto entry = [&](const QString& place) {
-        return QString("update res_a set contract='3 SA', %1, status='ok' where id=%2").arg(place).arg(first.id);
+        return QString("update res_a set contract='3 SA', result='=', %1, status='ok' where id=%2")
+            .arg(place)
+            .arg(first.id);
     };
 
     PhoneEntries entries(group);
@@ -64,15 +68,72 @@ TEST_F(PhoneEntriesTest, AResultThatNoPlayOfItsContractCanHaveLeavesTheRowOpen)
     };
 
     PhoneEntries entries(group);
-    for (const auto& [contract, result] : {std::pair{"4 P", "+10"}, {"3 SA", "-10"}, {"2 C", "x"}})
+    for (const auto& [contract, result] : {std::pair{"4 P", "+10"}, {"3 SA", "-10"}, {"2 C", "x"}, {"4 P", ""}})
         EXPECT_FALSE(entries.carry_out(entry(contract, result))) << contract << ' ' << result;
     EXPECT_EQ(group.results().front(), first);
+
+    // A contract may come before its result while the row stays open, but the row cannot be marked played so.
+    const QString row = QString(" where id=%1").arg(first.id);
+    EXPECT_TRUE(entries.carry_out("update res_a set ns_ew='N', contract='4 P'" + row));
+    EXPECT_FALSE(entries.carry_out("update res_a set resval_ns=420, status='ok'" + row));
+    EXPECT_TRUE(group.results().front().is_open());
 
     EXPECT_TRUE(entries.carry_out(entry("4 P", "=")));
     EXPECT_EQ(group.results().front().result, "=");
     // A result alone is judged against the contract that the row already holds.
-    EXPECT_FALSE(entries.carry_out(QString("update res_a set result='+10' where id=%1").arg(first.id)));
+    for (const char* result : {"+10", ""})
+        EXPECT_FALSE(entries.carry_out(QString("update res_a set result='%1'").arg(result) + row)) << result;
     EXPECT_EQ(group.results().front().result, "=");
+
+    // A board that nobody bid needs no result.
+    EXPECT_TRUE(entries.carry_out("update res_a set contract='PASS', result='', resval_ns=0, resval_ew=0" + row));
+    EXPECT_EQ(group.results().front().contract, "PASS");
+}
+
+TEST_F(PhoneEntriesTest, TheRowsOfATeamEventAreNotThePhonesToChange)
+{
+    const auto tournament = test::start_teams(club());
+    Group& group = tournament->first_group();
+    const std::vector<TeamScoreRow> rows = team_rows(group);
+    const int board = test::match_row(group, 1, 2, 1).id;
+
+    PhoneEntries entries(group);
+    for (const char* table : {"res_a", "team_all"})
+        EXPECT_FALSE(entries.carry_out(QString("update %1 set ns_ew='N', contract='4 P', result='=', resval_ns=420, "
+                                               "status='ok' where id=%2")
+                                           .arg(table)
+                                           .arg(board)))
+            << table;
+    EXPECT_EQ(team_rows(group), rows);
+}
+
+TEST_F(PhoneEntriesTest, ATextThatItsColumnCannotHoldIsRefusedAndNothingOfItStored)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    const std::vector<TeilnehmRow> entrants = group.entrants();
+    const std::vector<ResultRow> results = group.results();
+    const int line = entrants.front().id;
+    const int row = results.front().id;
+
+    PhoneEntries entries(group);
+    for (const QString& statement : {
+             QString("update teilnehm set name1='%1' where id=%2").arg(QString(60, 'a')).arg(line),
+             QString("update teilnehm set name2='Łukasz' where id=%1").arg(line),
+             QString("update teilnehm set name1='Anna \U0001F600', t_nummer=2 where id=%1").arg(line),
+             QString("update res_a set remarks='%1' where id=%2").arg(QString(21, 'r')).arg(row),
+             QString("update res_a set ns_ew='NS' where id=%1").arg(row),
+             QString("update res_a set rem_ns='=', rem_ew='60.125' where id=%1").arg(row),
+             QString("update res_a set leadcard='♠A' where id=%1").arg(row),
+         })
+        EXPECT_FALSE(entries.carry_out(statement)) << statement.toStdString();
+    EXPECT_EQ(group.entrants(), entrants);
+    EXPECT_EQ(group.results(), results);
+
+    // The code page has "€", and blanks beyond the field's width are no loss.
+    EXPECT_TRUE(
+        entries.carry_out(QString("update teilnehm set name1='%1€  ' where id=%2").arg(QString(39, 'a')).arg(line)));
+    EXPECT_EQ(group.entrants().front().name1, QString(39, 'a') + "€");
 }
 
 TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)

@@ -29,8 +29,6 @@ TEST(HubProtocol, GluedMessagesAreTakenApart)
     EXPECT_THAT(*burst.statements, ElementsAre("update a where id=1", "update b where id=2"));
     EXPECT_EQ(burst.wifi_status, "gut");
 
-    EXPECT_THAT(*read_burst("KV##M\xfcller").statements, ElementsAre("Müller"));
-    EXPECT_THAT(*read_burst("KV##Müller").statements, ElementsAre("Müller"));
     EXPECT_FALSE(read_burst("1 networks found\r\n1: Clubheim").networks);
 }
 
@@ -53,11 +51,37 @@ TEST(HubProtocol, ANetworkFromTheScanGoesBackInTheBytesThatListedIt)
                 << names[i].toStdString();
     }
 
-    // The phones' texts are read on their own, whatever else shares their burst.
-    const Burst burst = read_burst("WSgr\xfc\xdf"
-                                   "KV##M\xc3\xbcller");
-    EXPECT_EQ(burst.wifi_status, "grüß");
-    EXPECT_THAT(*burst.statements, ElementsAre("Müller"));
+    EXPECT_EQ(read_burst("WSgr\xfc\xdf").wifi_status, "grüß");
+}
+
+TEST(HubProtocol, EachTextOfAPhoneIsReadByItself)
+{
+    // A phone may send back in UTF-8 the names it was given so, and key its own texts in the code page.
+    const auto texts = [](const QByteArray& message) {
+        QStringList texts;
+        const Burst burst = read_burst(message);
+        for (const QString& text : burst.statements.value()) {
+            const std::optional<Statement> statement = parse_statement(text);
+            if (!statement) {
+                ADD_FAILURE() << text.toStdString();
+                continue;
+            }
+            for (const auto& [column, value] : statement->values)
+                texts << column + '=' + value.toString();
+        }
+        return texts;
+    };
+    const QByteArray name = "update teilnehm set name1='M\xc3\xbcller' where id=1";
+    const QByteArray remark = "update res_a set remarks='Stra\xdf"
+                              "e' where id=2";
+    EXPECT_THAT(texts("KV##" + name), ElementsAre("name1=Müller"));
+    EXPECT_THAT(texts("KV##" + name + "##" + remark), ElementsAre("name1=Müller", "remarks=Straße"));
+    EXPECT_THAT(texts("WSgr\xfc\xdf"
+                      "KV##" +
+                      name),
+                ElementsAre("name1=Müller"));
+    EXPECT_THAT(texts("KV##update teilnehm set name1='J\xf6rg', name2=\"G\xc3\xb6tz\" where id=2"),
+                ElementsAre("name1=Jörg", "name2=Götz"));
 }
 
 TEST(HubProtocol, OnlyTheFixedShapesAreStatements)
