@@ -460,19 +460,30 @@ TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTh
     EXPECT_TRUE(is_open("ergebnis_p"));
 }
 
-TEST_F(LateCorrection, TakenWhenThePlayWindowOpensClosesTheRankingShowing)
+TEST_F(LateCorrection, TakenWhenThePlayWindowOpensClosesTheRankingShowingAndReportsWhatNoPlayCanHave)
 {
     play_and_correct_late();
-    dialogs.expect_question(question, Answer::no);
+    key({R"(result 1 5 1 9 N "3 NT" -10)"});
+    const QString kept = stored(5, 1, 9);
+    const QString both = "Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
+                         "Tisch 4, Runde 1, Board 7: 3 H =\n"
+                         "Tisch 5, Runde 1, Board 9: 3 NT -10\n"
+                         "Übernehmen?";
+    dialogs.expect_question(both, Answer::no);
     click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, both);
     close_window("spiel_p");
     ASSERT_TRUE(is_open("ergebnis_p"));
 
-    dialogs.expect_question(question, Answer::yes);
+    dialogs.expect_question(both, Answer::yes);
     click("teilnehm.cmb_spiel");
     EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
-    EXPECT_FALSE(is_open("ergebnis_p"));
+    EXPECT_EQ(stored(5, 1, 9), kept);
+    EXPECT_THAT(dialogs.top_notices,
+                ElementsAre("Fehler, Ergebnis nicht gültig: 3 NT -10\nGruppe A, Tisch 5, Runde 1, Board 9"));
     EXPECT_THAT(dialogs.take_messages(), IsEmpty()) << "play does not end a second time";
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 0);
+    EXPECT_FALSE(is_open("ergebnis_p"));
 }
 
 std::vector<QStringList> reference_rows(const QString& name)

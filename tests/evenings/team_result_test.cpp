@@ -1,6 +1,7 @@
 #include "core/formats.h"
 #include "core/tables/clubpunkte.h"
 #include "core/tables/spieler.h"
+#include "devices/bridgemate/link.h"
 #include "devices/score_server/shared_tables.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
@@ -515,6 +516,24 @@ TEST_P(TeamTerminals, ACorrectionAfterTheEndOfPlayIsTakenWhenTheDirectorAgreesAn
     focus("teilnehm");
     click("teilnehm.cmbstart");
     EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.home_ns));
+}
+
+TEST_P(TeamTerminals, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges)
+{
+    start();
+    const TeamScoreRow match = team_group(group()).summaries().front();
+    const TeamScoreRow board_1 = match_row(group(), match.home_ns, match.visit_ns, 1);
+    for (const Half half : both_halves)
+        send(board_1, half, {"3 NT", "=", 400});
+    press_result_in_play();
+    ASSERT_TRUE(is_open("ergebnis_t"));
+
+    ASSERT_TRUE(application().bridgemate_link().con_hand().execute(
+        "CREATE TRIGGER [Refusal] BEFORE UPDATE ON [ReceivedData] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    send(board_1, Half::visiting, {"6 NT", "=", 990});
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Es ist ein Problem mit der Datenbank aufgetreten.")));
+    EXPECT_EQ(group().session().team_all().get(board_1).resval_v, 990);
+    EXPECT_FALSE(is_open("ergebnis_t"));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamTerminals, testing::Values(Device::terminals),
