@@ -371,18 +371,23 @@ protected:
                                            "Übernehmen?";
     static inline const QString ranking = "ergebnis_p.grid_ergebnis";
 
-    void play_and_correct_late()
+    /// With the stand-in's results, which are the same in every evening, and this correction after round 1.
+    void play(const QString& correction)
     {
         enter_pairs(24, "Mitchell", 12);
         setup::number_in_order(group());
         start();
-        key({"logon", "round 1", R"(result 1 4 1 7 S "3 H" -1)"});
+        key({"logon", "round 1", correction});
         for (int round = 2; round <= 12; ++round)
             key({QString("round %1").arg(round)});
         ASSERT_EQ(group().state(), RunState::finished);
         ASSERT_THAT(dialogs.take_messages(), ElementsAre(HasText("Bitte jetzt weitere künstliche Scores")));
-        north_south_of_table_4 = result(4, 1, 7).pairns;
+    }
 
+    void play_and_correct_late()
+    {
+        play(R"(result 1 4 1 7 S "3 H" -1)");
+        north_south_of_table_4 = result(4, 1, 7).pairns;
         key({R"(result 1 4 1 7 S "3 H" =)"});
         EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||") << "nothing is taken unasked";
     }
@@ -458,6 +463,25 @@ TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTh
     click("teilnehm.cmb_spiel");
     click("spiel_p.cmb_ergebnis");
     EXPECT_TRUE(is_open("ergebnis_p"));
+}
+
+TEST_F(LateCorrection, RanksAsHadItComeDuringPlay)
+{
+    play(R"(result 1 4 1 7 S "3 H" =)");
+    click("spiel_p.cmb_ergebnis");
+    const QStringList during_play = ranked();
+    application().quit();
+    bmpro.await("ended");
+    restart();
+
+    play_and_correct_late();
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    const QStringList before = ranked();
+    dialogs.expect_question(question, Answer::yes);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_NE(ranked(), before);
+    EXPECT_EQ(ranked(), during_play);
 }
 
 TEST_F(LateCorrection, TakenWhenThePlayWindowOpensClosesTheRankingShowingAndReportsWhatNoPlayCanHave)
