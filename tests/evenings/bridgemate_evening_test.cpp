@@ -19,6 +19,7 @@
 #include "ui/look.h"
 #include "ui/poll_timer.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace kovelmar::test {
@@ -482,6 +483,29 @@ TEST_F(LateCorrection, RanksAsHadItComeDuringPlay)
     click("spiel_p.cmb_ergebnis");
     EXPECT_NE(ranked(), before);
     EXPECT_EQ(ranked(), during_play);
+}
+
+TEST_F(LateCorrection, LeftWaitingTravelsWithTheTransferFileAndIsAskedAboutOnTheOtherComputer)
+{
+    play_and_correct_late();
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    const QTemporaryDir stick;
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("ergebnis_p.cmbexport");
+    application().quit();
+    bmpro.await("ended");
+
+    move_to_new_computer();
+    club().change_basics([](BasicsRow& basics) { basics.bridgemate = true; });
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbimport");
+    click("start.cmbfortsetzen");
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||");
+    dialogs.expect_question(question, Answer::yes);
+    click("teilnehm.cmbstart");
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
+    EXPECT_TRUE(is_open("ergebnis_p"));
 }
 
 TEST_F(LateCorrection, TakenWhenThePlayWindowOpensClosesTheRankingShowingAndReportsWhatNoPlayCanHave)
