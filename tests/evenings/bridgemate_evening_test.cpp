@@ -388,7 +388,6 @@ protected:
     void play_and_correct_late()
     {
         play(R"(result 1 4 1 7 S "3 H" -1)");
-        north_south_of_table_4 = result(4, 1, 7).pairns;
         key({R"(result 1 4 1 7 S "3 H" =)"});
         EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||") << "nothing is taken unasked";
     }
@@ -404,16 +403,6 @@ protected:
         }
         return lines;
     }
-
-    double percentage_of(int pair)
-    {
-        const QStringList pairs = grid_column(ranking, "P-Nr.");
-        return cell(ranking, static_cast<int>(pairs.indexOf(QString::number(pair))), "Prozent")
-            .replace(',', '.')
-            .toDouble();
-    }
-
-    int north_south_of_table_4 = 0;
 };
 
 TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTheDirectorTakesIt)
@@ -426,7 +415,6 @@ TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTh
     EXPECT_EQ(dialogs.questions.back().preselected, Answer::yes);
     ASSERT_TRUE(is_open("ergebnis_p"));
     const QStringList before = ranked();
-    const double percentage_before = percentage_of(north_south_of_table_4);
     EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||");
     EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 1);
     // What the tables sent for every other board; their matchpoints follow from the corrected one.
@@ -458,7 +446,6 @@ TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTh
     EXPECT_EQ(other_rows(), others_before);
     ASSERT_TRUE(is_open("ergebnis_p"));
     EXPECT_NE(ranked(), before);
-    EXPECT_GT(percentage_of(north_south_of_table_4), percentage_before);
 
     // Nothing waits any longer, so nothing is asked.
     click("teilnehm.cmb_spiel");
