@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "devices/bridgemate/late_results.h"
 #include "play/pairs/spiel_p.h"
 #include "play/teams/spiel_t.h"
 #include "tournament/group.h"
@@ -17,15 +18,16 @@ void Application::show_play(Group& group)
     if (leader.form() == Form::teams) {
         auto& window = slot.open<play::spiel_t>(desk_, play_room_, leader);
         refresh_entrants_after(window);
-        return window.begin();
+        window.begin();
+    } else {
+        auto& window = slot.open<play::spiel_p>(desk_, play_room_, leader);
+        // A ranking that is showing no longer holds once the director has changed a result; the result window itself
+        // hears of the devices.
+        window.on(leader, &Group::result_keyed, [this] { close_result(); });
+        share_clock_with_hub(window);
+        refresh_entrants_after(window);
     }
-
-    auto& window = slot.open<play::spiel_p>(desk_, play_room_, leader);
-    // A ranking that is showing no longer holds once the director has changed a result; the result window itself
-    // hears of the devices.
-    window.on(leader, &Group::result_keyed, [this] { close_result(); });
-    share_clock_with_hub(window);
-    refresh_entrants_after(window);
+    bridgemate::offer_late_results(*bridgemate_link_, leader);
 }
 
 bool Application::is_play_open(const Group& group) const

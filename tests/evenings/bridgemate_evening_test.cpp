@@ -19,6 +19,7 @@
 #include "ui/look.h"
 #include "ui/poll_timer.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace kovelmar::test {
@@ -26,6 +27,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::Not;
 
 const QColor red{255, 40, 40};
@@ -343,6 +345,180 @@ TEST_F(BridgemateEvening, WhatIsSentDuringAPauseStillCountsWhenTheDirectorEndsPl
     EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Ergebnisse der Boardzettel")));
     for (const ResultRow& row : group().results())
         EXPECT_EQ(row.contract == "NG", row.round > 1);
+}
+
+TEST_F(BridgemateEvening, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges)
+{
+    enter_pairs(8, "Mitchell", 4);
+    setup::number_in_order(group());
+    start();
+    key({"logon", "round 1"});
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+
+    ASSERT_TRUE(database().execute(
+        "CREATE TRIGGER [Refusal] BEFORE UPDATE ON [ReceivedData] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    key({R"(result 1 1 1 1 N "7 NT" =)"});
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Es ist ein Problem mit der Datenbank aufgetreten.")));
+    EXPECT_EQ(stored(1, 1, 1), "ok|N|7 SA|=|1520|||");
+    EXPECT_FALSE(is_open("ergebnis_p"));
+}
+
+/// Table 4 corrects board 7 of round 1 once the last round is over: 3 H by South, made, where one down is stored.
+class LateCorrection : public BridgemateEvening {
+protected:
+    static inline const QString question = "Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
+                                           "Tisch 4, Runde 1, Board 7: 3 H =\n"
+                                           "Übernehmen?";
+    static inline const QString ranking = "ergebnis_p.grid_ergebnis";
+
+    /// With the stand-in's results, which are the same in every evening, and this correction after round 1.
+    void play(const QString& correction)
+    {
+        enter_pairs(24, "Mitchell", 12);
+        setup::number_in_order(group());
+        start();
+        key({"logon", "round 1", correction});
+        for (int round = 2; round <= 12; ++round)
+            key({QString("round %1").arg(round)});
+        ASSERT_EQ(group().state(), RunState::finished);
+        ASSERT_THAT(dialogs.take_messages(), ElementsAre(HasText("Bitte jetzt weitere künstliche Scores")));
+    }
+
+    void play_and_correct_late()
+    {
+        play(R"(result 1 4 1 7 S "3 H" -1)");
+        key({R"(result 1 4 1 7 S "3 H" =)"});
+        EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||") << "nothing is taken unasked";
+    }
+
+    /// Place, pair, percentage and club points, line by line.
+    QStringList ranked()
+    {
+        QStringList lines;
+        for (int row = 0; row < std::ssize(grid_column(ranking, "Platz")); ++row) {
+            lines << QStringList{cell(ranking, row, "Platz"), cell(ranking, row, "P-Nr."),
+                                 cell(ranking, row, "Prozent"), cell(ranking, row, "CPs")}
+                         .join(' ');
+        }
+        return lines;
+    }
+};
+
+TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTheDirectorTakesIt)
+{
+    play_and_correct_late();
+
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(dialogs.questions.back().preselected, Answer::yes);
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    const QStringList before = ranked();
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||");
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 1);
+    // What the tables sent for every other board; their matchpoints follow from the corrected one.
+    const auto other_rows = [&] {
+        QStringList rows;
+        for (const ResultRow& row : group().results()) {
+            if (!(row.table == 4 && row.round == 1 && row.board == 7))
+                rows << stored(row.table, row.round, row.board);
+        }
+        return rows;
+    };
+    const QStringList others_before = other_rows();
+
+    close_window("spiel_p");
+    dialogs.expect_question(question, Answer::no);
+    click("teilnehm.cmb_spiel");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(is_open("ergebnis_p")) << "nothing has changed";
+
+    // After a power cut the director goes on, and asks for the result in the entrants window.
+    restart();
+    click("start.cmbfortsetzen");
+    advance(3s);
+    ASSERT_EQ(text_of("teilnehm.cmbstart"), "Ergebnis");
+    dialogs.expect_question(question, Answer::yes);
+    click("teilnehm.cmbstart");
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 0);
+    EXPECT_EQ(other_rows(), others_before);
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    EXPECT_NE(ranked(), before);
+
+    // Nothing waits any longer, so nothing is asked.
+    click("teilnehm.cmb_spiel");
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_TRUE(is_open("ergebnis_p"));
+}
+
+TEST_F(LateCorrection, RanksAsHadItComeDuringPlay)
+{
+    play(R"(result 1 4 1 7 S "3 H" =)");
+    click("spiel_p.cmb_ergebnis");
+    const QStringList during_play = ranked();
+    application().quit();
+    bmpro.await("ended");
+    restart();
+
+    play_and_correct_late();
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    const QStringList before = ranked();
+    dialogs.expect_question(question, Answer::yes);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_NE(ranked(), before);
+    EXPECT_EQ(ranked(), during_play);
+}
+
+TEST_F(LateCorrection, LeftWaitingTravelsWithTheTransferFileAndIsAskedAboutOnTheOtherComputer)
+{
+    play_and_correct_late();
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    const QTemporaryDir stick;
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("ergebnis_p.cmbexport");
+    application().quit();
+    bmpro.await("ended");
+
+    move_to_new_computer();
+    club().change_basics([](BasicsRow& basics) { basics.bridgemate = true; });
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbimport");
+    click("start.cmbfortsetzen");
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||");
+    dialogs.expect_question(question, Answer::yes);
+    click("teilnehm.cmbstart");
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
+    EXPECT_TRUE(is_open("ergebnis_p"));
+}
+
+TEST_F(LateCorrection, TakenWhenThePlayWindowOpensClosesTheRankingShowingAndReportsWhatNoPlayCanHave)
+{
+    play_and_correct_late();
+    key({R"(result 1 5 1 9 N "3 NT" -10)"});
+    const QString kept = stored(5, 1, 9);
+    const QString both = "Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
+                         "Tisch 4, Runde 1, Board 7: 3 H =\n"
+                         "Tisch 5, Runde 1, Board 9: 3 NT -10\n"
+                         "Übernehmen?";
+    dialogs.expect_question(both, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, both);
+    close_window("spiel_p");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+
+    dialogs.expect_question(both, Answer::yes);
+    click("teilnehm.cmb_spiel");
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
+    EXPECT_EQ(stored(5, 1, 9), kept);
+    EXPECT_THAT(dialogs.top_notices,
+                ElementsAre("Fehler, Ergebnis nicht gültig: 3 NT -10\nGruppe A, Tisch 5, Runde 1, Board 9"));
+    EXPECT_THAT(dialogs.take_messages(), IsEmpty()) << "play does not end a second time";
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 0);
+    EXPECT_FALSE(is_open("ergebnis_p"));
 }
 
 std::vector<QStringList> reference_rows(const QString& name)

@@ -1,6 +1,7 @@
 #include "core/formats.h"
 #include "core/tables/clubpunkte.h"
 #include "core/tables/spieler.h"
+#include "devices/bridgemate/link.h"
 #include "devices/score_server/shared_tables.h"
 #include "driver/eyes.h"
 #include "driver/hands.h"
@@ -466,6 +467,77 @@ TEST_P(TeamDevices, ACorrectionAfterTheOverallResultClosesItAndTheAwardFollowsWh
     click("ergebnis_t.cmburkunde");
     EXPECT_THAT(tray.last_text(), HasText(QString("errang das Team\nNord%1/").arg(cell(overall, 0, "Team"))));
 }
+
+/// What the phones send the score server stores at once; the terminals' results wait in their database.
+using TeamTerminals = TeamDevices;
+
+TEST_P(TeamTerminals, ACorrectionAfterTheEndOfPlayIsTakenWhenTheDirectorAgreesAndReranksTheResult)
+{
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    const TeamScoreRow board_1 = match_row(group(), match.home_ns, match.visit_ns, 1);
+    const TeamScoreRow board_2 = match_row(group(), match.home_ns, match.visit_ns, 2);
+    for (const Half half : both_halves)
+        send(board_1, half, {"3 NT", "=", 400});
+    send(board_2, Half::home, {"3 NT", "=", 600});
+    send(board_2, Half::visiting, {"6 NT", "=", 1440});
+    ASSERT_EQ(group().state(), RunState::finished);
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.visit_ns));
+
+    // The visitors' North finds that the slam went one down.
+    send(board_2, Half::visiting, {"6 NT", "-1", -100});
+    EXPECT_EQ(group().session().team_all().get(board_2).resval_v, 1440) << "nothing is taken unasked";
+    const QString question = QString("Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
+                                     "Tisch %1, Runde 1, Board 2: 6 NT -1 (Team %2 gegen Team %3)\n"
+                                     "Übernehmen?")
+                                 .arg(board_2.tisch_v)
+                                 .arg(match.home_ns)
+                                 .arg(match.visit_ns);
+    dialogs.expect_question(question, Answer::no);
+    press_result_in_play();
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(group().session().team_all().get(board_2).resval_v, 1440);
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.visit_ns));
+
+    close_window("spiel_t");
+    dialogs.expect_question(question, Answer::yes);
+    focus("teilnehm");
+    click("teilnehm.cmb_spiel");
+    const TeamScoreRow corrected = group().session().team_all().get(board_2);
+    EXPECT_EQ(std::tuple(corrected.resval_v, corrected.imps_h, corrected.imps_v), std::tuple(-100, 12, 0));
+    const TeamScoreRow totals = group().session().team_all().get(match);
+    EXPECT_EQ(std::tuple(totals.imps_h, totals.imps_v), std::tuple(12, 0));
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.home_ns));
+    EXPECT_THAT(records_of(100 * match.home_ns + 1), ElementsAre(QString("%1: 1, 15").arg(group().turnierid())));
+
+    // Nothing waits any longer.
+    focus("teilnehm");
+    click("teilnehm.cmbstart");
+    EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.home_ns));
+}
+
+TEST_P(TeamTerminals, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges)
+{
+    start();
+    const TeamScoreRow match = team_group(group()).summaries().front();
+    const TeamScoreRow board_1 = match_row(group(), match.home_ns, match.visit_ns, 1);
+    for (const Half half : both_halves)
+        send(board_1, half, {"3 NT", "=", 400});
+    press_result_in_play();
+    ASSERT_TRUE(is_open("ergebnis_t"));
+
+    ASSERT_TRUE(application().bridgemate_link().con_hand().execute(
+        "CREATE TRIGGER [Refusal] BEFORE UPDATE ON [ReceivedData] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    send(board_1, Half::visiting, {"6 NT", "=", 990});
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Es ist ein Problem mit der Datenbank aufgetreten.")));
+    EXPECT_EQ(group().session().team_all().get(board_1).resval_v, 990);
+    EXPECT_FALSE(is_open("ergebnis_t"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, TeamTerminals, testing::Values(Device::terminals),
+                         [](const auto&) { return "FromTheTerminals"; });
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
     return info.param == Device::terminals ? "FromTheTerminals" : "FromThePhones";

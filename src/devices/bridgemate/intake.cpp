@@ -66,17 +66,46 @@ struct Intake::Harvest {
 
 bool Intake::take_results(std::chrono::seconds time_played)
 {
-    if (leader_.form() == Form::teams)
-        return take_team_results();
+    const auto received = read_new_results(database_, leader_.field());
+    return !received || received->empty() || take(*received, time_played);
+}
 
+std::vector<WaitingResult> Intake::waiting_results()
+{
     const auto received = read_new_results(database_, leader_.field());
     if (!received || received->empty())
-        return true;
+        return {};
+    if (leader_.form() == Form::teams)
+        return waiting_team_results(*received);
+
+    std::set<std::tuple<int, int, int, int>> boards;
+    for (const ResultRow& row : leader_.field_results())
+        boards.insert({row.section, row.table, row.round, row.board});
+    std::vector<WaitingResult> waiting;
+    for (const ReceivedRow& row : *received) {
+        if (boards.contains({row.section, row.table, row.round, row.board}))
+            waiting.push_back({row});
+    }
+    return waiting;
+}
+
+bool Intake::take_late_results(const std::vector<WaitingResult>& waiting)
+{
+    std::vector<ReceivedRow> received;
+    for (const WaitingResult& row : waiting)
+        received.push_back(row.sent);
+    return received.empty() || take(received, std::nullopt);
+}
+
+bool Intake::take(const std::vector<ReceivedRow>& received, std::optional<std::chrono::seconds> time_played)
+{
+    if (leader_.form() == Form::teams)
+        return take_team_results(received);
 
     Harvest harvest;
     for (ResultRow& row : leader_.field_results())
         harvest.before[{row.section, row.table, row.round}].push_back(std::move(row));
-    for (const ReceivedRow& row : *received)
+    for (const ReceivedRow& row : received)
         gather(row, harvest);
 
     if (!harvest.results.empty()) {
@@ -87,7 +116,8 @@ bool Intake::take_results(std::chrono::seconds time_played)
                                      apply(result, row);
                              });
         results.sync();
-        credit_playing_time(harvest, time_played);
+        if (time_played)
+            credit_playing_time(harvest, *time_played);
     }
 
     return acknowledge(harvest.ids, harvest.rounds);
@@ -165,8 +195,10 @@ bool Intake::acknowledge(std::span<const int> ids, const std::set<int>& rounds)
                                       "Bitte starten Sie Kovelmar und das Bridgemate-Steuerprogramm neu.");
     }
     if (!marked) {
-        // Their rounds are announced when the rows come again.
+        // Their rounds are announced when the rows come again; a ranking that counted the rows before is stale now.
         emit leader_.results_changed();
+        if (!rounds.empty())
+            emit leader_.device_results_changed();
         return false;
     }
     for (const int round : rounds)

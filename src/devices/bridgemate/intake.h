@@ -3,6 +3,7 @@
 #include "devices/bridgemate/received.h"
 
 #include <chrono>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -11,6 +12,13 @@ class Group;
 }
 
 namespace kovelmar::bridgemate {
+
+/// A row that waits in the database and fits a board of the field.
+struct WaitingResult {
+    ReceivedRow sent;
+    /// Of a team event: the home team and the visitors of the match the board belongs to.
+    std::optional<std::pair<int, int>> match;
+};
 
 /// Brings the terminals' results into the score table.
 ///
@@ -22,15 +30,24 @@ public:
 
     /// Takes what has arrived for the leader's field and emits its `results_arrived` for each round touched, lowest
     /// first. The pairs of a table that has now finished its round are credited with `time_played`.
-    /// False, after a message, when the database refuses the marking. One that cannot be read is simply tried again.
+    /// False, after a message, when the database refuses the marking; `device_results_changed` then tells of what was
+    /// stored all the same. One that cannot be read is simply tried again.
     bool take_results(std::chrono::seconds time_played);
+
+    /// What `take_results` would take now, in the order sent: the rows that fit a board of the field. Nothing when
+    /// the database cannot be read.
+    std::vector<WaitingResult> waiting_results();
+    /// Takes these rows as `take_results` does, but credits no playing time: the round has been timed when it ended.
+    bool take_late_results(const std::vector<WaitingResult>& waiting);
 
 private:
     using TableRound = std::tuple<int, int, int>; ///< section, table, round
 
     struct Harvest;
 
-    bool take_team_results();
+    bool take(const std::vector<ReceivedRow>& received, std::optional<std::chrono::seconds> time_played);
+    bool take_team_results(const std::vector<ReceivedRow>& received);
+    std::vector<WaitingResult> waiting_team_results(const std::vector<ReceivedRow>& received);
     void gather(const ReceivedRow& received, Harvest& harvest);
     void report(const ReceivedRow& received, const QString& fault);
     void credit_playing_time(const Harvest& harvest, std::chrono::seconds time_played);

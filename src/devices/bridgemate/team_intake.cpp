@@ -54,16 +54,23 @@ void store_half(Group& group, const TeamScoreRow& board, Half half, const TableR
 
 } // namespace
 
-bool Intake::take_team_results()
+std::vector<WaitingResult> Intake::waiting_team_results(const std::vector<ReceivedRow>& received)
 {
-    const auto received = read_new_results(database_, leader_.field());
-    if (!received || received->empty())
-        return true;
+    const std::vector<TeamScoreRow> rows = team_rows(leader_);
+    std::vector<WaitingResult> waiting;
+    for (const ReceivedRow& sent : received) {
+        if (const auto place = find_half(rows, sent))
+            waiting.push_back({sent, std::pair(place->first.home_ns, place->first.visit_ns)});
+    }
+    return waiting;
+}
 
+bool Intake::take_team_results(const std::vector<ReceivedRow>& received)
+{
     const std::vector<TeamScoreRow> rows = team_rows(leader_);
     std::vector<int> ids;
     std::set<int> rounds;
-    for (const ReceivedRow& sent : *received) {
+    for (const ReceivedRow& sent : received) {
         const auto place = find_half(rows, sent);
         if (!place) {
             report_misfit(sent);
