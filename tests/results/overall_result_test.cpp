@@ -280,6 +280,7 @@ struct Press {
         groups_apart, ///< then "Gesamtergebnis" with "Gruppen getrennt" ticked
         groups_added, ///< or unticked
         other_line,   ///< shows the other line of a Mitchell in the window that is open
+        penalised,    ///< a penalty for pair 1 of the group, typed while the window stays open
     } kind;
     int durchgang;
     QString gruppe;
@@ -396,7 +397,9 @@ TEST_P(OverallAward, IsWhatTheLastPressForEachGroupGives)
     for (const auto& [kind, durchgang, gruppe] : script.presses) {
         SCOPED_TRACE(testing::Message() << "pressed in " << durchgang << gruppe.toStdString() << " as " << kind);
         Group& window = *tournament.session(durchgang)->group(section_of(gruppe));
-        if (kind == Press::other_line) {
+        if (kind == Press::penalised) {
+            penalise(window, 1, 1, 100);
+        } else if (kind == Press::other_line) {
             choose("ergebnis_p.optnsow", "OW");
         } else {
             if (kind == Press::corrected)
@@ -535,7 +538,10 @@ INSTANTIATE_TEST_SUITE_P(
                 {.entrants = 14, .movement = "Mitchell", .runden = 7},
                 2,
                 {"A"},
-                {{Press::groups_added, 2, "A"}, {Press::other_line, 2, "A"}, {Press::ergebnis, 2, "A"}}},
+                {{Press::groups_added, 2, "A"},
+                 {Press::penalised, 2, "A"},
+                 {Press::other_line, 2, "A"},
+                 {Press::ergebnis, 2, "A"}}},
         Presses{"Imps",
                 {.method = Method::cross_imps},
                 2,
