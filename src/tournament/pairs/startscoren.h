@@ -34,7 +34,8 @@ std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line = Si
 
 /// Books the club points of a ranking of the group's field under the row of its `leader`, as a scoring run does, and
 /// drops the records of former entrants. The players of a group that holds the award of an overall result keep its
-/// club points, and take only place and percentage from the ranking. A field too large for club points books none.
+/// club points and take only place and percentage from the ranking; one whom that award does not name gets no points.
+/// A field too large for club points books none.
 void record_club_points(Group& group, std::span<const ErgebnisRow> ranking);
 
 /// The top on which a run of the group would score its field now, and so value its penalties: that of its results,
