@@ -386,7 +386,8 @@ struct Holder {
 // In the session where it is made, the overall award takes the place of the session's own award for every line of the
 // overall list, whatever it is, and a later press in the same window replaces what an earlier one booked. Every other
 // session keeps its own award, and a group keeps the overall award of its last press until "Ergebnis" is pressed for it
-// in that session, whichever other windows are opened meanwhile.
+// in that session, whichever other windows are opened meanwhile. Its players' places and percentages are always those
+// of the ranking as it stands, however often their field is scored again.
 TEST_P(OverallAward, IsWhatTheLastPressForEachGroupGives)
 {
     const Presses& script = GetParam();
@@ -839,7 +840,7 @@ TEST_F(OverallResult, TheHoldersOfAnOverallAwardOnSharedBoardsTakeTheirPlacesFro
     const Ranking before = stored_ranking(second_a).value();
     const std::vector<ResultRow> rows = second_a.results();
     const ResultRow corrected = *std::ranges::find_if(rows, [](const ResultRow& row) {
-        return row.pairns + row.pairew == 11 && std::abs(row.pairns - row.pairew) == 1;
+        return std::minmax({row.pairns, row.pairew}) == std::pair(5, 6);
     });
     second_a.session().results().change(corrected, [](ResultRow& row) {
         row.resval_ns = row.pairns == 6 ? 2000 : -2000;
