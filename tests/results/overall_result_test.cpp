@@ -2,6 +2,7 @@
 #include "core/tables/clubpunkte.h"
 #include "core/tables/spieler.h"
 #include "driver/result_evening.h"
+#include "engine/rounding.h"
 #include "engine/scoring/club_points.h"
 #include "results/pairs/overall_result.h"
 #include "results/year/federation_form.h"
@@ -106,6 +107,26 @@ protected:
     Ranking overall_of(const Group& window)
     {
         return data().open_dat<ErgebnisRow>(data().turniere(), window.dbges())->rows().to_vector();
+    }
+
+    /// The places that the federation form writes for the tournament row under which the group's players are booked,
+    /// by member number.
+    std::map<int, QString> places_on_the_form(Group& group)
+    {
+        const TurnierRow& row = group.leader().row();
+        const std::optional<ClubPointList> list =
+            makeliste(club(), {row.datum.addDays(-1), club().clock().today()}, {.spielertab = row.spielertab});
+        EXPECT_TRUE(list);
+        if (!list)
+            return {};
+        const auto column = std::ranges::find(list->cu_ids, row.id, &TurnierRow::id) - list->cu_ids.begin();
+        EXPECT_LT(column, std::ssize(list->cu_ids));
+        std::map<int, QString> places;
+        for (const platform::SpreadsheetCell& cell : results::federation_form_cells(club(), *list))
+            if (cell.sheet == "Liste 1" && cell.column == 5 + 2 * column && cell.row >= 9)
+                places[list->db_cps.at(cell.row - 9).dbv_nr] =
+                    std::visit([](const auto& value) { return QVariant(value).toString(); }, cell.value);
+        return places;
     }
 };
 
@@ -255,9 +276,11 @@ TEST_F(OverallResult, KeepsThePercentagesOfTwoEqualSessions)
 struct Press {
     enum Kind {
         ergebnis,     ///< only opens it, through "Ergebnis"
+        corrected,    ///< a score of the group corrected, and then "Ergebnis"
         groups_apart, ///< then "Gesamtergebnis" with "Gruppen getrennt" ticked
         groups_added, ///< or unticked
         other_line,   ///< shows the other line of a Mitchell in the window that is open
+        penalised,    ///< a penalty for pair 1 of the group, typed while the window stays open
     } kind;
     int durchgang;
     QString gruppe;
@@ -289,6 +312,28 @@ protected:
         for (const ClubpunkteRow& record : data().clubpunkte().rows())
             records[{record.turnier_id, record.dbv_nr}] = {record.cps, record.platz, record.prozent};
         return records;
+    }
+
+    /// What each group's own award gives in every session: the lines of its ranking as it stands, with the percentage
+    /// that a ranking under IMPs does not show.
+    static Records session_awards(Tournament& tournament)
+    {
+        Records awards;
+        for (Group* group : tournament.groups())
+            for (const ErgebnisRow& line : Ranking(stored_ranking(*group).value()))
+                for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2})
+                    if (member > 0 && line.gruppe == group->gruppe())
+                        awards[{group->leader().turnierid(), member}] = {
+                            line.cps, line.platz,
+                            group->row().method() == Method::matchpoints ? line.prozent : rounded(line.prozlang, 1)};
+        return awards;
+    }
+
+    /// Reverses the score of the group's first row, as a correction at its table would.
+    void correct_a_score(Group& group)
+    {
+        const ResultRow first = group.results().front();
+        group.session().results().change(first, [](ResultRow& row) { std::swap(row.resval_ns, row.resval_ew); });
     }
 
     /// Each session ends in another order, so that the overall awards differ from every session's own.
@@ -341,20 +386,25 @@ struct Holder {
 // In the session where it is made, the overall award takes the place of the session's own award for every line of the
 // overall list, whatever it is, and a later press in the same window replaces what an earlier one booked. Every other
 // session keeps its own award, and a group keeps the overall award of its last press until "Ergebnis" is pressed for it
-// in that session, whichever other windows are opened meanwhile.
+// in that session, whichever other windows are opened meanwhile. Its players' places and percentages are always those
+// of the ranking as it stands, however often their field is scored again.
 TEST_P(OverallAward, IsWhatTheLastPressForEachGroupGives)
 {
     const Presses& script = GetParam();
     Tournament& tournament = play_every_session(script);
-    const Records session_awards = records();
+    ASSERT_EQ(records(), session_awards(tournament));
 
     std::map<QString, Holder> holders;
     for (const auto& [kind, durchgang, gruppe] : script.presses) {
         SCOPED_TRACE(testing::Message() << "pressed in " << durchgang << gruppe.toStdString() << " as " << kind);
         Group& window = *tournament.session(durchgang)->group(section_of(gruppe));
-        if (kind == Press::other_line) {
+        if (kind == Press::penalised) {
+            penalise(window, 1, 1, 100);
+        } else if (kind == Press::other_line) {
             choose("ergebnis_p.optnsow", "OW");
         } else {
+            if (kind == Press::corrected)
+                correct_a_score(window);
             show_result(window);
             if (const auto held = holders.find(gruppe);
                 held != holders.end() && &held->second.window->session() == &window.session())
@@ -371,7 +421,7 @@ TEST_P(OverallAward, IsWhatTheLastPressForEachGroupGives)
                 holders[covered] = {&window, overall_of(window)};
         }
 
-        Records expected = session_awards;
+        Records expected = session_awards(tournament);
         for (const auto& [gruppe_held, holder] : holders) {
             Group& booked = *holder.window->session().group(section_of(gruppe_held));
             const auto plays_in = [](const Group& group, int member) {
@@ -403,7 +453,7 @@ TEST_P(OverallAward, IsWhatTheLastPressForEachGroupGives)
                     if (!row)
                         continue;
                     if (const auto record = expected.find({*row, member}); record != expected.end())
-                        std::get<0>(record->second) = line.cps; // keeping the session's place and percentage
+                        std::get<0>(record->second) = line.cps; // with the place and percentage of the ranking
                     else if (line.cps > 0)
                         expected[{*row, member}] = {line.cps, line.platz, line.prozent};
                 }
@@ -470,11 +520,29 @@ INSTANTIATE_TEST_SUITE_P(
                  {Press::groups_added, 2, "A"},
                  {Press::ergebnis, 2, "A"}},
                 true},
+        Presses{"SharedBoardsScoredAgainAfterAnOverallResult",
+                {.entrants = 8, .runden = 7, .bpr = 4, .dbl_boards = true},
+                3,
+                {"A", "B"},
+                {{Press::groups_apart, 2, "B"},
+                 {Press::corrected, 2, "A"},
+                 {Press::groups_apart, 2, "A"},
+                 {Press::corrected, 2, "B"},
+                 {Press::groups_added, 3, "A"},
+                 {Press::corrected, 3, "B"}}},
+        Presses{"AnIndividualOnSharedBoardsScoredAgain",
+                {.form = Form::individual, .entrants = 8, .movement = "IA", .runden = 7, .dbl_boards = true},
+                2,
+                {"A", "B"},
+                {{Press::groups_apart, 2, "A"}, {Press::corrected, 2, "B"}}},
         Presses{"MitchellShowingTheOtherLine",
                 {.entrants = 14, .movement = "Mitchell", .runden = 7},
                 2,
                 {"A"},
-                {{Press::groups_added, 2, "A"}, {Press::other_line, 2, "A"}, {Press::ergebnis, 2, "A"}}},
+                {{Press::groups_added, 2, "A"},
+                 {Press::penalised, 2, "A"},
+                 {Press::other_line, 2, "A"},
+                 {Press::ergebnis, 2, "A"}}},
         Presses{"Imps",
                 {.method = Method::cross_imps},
                 2,
@@ -726,26 +794,82 @@ TEST_F(OverallResult, PlacesAPairThatMissedTheSessionOfItsOverallAwardAlone)
     click("ergebnis_p.cmbgesamt");
     ASSERT_THAT(grid_column("ergebnis_p.gesres", "Platz"), ElementsAre("1", "2", "3", "4", "4", "6", "6", "8", "8"));
 
-    const TurnierRow& row = second.row();
-    const std::optional<ClubPointList> list =
-        makeliste(club(), {row.datum.addDays(-1), club().clock().today()}, {.spielertab = row.spielertab});
-    ASSERT_TRUE(list);
-    const auto column = std::ranges::find(list->cu_ids, second.turnierid(), &TurnierRow::id) - list->cu_ids.begin();
-    ASSERT_LT(column, std::ssize(list->cu_ids));
-    std::map<int, QString> places;
-    for (const platform::SpreadsheetCell& cell : results::federation_form_cells(club(), *list))
-        if (cell.sheet == "Liste 1" && cell.column == 5 + 2 * column && cell.row >= 9)
-            places[list->db_cps.at(cell.row - 9).dbv_nr] =
-                std::visit([](const auto& value) { return QVariant(value).toString(); }, cell.value);
     // The newcomers are in no player list, and so not on the form; the others keep their places of the session.
-    EXPECT_EQ(places, (std::map<int, QString>{{member_number(1), "1"},
-                                              {member_number(1) + 1, "1"},
-                                              {member_number(2), "2"},
-                                              {member_number(2) + 1, "2"},
-                                              {member_number(3), "3"},
-                                              {member_number(3) + 1, "3"},
-                                              {member_number(4), "4"},
-                                              {member_number(4) + 1, "4"}}));
+    EXPECT_EQ(places_on_the_form(second), (std::map<int, QString>{{member_number(1), "1"},
+                                                                  {member_number(1) + 1, "1"},
+                                                                  {member_number(2), "2"},
+                                                                  {member_number(2) + 1, "2"},
+                                                                  {member_number(3), "3"},
+                                                                  {member_number(3) + 1, "3"},
+                                                                  {member_number(4), "4"},
+                                                                  {member_number(4) + 1, "4"}}));
+}
+
+// Group B of the second session holds its own overall result. A correction in group A, after a restart, scores the
+// shared field again: B's players keep their overall club points, and every pair has its place of the new ranking on
+// the federation form, held alone where no other pair of the ranking shares it.
+TEST_F(OverallResult, TheHoldersOfAnOverallAwardOnSharedBoardsTakeTheirPlacesFromTheLatestRanking)
+{
+    const GroupPlan shared{.entrants = 8, .runden = 7, .bpr = 4, .dbl_boards = true};
+    // Distinct strengths in both groups, so that the corrected field has no ties.
+    const std::map<QString, std::array<int, 8>> strengths{{"A", {2, 10, 18, 6, 24, 16, 14, 4}},
+                                                          {"B", {8, 16, 12, 20, 22, 0, 28, 30}}};
+    Tournament& tournament = open_started(shared).tournament();
+    for (int durchgang = 1; durchgang <= 3; ++durchgang)
+        for (const QString gruppe : {"A", "B"}) {
+            Group& group = durchgang == 1 && gruppe == "A" ? tournament.first_group()
+                                                           : start_group(tournament, durchgang, gruppe, shared);
+            const std::array<int, 8>& strength = strengths.at(gruppe);
+            play_all_boards(group, [&](const ResultRow& row) {
+                return 10 * (strength.at(row.pairns - 1) - strength.at(row.pairew - 1));
+            });
+            group.end_play();
+        }
+    for (Group* group : tournament.groups())
+        startscoren(*group);
+    show_result(*tournament.session(2)->group(2));
+    click("ergebnis_p.chkgetrennt");
+    ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+    click("ergebnis_p.cmbgesamt");
+
+    // After a restart, pair 6 of group A gets the top on a board it lost to pair 5.
+    restart();
+    application().continue_newest_tournament();
+    Group& second_a = *application().tournament()->session(2)->group(1);
+    Group& second_b = *application().tournament()->session(2)->group(2);
+    const Ranking before = stored_ranking(second_a).value();
+    const std::vector<ResultRow> rows = second_a.results();
+    const ResultRow corrected = *std::ranges::find_if(rows, [](const ResultRow& row) {
+        return std::minmax({row.pairns, row.pairew}) == std::pair(5, 6);
+    });
+    second_a.session().results().change(corrected, [](ResultRow& row) {
+        row.resval_ns = row.pairns == 6 ? 2000 : -2000;
+        row.resval_ew = -row.resval_ns;
+    });
+    show_result(second_a);
+    const Ranking after = stored_ranking(second_a).value();
+    const auto places_of_b = [](const Ranking& ranking) {
+        std::map<QString, int> places;
+        for (const ErgebnisRow& line : ranking)
+            if (line.gruppe == "B")
+                places[line.paar] = line.platz;
+        return places;
+    };
+    ASSERT_NE(places_of_b(before), places_of_b(after)) << "the correction moves pairs of group B";
+
+    // The form writes the players who have club points there: B's by its overall result, A's by the session's.
+    const Ranking overall = overall_of(second_b);
+    const auto cps_of = [&overall](const ErgebnisRow& line) {
+        return line.gruppe == "B" ? std::ranges::find(overall, line.paar, &ErgebnisRow::paar)->cps : line.cps;
+    };
+    std::map<int, QString> expected;
+    for (const ErgebnisRow& line : after) {
+        ASSERT_EQ(std::ranges::count(after, line.platz, &ErgebnisRow::platz), 1) << line.platz;
+        if (cps_of(line) > 0)
+            for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2})
+                expected[member] = QString::number(line.platz);
+    }
+    EXPECT_EQ(places_on_the_form(second_a), expected);
 }
 
 // A penalty typed after the overall result counts once its session is scored again: "Ergebnis" gives the session's

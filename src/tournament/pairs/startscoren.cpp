@@ -169,6 +169,13 @@ void drop_overall_awards_of_absentees(Group& group)
         [&](const ClubpunkteRow& record) { return record.turnier_id == booked && absentees.contains(record.dbv_nr); });
 }
 
+/// Whether the players of the line's group hold the award of an overall result in the session in place of its own.
+bool holds_overall_award(const Session& session, const ErgebnisRow& line)
+{
+    const Group* own = session.group(section_of(line.gruppe));
+    return own && !own->row().overall_by.isEmpty();
+}
+
 /// Boards that a pair misses because of the rover pair have no number, but earn it its average.
 bool is_scored(const ResultRow& row)
 {
@@ -303,7 +310,7 @@ private:
                 field.insert(field.end(), ranking.begin(), ranking.end());
             return field;
         };
-        record_club_points(group_, without_overall_awards(whole()));
+        record_club_points(group_, whole());
         // The records keep the percentage that IMPs make of the top; the ranking shows none.
         if (turnier_.method() != Method::matchpoints)
             for (std::vector<ErgebnisRow>& ranking : rankings)
@@ -311,16 +318,6 @@ private:
                     line.prozent = no_percentage;
         store(whole());
         return rankings;
-    }
-
-    /// Leaves out the lines of the groups whose players hold the award of an overall result in this session.
-    std::vector<ErgebnisRow> without_overall_awards(std::vector<ErgebnisRow> ranking) const
-    {
-        std::erase_if(ranking, [this](const ErgebnisRow& line) {
-            const Group* own = group_.session().group(section_of(line.gruppe));
-            return own && !own->row().overall_by.isEmpty();
-        });
-        return ranking;
     }
 
     std::vector<ErgebnisRow> rank(std::optional<Side> only_line)
@@ -370,25 +367,35 @@ void record_club_points(Group& group, std::span<const ErgebnisRow> ranking)
     // With shared boards all players are booked under group A.
     const TurnierRow booked = group.leader().row();
     std::vector<ClubpunkteRow> awards;
-    for (const ErgebnisRow& line : ranking)
+    // The players of a group that holds an overall award keep its club points, which a new ranking does not change,
+    // and take their places from this one; a player whom that list does not name has none of its points.
+    std::vector<ClubpunkteRow> placings;
+    for (const ErgebnisRow& line : ranking) {
+        const bool holds_overall = holds_overall_award(group.session(), line);
         for (const auto& [player, partner] :
              {std::pair(line.dbv_nr_s1, line.dbv_nr_s2), {line.dbv_nr_s2, line.dbv_nr_s1}})
-            awards.push_back({.turnier_id = booked.id,
-                              .dbv_nr = player,
-                              .cps = line.cps,
-                              .platz = line.platz,
-                              .prozent = std::max(line.prozent, lowest_recorded_percentage),
-                              .partner_nr = partner,
-                              .datum = booked.datum});
+            (holds_overall ? placings : awards)
+                .push_back({.turnier_id = booked.id,
+                            .dbv_nr = player,
+                            .cps = holds_overall ? 0 : line.cps,
+                            .platz = line.platz,
+                            .prozent = std::max(line.prozent, lowest_recorded_percentage),
+                            .partner_nr = partner,
+                            .datum = booked.datum});
+    }
 
     xbase::Table<ClubpunkteRow>& clubpunkte = group.club().data().clubpunkte();
     drop_stale_records(group, booked.id);
-    book_club_points(clubpunkte, awards, [](ClubpunkteRow& stored, const ClubpunkteRow& award) {
-        stored.cps = award.cps;
+    const auto take_place = [](ClubpunkteRow& stored, const ClubpunkteRow& award) {
         stored.platz = award.platz;
         stored.prozent = award.prozent;
         stored.partner_nr = award.partner_nr;
+    };
+    book_club_points(clubpunkte, awards, [&](ClubpunkteRow& stored, const ClubpunkteRow& award) {
+        stored.cps = award.cps;
+        take_place(stored, award);
     });
+    book_club_points(clubpunkte, placings, take_place);
     refresh_club_point_totals(clubpunkte, group.tournament().spieler());
 }
 

@@ -24,7 +24,8 @@ enum class OverallAwardOfGroup {
 /// Scores every board of a pairs or individual group anew, with shared boards those of the whole session, replaces the
 /// group's ranking table and books the club points. `line` matters only where the lines are ranked apart.
 /// It may run at any time: rows that are still open count with the score 0. The players of any other group of the
-/// field who hold the award of an overall result (`overall_by`) keep it.
+/// field who hold the award of an overall result (`overall_by`) keep its club points and take their places and
+/// percentages from the new ranking.
 ///
 /// Returns the ranking, which is on the disk by then. There is none for fewer than two tables, and none, as the
 /// director is then told, while no board has two results.
@@ -32,7 +33,9 @@ std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line = Si
                                                     OverallAwardOfGroup overall_award = OverallAwardOfGroup::give_back);
 
 /// Books the club points of a ranking of the group's field under the row of its `leader`, as a scoring run does, and
-/// drops the records of former entrants. A field too large for club points books none.
+/// drops the records of former entrants. The players of a group that holds the award of an overall result keep its
+/// club points and take only place and percentage from the ranking; one whom that award does not name gets no points.
+/// A field too large for club points books none.
 void record_club_points(Group& group, std::span<const ErgebnisRow> ranking);
 
 /// The top on which a run of the group would score its field now, and so value its penalties: that of its results,
