@@ -126,6 +126,27 @@ TEST_F(ScoreServerEvening, APairsResultThatNoPlayCanHaveIsReportedOnceAndLeftOpe
     EXPECT_EQ(text_of("spiel_p.spround"), "2");
 }
 
+TEST_F(ScoreServerEvening, AQueueRowOfARoundThatTheMovementLacksEndsNothing)
+{
+    start("Paarturnier", 9, "A", 9);
+    server({"logon"});
+    const int open = group().results().front().id;
+    for (const auto& [id, round] : {std::pair(open, 10), std::pair(open, 99), std::pair(open + 1000, 1)}) {
+        data()
+            .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
+            ->append({.id = id, .turnierid = group().turnierid(), .round = round, .section = 1});
+    }
+    advance(2s);
+    EXPECT_EQ(text_of("spiel_p.spround"), "1");
+    EXPECT_EQ(group().state(), RunState::running);
+    EXPECT_THAT(dialogs.take_messages(), testing::IsEmpty());
+
+    server({"round", "1"});
+    advance(2s);
+    EXPECT_EQ(std::ranges::count(group().results(), -120, &ResultRow::resval_ew), 4 * 2);
+    EXPECT_EQ(text_of("spiel_p.spround"), "2");
+}
+
 TEST_F(ScoreServerEvening, AGroupThatStartsAfterAnotherIsTheOneServed)
 {
     click("start.cmbneu");

@@ -9,7 +9,9 @@
 #include "tournament/tournament.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <tuple>
 
 namespace kovelmar::score_server {
 namespace {
@@ -144,6 +146,29 @@ std::vector<NewScoreRow> Queue::waiting() const
     });
 }
 
+/// The server names a result in the round in which it was played. A row that does not is no server's: the director
+/// could do nothing about it, and it is to end no round.
+std::vector<NewScoreRow> Queue::naming_results(const std::vector<NewScoreRow>& rows) const
+{
+    std::set<std::tuple<int, int, int>> results; // section, id and round
+    if (leader_.form() == Form::teams) {
+        for (const TeamScoreRow& board : team_rows(leader_)) {
+            if (!board.is_summary()) {
+                results.emplace(board.section, board.id, board.runde);
+                results.emplace(board.section, board.id, board.rueckru);
+            }
+        }
+    } else {
+        for (const ResultRow& result : leader_.field_results())
+            results.emplace(result.section, result.id, result.round);
+    }
+    std::vector<NewScoreRow> naming;
+    std::ranges::copy_if(rows, std::back_inserter(naming), [&](const NewScoreRow& row) {
+        return results.contains({row.section, row.id, row.round});
+    });
+    return naming;
+}
+
 bool Queue::has_results() const
 {
     return !waiting().empty();
@@ -154,20 +179,21 @@ bool Queue::take_results()
     const std::vector<NewScoreRow> rows = waiting();
     if (rows.empty())
         return false;
+    const std::vector<NewScoreRow> written = naming_results(rows);
 
     // A row that held a result no play can have announces no round: it is open again.
     std::vector<Refusal> refusals;
     std::set<int> rounds;
     if (leader_.form() == Form::teams) {
-        for (const NewScoreRow& row : rows) {
+        for (const NewScoreRow& row : written) {
             const size_t refused_before = refusals.size();
             reopen_impossible_halves(leader_, row.id, refusals);
             if (complete_team_row(leader_, row.id, row.round) && refusals.size() == refused_before)
                 rounds.insert(row.round);
         }
     } else {
-        complete_pair_rows(leader_.session(), rows, refusals);
-        for (const NewScoreRow& row : rows) {
+        complete_pair_rows(leader_.session(), written, refusals);
+        for (const NewScoreRow& row : written) {
             const auto is_row = [&](const Refusal& refused) {
                 return refused.place.section == row.section && refused.id == row.id;
             };
