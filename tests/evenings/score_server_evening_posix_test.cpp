@@ -1,3 +1,4 @@
+#include "devices/result_report.h"
 #include "devices/score_server/queue.h"
 #include "devices/score_server/shared_tables.h"
 #include "driver/evening.h"
@@ -65,6 +66,23 @@ protected:
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         return process.readAllStandardOutput();
     }
+
+    /// The first row of the round at a table with phones, which the absent pair's table has not.
+    ResultRow first_played(int round)
+    {
+        const std::vector<ResultRow> rows = group().results();
+        const int absent = group().aussetzpaar();
+        return *std::ranges::find_if(rows, [&](const ResultRow& row) {
+            return row.round == round && row.pairns != absent && row.pairew != absent;
+        });
+    }
+
+    /// A phone keys a board again, at the first table of the round that played it.
+    void correct(const ResultPlace& place, const QString& contract, const QString& result, int score)
+    {
+        server({"correct", QString::number(place.round), QString::number(place.board), contract, result,
+                QString::number(score)});
+    }
 };
 
 TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
@@ -124,6 +142,23 @@ TEST_F(ScoreServerEvening, APairsResultThatNoPlayCanHaveIsReportedOnceAndLeftOpe
     EXPECT_EQ(dialogs.top_notices.size(), 1);
     EXPECT_EQ(std::ranges::count(round_1(), -120, &ResultRow::resval_ew), 4 * 2);
     EXPECT_EQ(text_of("spiel_p.spround"), "2");
+}
+
+TEST_F(ScoreServerEvening, ARefusedCorrectionOfACountedResultClosesTheRanking)
+{
+    start("Paarturnier", 9, "A", 9);
+    server({"logon"});
+    server({"round", "1"});
+    advance(2s);
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+
+    const ResultRow counted = first_played(1);
+    correct({.round = 1, .board = counted.board}, "4 P", "+10", 920);
+    advance(2s);
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Fehler, Ergebnis nicht gültig: 4 P +10")));
+    EXPECT_TRUE(group().session().results().get(counted).is_open());
+    EXPECT_FALSE(is_open("ergebnis_p")) << "it counted the result that is gone";
 }
 
 TEST_F(ScoreServerEvening, AQueueRowOfARoundThatTheMovementLacksEndsNothing)

@@ -207,8 +207,11 @@ bool Queue::take_results()
 
     for (const Refusal& refused : refusals)
         report(leader_.club().dialogs(), refused);
-    if (!refusals.empty())
+    if (!refusals.empty()) {
+        // The server has written over what a ranking may have counted.
+        emit leader_.device_results_changed();
         emit leader_.results_changed();
+    }
     for (const int round : rounds)
         emit leader_.results_arrived(round);
     return true;

@@ -20,8 +20,8 @@ public:
 
     /// Completes what the server has left to do, marks the rows as taken, and emits `results_arrived` for each of their
     /// rounds. A result that no play of its contract can have is reported once and its row, or half, opened again for
-    /// the table to key anew; the others of the batch are taken as they are. A row that names no result of its round is
-    /// taken and does nothing else. False when there were none.
+    /// the table to key anew, which `device_results_changed` tells; the others of the batch are taken as they are. A
+    /// row that names no result of its round is taken and does nothing else. False when there were none.
     bool take_results();
 
 private:
