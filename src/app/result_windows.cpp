@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/main_window.h"
+#include "devices/score_server/queue.h"
 #include "results/pairs/ergebnis_p.h"
 #include "results/teams/ergebnis_t.h"
 #include "tournament/pairs/startscoren.h"
@@ -29,6 +30,7 @@ bool show_team_result(WindowSlot<>& oergebnis, Desk& desk, results::ResultRoom& 
 
 bool Application::show_result(Group& group)
 {
+    score_server::take_late_results(group);
     if (group.form() == Form::teams)
         return show_team_result(oergebnis_, desk_, result_room_, group);
     return show_pairs_result(group);

@@ -114,17 +114,21 @@ bool is_for(const Group& group, const NewScoreRow& row)
 
 Queue::Queue(Group& leader) : leader_(leader)
 {
-    if (!leader.club().basics().kvsmart)
-        return;
-    DataFolder& data = leader.club().data();
-    newscores_ = open_shared_table<NewScoreRow>(data, "newscores");
+    if (leader.club().basics().kvsmart)
+        newscores_ = open_shared_table<NewScoreRow>(leader.club().data(), "newscores");
+}
 
-    // A running group of another session may still have to take its rows, once the director switches back.
+void Queue::begin_anew()
+{
+    if (!newscores_)
+        return;
+    // A group of another session may still have to take its rows, once the director switches back, and one whose play
+    // has ended takes the corrections at its next scoring run.
     const auto is_awaited = [&](const NewScoreRow& row) {
         const auto awaits = [&](const Group* group) {
-            return group->state() == RunState::running && is_for(*group, row);
+            return group->state() != RunState::not_running && is_for(*group, row);
         };
-        return !row.processed && std::ranges::any_of(leader.tournament().groups(), awaits);
+        return !row.processed && std::ranges::any_of(leader_.tournament().groups(), awaits);
     };
     if (newscores_->find(is_awaited)) {
         newscores_->change_where([&](const NewScoreRow& row) { return !is_awaited(row); },
@@ -215,6 +219,15 @@ bool Queue::take_results()
     for (const int round : rounds)
         emit leader_.results_arrived(round);
     return true;
+}
+
+void take_late_results(Group& group)
+{
+    Group& leader = group.leader();
+    if (leader.state() != RunState::finished)
+        return;
+    const BusyGuard busy(leader.club());
+    Queue(leader).take_results();
 }
 
 } // namespace kovelmar::score_server

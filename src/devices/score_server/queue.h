@@ -10,11 +10,15 @@ namespace kovelmar::score_server {
 
 struct NewScoreRow;
 
-/// One play window's view of the queue in which the score server names the results that it has stored.
+/// One view of the queue in which the score server names the results that it has stored, for the leader's field.
 class Queue {
 public:
-    /// With the phones on it makes the queue, and empties it unless a running group has yet to take some of its rows.
+    /// With the phones on it makes the queue where it is missing.
     explicit Queue(Group& leader);
+
+    /// As a play window opens: the rows that no group of the tournament will take are marked as taken, and the queue is
+    /// emptied when there are no others. A group that plays, or whose play has ended, keeps its rows.
+    void begin_anew();
 
     bool has_results() const;
 
@@ -31,5 +35,10 @@ private:
     Group& leader_;
     TablePtr<NewScoreRow> newscores_; ///< Null with the phones off.
 };
+
+/// Once play has ended the server still writes the phones' corrections, and only an open play window reads the queue.
+/// So before each scoring run, and as the play window of an ended group opens, what waits for the group's field is
+/// taken as during play. Nothing is done while the group plays: its play window takes its rows.
+void take_late_results(Group& group);
 
 } // namespace kovelmar::score_server
