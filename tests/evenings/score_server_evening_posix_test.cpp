@@ -1,3 +1,4 @@
+#include "core/formats.h"
 #include "devices/result_report.h"
 #include "devices/score_server/queue.h"
 #include "devices/score_server/shared_tables.h"
@@ -258,7 +259,10 @@ TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRa
     EXPECT_EQ(stored(board).imps_h, 7);
     EXPECT_EQ(stored(match).imps_h, 9);
     EXPECT_GT(stored(match).spielp_h, victory_points);
-    EXPECT_TRUE(is_open("ergebnis_t"));
+    // The ranking that is open shows them.
+    const QStringList teams = grid_column("ergebnis_t.grid_movement", "Team");
+    const int home_team = static_cast<int>(teams.indexOf(QString::number(match.home_ns)));
+    EXPECT_EQ(cell("ergebnis_t.grid_movement", home_team, "Pu3"), format_number(stored(match).spielp_h, 2));
 
     // Without it, "Ergebnis" reads first.
     close_window("spiel_t");
