@@ -1,3 +1,5 @@
+#include "core/formats.h"
+#include "devices/result_report.h"
 #include "devices/score_server/queue.h"
 #include "devices/score_server/shared_tables.h"
 #include "driver/evening.h"
@@ -65,6 +67,33 @@ protected:
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
         return process.readAllStandardOutput();
     }
+
+    void play_to_the_end()
+    {
+        server({"logon"});
+        for (int round = 1; round <= group().g_runden(); ++round) {
+            server({"round", QString::number(round)});
+            advance(2s);
+        }
+        ASSERT_EQ(group().state(), RunState::finished);
+    }
+
+    /// The first row of the round at a table with phones, which the absent pair's table has not.
+    ResultRow first_played(int round)
+    {
+        const std::vector<ResultRow> rows = group().results();
+        const int absent = group().aussetzpaar();
+        return *std::ranges::find_if(rows, [&](const ResultRow& row) {
+            return row.round == round && row.pairns != absent && row.pairew != absent;
+        });
+    }
+
+    /// A phone keys a board again, at the first table of the round that played it.
+    void correct(const ResultPlace& place, const QString& contract, const QString& result, int score)
+    {
+        server({"correct", QString::number(place.round), QString::number(place.board), contract, result,
+                QString::number(score)});
+    }
 };
 
 TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
@@ -124,6 +153,125 @@ TEST_F(ScoreServerEvening, APairsResultThatNoPlayCanHaveIsReportedOnceAndLeftOpe
     EXPECT_EQ(dialogs.top_notices.size(), 1);
     EXPECT_EQ(std::ranges::count(round_1(), -120, &ResultRow::resval_ew), 4 * 2);
     EXPECT_EQ(text_of("spiel_p.spround"), "2");
+}
+
+TEST_F(ScoreServerEvening, ARefusedCorrectionOfACountedResultClosesTheRanking)
+{
+    start("Paarturnier", 9, "A", 9);
+    server({"logon"});
+    server({"round", "1"});
+    advance(2s);
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+
+    const ResultRow counted = first_played(1);
+    correct({.round = 1, .board = counted.board}, "4 P", "+10", 920);
+    advance(2s);
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Fehler, Ergebnis nicht gültig: 4 P +10")));
+    EXPECT_TRUE(group().session().results().get(counted).is_open());
+    EXPECT_FALSE(is_open("ergebnis_p")) << "it counted the result that is gone";
+}
+
+TEST_F(ScoreServerEvening, AQueueRowOfARoundThatTheMovementLacksEndsNothing)
+{
+    start("Paarturnier", 9, "A", 9);
+    server({"logon"});
+    const int open = group().results().front().id;
+    for (const auto& [id, round] : {std::pair(open, 10), std::pair(open, 99), std::pair(open + 1000, 1)}) {
+        data()
+            .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
+            ->append({.id = id, .turnierid = group().turnierid(), .round = round, .section = 1});
+    }
+    advance(2s);
+    EXPECT_EQ(text_of("spiel_p.spround"), "1");
+    EXPECT_EQ(group().state(), RunState::running);
+    EXPECT_THAT(dialogs.take_messages(), testing::IsEmpty());
+
+    server({"round", "1"});
+    advance(2s);
+    EXPECT_EQ(std::ranges::count(group().results(), -120, &ResultRow::resval_ew), 4 * 2);
+    EXPECT_EQ(text_of("spiel_p.spround"), "2");
+}
+
+TEST_F(ScoreServerEvening, APairsCorrectionAfterTheEndOfPlayIsCompletedBeforeAnythingCountsIt)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Bitte jetzt weitere künstliche Scores")));
+    const ResultRow last = first_played(9);
+    const ResultPlace place{.round = 9, .board = last.board};
+    const auto stored = [&] { return group().session().results().get(last); };
+
+    // The play window that is open reads on, and the ranking that counted the board no longer holds.
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    correct(place, "3 SA", "=", 400);
+    advance(2s);
+    EXPECT_EQ(stored().resval_ew, -400);
+    EXPECT_FALSE(is_open("ergebnis_p"));
+
+    // Without it, "Ergebnis" in the entrants window reads first, and scores the board as one result.
+    close_window("spiel_p");
+    correct(place, "3 SA", "+1", 430);
+    click("teilnehm.cmbstart");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    EXPECT_EQ(stored().resval_ew, -430);
+    EXPECT_EQ(stored().mps_ns + stored().mps_ew, group().row().maxmps);
+
+    close_window("ergebnis_p");
+    correct(place, "3 SA", "+2", 460);
+    click("teilnehm.cmb_spiel");
+    EXPECT_EQ(stored().resval_ew, -460) << "before the play window shows it";
+
+    close_window("spiel_p");
+    correct(place, "3 SA", "+3", 490);
+    restart();
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmbstart");
+    EXPECT_EQ(stored().resval_ew, -490);
+
+    close_window("ergebnis_p");
+    correct(place, "7 SA", "+1", 2220);
+    click("teilnehm.cmb_spiel");
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("Fehler, Ergebnis nicht gültig: 7 SA +1")));
+    EXPECT_TRUE(stored().is_open());
+    advance(2s);
+    EXPECT_EQ(dialogs.top_notices.size(), 1);
+}
+
+TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRankingCountsIt)
+{
+    start("Teamturnier", 8, "RR parallel", 3);
+    play_to_the_end();
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    const std::vector<TeamScoreRow> rows = team_rows(group());
+    const TeamScoreRow board =
+        *std::ranges::find_if(rows, [](const TeamScoreRow& row) { return !row.is_summary() && row.runde == 3; });
+    const TeamScoreRow match = *std::ranges::find_if(
+        rows, [&](const TeamScoreRow& row) { return row.is_summary() && is_same_match(row, board); });
+    const auto stored = [&](const TeamScoreRow& row) { return group().session().team_all().get(row); };
+    EXPECT_EQ(stored(match).imps_h, 4);
+    const double victory_points = stored(match).spielp_h;
+
+    // 400 against 90 at the other table is worth 7 IMPs, and the open play window reads it at once.
+    correct({.round = 3, .board = board.board}, "3 SA", "=", 400);
+    advance(2s);
+    EXPECT_EQ(stored(board).imps_h, 7);
+    EXPECT_EQ(stored(match).imps_h, 9);
+    EXPECT_GT(stored(match).spielp_h, victory_points);
+    // The ranking that is open shows them.
+    const QStringList teams = grid_column("ergebnis_t.grid_movement", "Team");
+    const int home_team = static_cast<int>(teams.indexOf(QString::number(match.home_ns)));
+    EXPECT_EQ(cell("ergebnis_t.grid_movement", home_team, "Pu3"), format_number(stored(match).spielp_h, 2));
+
+    // Without it, "Ergebnis" reads first.
+    close_window("spiel_t");
+    close_window("ergebnis_t");
+    correct({.round = 3, .board = board.board}, "4 SA", "=", 430);
+    click("teilnehm.cmbstart");
+    EXPECT_EQ(stored(board).imps_h, 8);
+    EXPECT_EQ(stored(match).imps_h, 10);
+    EXPECT_TRUE(is_open("ergebnis_t"));
 }
 
 TEST_F(ScoreServerEvening, AGroupThatStartsAfterAnotherIsTheOneServed)
@@ -206,15 +354,29 @@ TEST_F(ScoreServerEvening, ATeamHalfThatNoPlayCanHaveIsReportedOnceAndLeftOpen)
     EXPECT_EQ(text_of("spiel_t.spround"), "2");
 }
 
-TEST_F(ScoreServerEvening, AWindowThatOpensKeepsTheRowsOfOtherGroups)
+TEST_F(ScoreServerEvening, AWindowThatOpensKeepsTheRowsOfGroupsThatPlayOrHaveEnded)
 {
     const auto tournament = start_tournament(club());
     Group& group_b = start_group(*tournament, 1, "B");
+    Group& group_c = start_group(*tournament, 1, "C");
+    group_c.change([](TurnierRow& row) { row.end_zeit = "22:00:00"; });
     const score_server::Queue queue_of_b(group_b);
-    data().open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")->append({.round = 1, .section = 2});
+    const score_server::Queue queue_of_c(group_c);
+    for (const int section : {2, 3, 4})
+        data().open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")->append({.section = section});
 
-    EXPECT_FALSE(score_server::Queue(tournament->first_group()).has_results());
+    score_server::Queue(tournament->first_group()).begin_anew();
     EXPECT_TRUE(queue_of_b.has_results());
+    EXPECT_TRUE(queue_of_c.has_results()) << "taken at its next scoring run";
+
+    // Once no group awaits any, the queue begins empty.
+    group_b.change([](TurnierRow& row) { row.running = false; });
+    group_c.change([](TurnierRow& row) {
+        row.running = false;
+        row.end_zeit = {};
+    });
+    score_server::Queue(tournament->first_group()).begin_anew();
+    EXPECT_EQ(data().open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")->rows().size(), 0);
 }
 
 } // namespace

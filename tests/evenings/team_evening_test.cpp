@@ -220,7 +220,9 @@ TEST_F(TeamEvening, WhatThePhonesSendIsTakenAlsoWhileTheTerminalsPlay)
     stand_in.await("uploaded");
 
     // The score server has stored both halves of a board of round 1, and names the second in its queue.
-    const TeamScoreRow board = match_row(group(), 1, 2, 1);
+    const std::vector<TeamScoreRow> rows = team_rows(group());
+    const TeamScoreRow board =
+        *std::ranges::find_if(rows, [](const TeamScoreRow& row) { return row.board == 1 && row.runde == 1; });
     group().session().team_all().change(board, [](TeamScoreRow& row) {
         row.contract_h = row.contract_v = "4 P";
         row.ns_ew_h = row.ns_ew_v = "N";
@@ -233,7 +235,7 @@ TEST_F(TeamEvening, WhatThePhonesSendIsTakenAlsoWhileTheTerminalsPlay)
         .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
         ->append({.id = board.id, .turnierid = group().turnierid(), .round = 1, .section = 1});
     advance(1s);
-    EXPECT_EQ(match_row(group(), 1, 2, 1).imps_h, 10);
+    EXPECT_EQ(group().session().team_all().get(board).imps_h, 10);
 }
 
 TEST_F(TeamEvening, ARestartBeginsAgainWithNothing)

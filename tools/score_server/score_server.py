@@ -6,6 +6,8 @@ usage: score_server.py DATA_FOLDER logon      adds a registry row for table 1
        score_server.py DATA_FOLDER round N BOARD CONTRACT RESULT SCORE
                                               the same, but keys what is given at the first table of that board,
                                               for teams in its home half
+       score_server.py DATA_FOLDER correct N BOARD CONTRACT RESULT SCORE
+                                              keys that again over what the first table of that board keyed
        score_server.py DATA_FOLDER news       prints the clock row's time and news
 
 It shares no code with Kovelmar: the few lines of DBF that it needs are below.
@@ -95,34 +97,47 @@ class Server:
         print(self.clock['client'], self.clock['news'], sep='\n', end='')
 
     def round(self, number, *given):
+        self.key(int(number), given, again=False)
+
+    def correct(self, number, board, contract, result, score):
+        self.key(int(number), (board, contract, result, score), again=True)
+
+    def key(self, number, given, again):
+        """Keys the open boards of the round, or `again` only the given one, as the server writes a phone's result."""
         scores, queue = self.open(f'play_{self.session_key}'), self.open('newscores')
         key = self.key_halves if self.group['t_form'] == TEAMS else self.key_board
         given_board = int(given[0]) if given else 0
         for row in scores.rows():
             if row['section'] == self.section and row['board'] > 0:
                 played = given[1:] if row['board'] == given_board else ()
-                for north_south, east_west in key(scores, row, int(number), *played):
+                if again and (not played or self.sits_out(row)):
+                    continue
+                for north_south, east_west in key(scores, row, number, again, *played):
                     given_board = 0 if played else given_board
-                    queue.append(id=row['id'], turnierid=self.group['id'], board=row['board'], round=int(number),
+                    queue.append(id=row['id'], turnierid=self.group['id'], board=row['board'], round=number,
                                  section=self.section, pairns=north_south, pairew=east_west, processed='F')
 
+    def sits_out(self, row):
+        """Whether the row is of the absent pair, whose table has no phone."""
+        return self.group['t_form'] != TEAMS and self.group['aussetzp'] in (row['pairns'], row['pairew'])
+
     @staticmethod
-    def key_board(scores, row, number, contract='1 SA', result='+1', score=120):
-        if row['round'] == number and row['status'] == '--':
+    def key_board(scores, row, number, again, contract='1 SA', result='+1', score=120):
+        if row['round'] == number and (again or row['status'] == '--'):
             scores.change(row, ns_ew='N', contract=contract, result=result, resval_ns=int(score), status='ok')
             yield row['pairns'], row['pairew']
 
     @staticmethod
-    def key_halves(scores, row, number, contract='1 SA', result='+2', score=150):
+    def key_halves(scores, row, number, again, contract='1 SA', result='+2', score=150):
         """The home team makes two overtricks at its table, the visitors none at theirs."""
-        if row['runde'] == number and not row['contract_h']:
+        if row['runde'] == number and (again or not row['contract_h']):
             scores.change(row, ns_ew_h='N', result_h=result, resval_h=int(score), contract_h=contract)
             yield row['home_ns'], row['visit_ew']
-        if row['rueckru'] == number and not row['contract_v']:
+        if row['rueckru'] == number and not row['contract_v'] and not again:
             scores.change(row, ns_ew_v='N', result_v='=', resval_v=90, contract_v='1 SA')
             yield row['visit_ns'], row['home_ew']
 
 
-if len(sys.argv) < 3 or sys.argv[2] not in ('logon', 'news', 'round'):
+if len(sys.argv) < 3 or sys.argv[2] not in ('logon', 'news', 'round', 'correct'):
     sys.exit(__doc__)
 getattr(Server(sys.argv[1]), sys.argv[2])(*sys.argv[3:])

@@ -9,7 +9,9 @@
 #include "tournament/tournament.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
+#include <tuple>
 
 namespace kovelmar::score_server {
 namespace {
@@ -112,17 +114,21 @@ bool is_for(const Group& group, const NewScoreRow& row)
 
 Queue::Queue(Group& leader) : leader_(leader)
 {
-    if (!leader.club().basics().kvsmart)
-        return;
-    DataFolder& data = leader.club().data();
-    newscores_ = open_shared_table<NewScoreRow>(data, "newscores");
+    if (leader.club().basics().kvsmart)
+        newscores_ = open_shared_table<NewScoreRow>(leader.club().data(), "newscores");
+}
 
-    // A running group of another session may still have to take its rows, once the director switches back.
+void Queue::begin_anew()
+{
+    if (!newscores_)
+        return;
+    // A group of another session may still have to take its rows, once the director switches back, and one whose play
+    // has ended takes the corrections at its next scoring run.
     const auto is_awaited = [&](const NewScoreRow& row) {
         const auto awaits = [&](const Group* group) {
-            return group->state() == RunState::running && is_for(*group, row);
+            return group->state() != RunState::not_running && is_for(*group, row);
         };
-        return !row.processed && std::ranges::any_of(leader.tournament().groups(), awaits);
+        return !row.processed && std::ranges::any_of(leader_.tournament().groups(), awaits);
     };
     if (newscores_->find(is_awaited)) {
         newscores_->change_where([&](const NewScoreRow& row) { return !is_awaited(row); },
@@ -144,6 +150,29 @@ std::vector<NewScoreRow> Queue::waiting() const
     });
 }
 
+/// The server names a result in the round in which it was played. A row that does not is no server's: the director
+/// could do nothing about it, and it is to end no round.
+std::vector<NewScoreRow> Queue::naming_results(const std::vector<NewScoreRow>& rows) const
+{
+    std::set<std::tuple<int, int, int>> results; // section, id and round
+    if (leader_.form() == Form::teams) {
+        for (const TeamScoreRow& board : team_rows(leader_)) {
+            if (!board.is_summary()) {
+                results.emplace(board.section, board.id, board.runde);
+                results.emplace(board.section, board.id, board.rueckru);
+            }
+        }
+    } else {
+        for (const ResultRow& result : leader_.field_results())
+            results.emplace(result.section, result.id, result.round);
+    }
+    std::vector<NewScoreRow> naming;
+    std::ranges::copy_if(rows, std::back_inserter(naming), [&](const NewScoreRow& row) {
+        return results.contains({row.section, row.id, row.round});
+    });
+    return naming;
+}
+
 bool Queue::has_results() const
 {
     return !waiting().empty();
@@ -154,20 +183,21 @@ bool Queue::take_results()
     const std::vector<NewScoreRow> rows = waiting();
     if (rows.empty())
         return false;
+    const std::vector<NewScoreRow> written = naming_results(rows);
 
     // A row that held a result no play can have announces no round: it is open again.
     std::vector<Refusal> refusals;
     std::set<int> rounds;
     if (leader_.form() == Form::teams) {
-        for (const NewScoreRow& row : rows) {
+        for (const NewScoreRow& row : written) {
             const size_t refused_before = refusals.size();
             reopen_impossible_halves(leader_, row.id, refusals);
             if (complete_team_row(leader_, row.id, row.round) && refusals.size() == refused_before)
                 rounds.insert(row.round);
         }
     } else {
-        complete_pair_rows(leader_.session(), rows, refusals);
-        for (const NewScoreRow& row : rows) {
+        complete_pair_rows(leader_.session(), written, refusals);
+        for (const NewScoreRow& row : written) {
             const auto is_row = [&](const Refusal& refused) {
                 return refused.place.section == row.section && refused.id == row.id;
             };
@@ -181,11 +211,23 @@ bool Queue::take_results()
 
     for (const Refusal& refused : refusals)
         report(leader_.club().dialogs(), refused);
-    if (!refusals.empty())
+    if (!refusals.empty()) {
+        // The server has written over what a ranking may have counted.
+        emit leader_.device_results_changed();
         emit leader_.results_changed();
+    }
     for (const int round : rounds)
         emit leader_.results_arrived(round);
     return true;
+}
+
+void take_late_results(Group& group)
+{
+    Group& leader = group.leader();
+    if (leader.state() != RunState::finished)
+        return;
+    const BusyGuard busy(leader.club());
+    Queue(leader).take_results();
 }
 
 } // namespace kovelmar::score_server

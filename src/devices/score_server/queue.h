@@ -10,24 +10,35 @@ namespace kovelmar::score_server {
 
 struct NewScoreRow;
 
-/// One play window's view of the queue in which the score server names the results that it has stored.
+/// One view of the queue in which the score server names the results that it has stored, for the leader's field.
 class Queue {
 public:
-    /// With the phones on it makes the queue, and empties it unless a running group has yet to take some of its rows.
+    /// With the phones on it makes the queue where it is missing.
     explicit Queue(Group& leader);
+
+    /// As a play window opens: the rows that no group of the tournament will take are marked as taken, and the queue is
+    /// emptied when there are no others. A group that plays, or whose play has ended, keeps its rows.
+    void begin_anew();
 
     bool has_results() const;
 
     /// Completes what the server has left to do, marks the rows as taken, and emits `results_arrived` for each of their
     /// rounds. A result that no play of its contract can have is reported once and its row, or half, opened again for
-    /// the table to key anew; the others of the batch are taken as they are. False when there were none.
+    /// the table to key anew, which `device_results_changed` tells; the others of the batch are taken as they are. A
+    /// row that names no result of its round is taken and does nothing else. False when there were none.
     bool take_results();
 
 private:
     std::vector<NewScoreRow> waiting() const;
+    std::vector<NewScoreRow> naming_results(const std::vector<NewScoreRow>& rows) const;
 
     Group& leader_;
     TablePtr<NewScoreRow> newscores_; ///< Null with the phones off.
 };
+
+/// Once play has ended the server still writes the phones' corrections, and only an open play window reads the queue.
+/// So before each scoring run, and as the play window of an ended group opens, what waits for the group's field is
+/// taken as during play. Nothing is done while the group plays: its play window takes its rows.
+void take_late_results(Group& group);
 
 } // namespace kovelmar::score_server

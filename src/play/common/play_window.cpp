@@ -27,11 +27,18 @@ PlayWindow::PlayWindow(Desk& desk, PlayRoom& room, Group& group, const QString& 
       intake_(navigator().bridgemate_link().con_hand(), group),
       timergetres_(
           *this, "Timergetres", tick_interval, [this] { on_timer(); }, PollTimer::WhenBusy::run),
-      first_phone_(*this, "first_phone", tick_interval, [this] { look_for_first_phone(); })
+      first_phone_(*this, "first_phone", tick_interval, [this] { look_for_first_phone(); }),
+      late_phones_(*this, "late_phones", tick_interval, [this] { take_phone_results(); })
 {
+    queue_.begin_anew();
     navigator().phone_registry().follow(group_);
-    if (club().basics().kvsmart)
+    if (club().basics().kvsmart) {
         first_phone_.start();
+        // The phones may still correct, and the result timer no longer runs.
+        on(group_, &Group::play_ended, [this] { late_phones_.start(); });
+        if (has_ended())
+            late_phones_.start();
+    }
     contnavi_.cmb_spiel.setEnabled(false);
     take_last_position();
     connect(&club().errors(), &ErrorBoundary::failed, this, &PlayWindow::stop_intake);
@@ -66,8 +73,7 @@ void PlayWindow::come_forward()
 bool PlayWindow::take_in_results(int shown_round)
 {
     const BusyGuard busy(club());
-    if (queue_.take_results())
-        note_phone_results();
+    take_phone_results();
     bridgemate::Link& link = navigator().bridgemate_link();
     const std::optional<bridgemate::Section> section = link.section(group_);
     if (!section)
@@ -75,6 +81,12 @@ bool PlayWindow::take_in_results(int shown_round)
     if (link.takes_keyed_hands() || group_.form() == Form::teams)
         bridgemate::savedeal(*section, group_, shown_round);
     return intake_.take_results(clock_panel_.clock.since_roundstart());
+}
+
+void PlayWindow::take_phone_results()
+{
+    if (queue_.take_results())
+        note_phone_results();
 }
 
 void PlayWindow::set_timer_running(bool running)

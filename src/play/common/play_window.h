@@ -69,6 +69,7 @@ protected:
 
 private:
     void on_timer();
+    void take_phone_results();
     void look_for_first_phone();
     void take_last_position();
     void offer_deals();
@@ -77,6 +78,7 @@ private:
     score_server::Queue queue_{group_};
     PollTimer timergetres_;
     PollTimer first_phone_;
+    PollTimer late_phones_; ///< After the end of play, while the window is open.
 };
 
 } // namespace kovelmar::play

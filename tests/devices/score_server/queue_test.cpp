@@ -16,10 +16,14 @@ protected:
         club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
     }
 
+    /// As the server names a result that it has written into one of the group's rows of that round.
     void queue_result(const Group& group, int round)
     {
+        const std::vector<ResultRow> rows = group.results();
+        const auto row = std::ranges::find(rows, round, &ResultRow::round);
+        ASSERT_NE(row, rows.end());
         open_shared_table<NewScoreRow>(data(), "newscores")
-            ->append({.turnierid = group.turnierid(), .round = round, .section = group.section()});
+            ->append({.id = row->id, .turnierid = group.turnierid(), .round = round, .section = group.section()});
     }
 };
 
@@ -118,6 +122,41 @@ TEST_F(QueueTest, OnlyAResultThatNoPlayOfItsContractCanHaveIsTakenBack)
     }
     EXPECT_EQ(dialogs.top_notices.size(), std::ranges::count(cases, true, &Written::taken_back));
     EXPECT_FALSE(queue.take_results()) << "each row is reported once";
+}
+
+TEST_F(QueueTest, ARowThatNamesNoResultOfItsRoundIsTakenAndDoesNothingElse)
+{
+    const auto tournament = test::start_tournament(club(), {.entrants = 6, .runden = 5});
+    Group& group = tournament->first_group();
+    xbase::Table<ResultRow>& results = group.session().results();
+    const ResultRow open = *results.find([](const ResultRow& row) { return row.round == 1; });
+    // Written by a phone, but named in another round: the server completes nothing that it does not name.
+    const ResultRow written =
+        results.change(*results.find([](const ResultRow& row) { return row.round == 2; }), [](ResultRow& row) {
+            row.contract = "3 SA";
+            row.result = "+10";
+            row.resval_ns = 400;
+            row.status = ResultRow::status_done;
+        });
+    const std::vector<std::pair<int, int>> strays{
+        {open.id, 6}, {open.id, 99}, {open.id, 0}, {written.id, 1}, {written.id + 1000, 1}};
+    for (const auto& [id, round] : strays) {
+        open_shared_table<NewScoreRow>(data(), "newscores")
+            ->append({.id = id, .turnierid = group.turnierid(), .round = round, .section = 1});
+    }
+
+    std::vector<int> rounds;
+    QObject::connect(&group, &Group::results_arrived, &group, [&](int round) { rounds.push_back(round); });
+    int changes = 0;
+    QObject::connect(&group, &Group::device_results_changed, &group, [&] { ++changes; });
+    Queue queue(group);
+    EXPECT_TRUE(queue.take_results());
+    EXPECT_FALSE(queue.has_results());
+    EXPECT_THAT(rounds, testing::IsEmpty());
+    EXPECT_EQ(changes, 0);
+    EXPECT_THAT(dialogs.top_notices, testing::IsEmpty());
+    EXPECT_EQ(results.get(open), open);
+    EXPECT_EQ(results.get(written), written);
 }
 
 } // namespace
