@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "devices/bridgemate/link.h"
 #include "devices/bridgemate/schema.h"
+#include "devices/score_server/queue.h"
 #include "tournament/tournament.h"
 #include "tournament/transfer/transfer.h"
 #include "ui/layout.h"
@@ -225,6 +226,9 @@ void MainWindow::export_tournament()
 {
     ExportRequest request;
     if (const Tournament* open = application_.tournament()) {
+        // What the server wrote after the end of play leaves complete, as it would be counted.
+        for (Group* group : open->groups())
+            score_server::take_late_results(*group);
         request = {.zumturnier = open->zumturnier(), .with_bws = application_.bridgemate_link().is_connected()};
     } else if (const std::optional<TurnierRow> line = grid_turnier_.current()) {
         // A tournament that is not open travels as its opening would find it.

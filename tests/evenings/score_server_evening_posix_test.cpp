@@ -14,6 +14,7 @@
 #include "tournament/teams/team_results.h"
 
 #include <QProcess>
+#include <QTemporaryDir>
 
 namespace kovelmar::test {
 namespace {
@@ -237,6 +238,23 @@ TEST_F(ScoreServerEvening, APairsCorrectionAfterTheEndOfPlayIsCompletedBeforeAny
     EXPECT_TRUE(stored().is_open());
     advance(2s);
     EXPECT_EQ(dialogs.top_notices.size(), 1);
+}
+
+TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayIsCompletedBeforeTheTournamentLeavesForAnotherComputer)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    dialogs.take_messages();
+    close_window("spiel_p");
+    const ResultRow last = first_played(9);
+    correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
+
+    const QTemporaryDir stick;
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbexport");
+    const ResultRow exported = group().session().results().get(last);
+    EXPECT_EQ(exported.resval_ns, 400);
+    EXPECT_EQ(exported.resval_ew, -400) << "the transfer file carries no half-written row";
 }
 
 TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRankingCountsIt)
