@@ -4,6 +4,7 @@
 #include "support/pairs_event.h"
 #include "support/team_event.h"
 #include "support/test_club.h"
+#include "support/transfer_parts.h"
 #include "tournament/pairs/startscoren.h"
 #include "tournament/transfer/transfer.h"
 #include "xbase/files.h"
@@ -29,64 +30,6 @@ QStringList column(const QString& table, const QString& field)
 }
 
 /// Tournament 3 with the groups 3 and 4 and a second session, to be taken from `home` to `away`.
-/// The parts of a transfer file in the order in which they stand, each with its marker.
-using Parts = std::vector<std::pair<QByteArray, QByteArray>>;
-
-Parts parts_of(const QByteArray& file)
-{
-    Parts parts;
-    for (qsizetype begin = 0, at = 0; (at = file.indexOf("###;", begin)) >= 0; begin = at + 7)
-        parts.emplace_back(file.mid(at, 7), file.sliced(begin, at - begin));
-    return parts;
-}
-
-QByteArray joined(const Parts& parts)
-{
-    QByteArray file;
-    for (const auto& [marker, content] : parts)
-        file += content + marker;
-    return file;
-}
-
-Parts::iterator part(Parts& parts, const char* marker)
-{
-    return std::ranges::find(parts, QByteArray(marker), &Parts::value_type::first);
-}
-
-using Damage = std::function<void(Parts&)>;
-
-/// The type byte of the part's first field has one bit changed.
-Damage retyped(const char* marker)
-{
-    constexpr int first_type_byte = 32 + 11;
-    return [=](Parts& parts) { part(parts, marker)->second[first_type_byte] ^= 0x20; };
-}
-
-/// The first row of the part's table holds another value.
-Damage changed(const char* marker, const QString& field, const QVariant& value)
-{
-    return [=](Parts& parts) {
-        QByteArray& content = part(parts, marker)->second;
-        const auto table = TableFile::from_bytes(content);
-        table->set(1, field, value);
-        content = table->to_bytes();
-    };
-}
-
-Damage moved(const char* marker, const char* before)
-{
-    return [=](Parts& parts) {
-        const auto taken = *part(parts, marker);
-        parts.erase(part(parts, marker));
-        parts.insert(part(parts, before), taken);
-    };
-}
-
-Damage doubled(const char* marker)
-{
-    return [=](Parts& parts) { parts.insert(part(parts, marker), *part(parts, marker)); };
-}
-
 class TransferTest : public testing::Test {
 protected:
     TransferTest()
@@ -255,6 +198,7 @@ TEST_F(TransferTest, APartThatIsDamagedOrOutOfItsPlaceIsRefusedBeforeAnythingIsW
 {
     give_penalties();
     const QByteArray sound = exported();
+    using namespace test;
     const std::tuple<const char*, Damage, QString> damages[] = {
         {"penalties: a field of another type", retyped("###;s**"), "Beschädigt: Strafpunktedatei"},
         {"penalties: a row of no group in the file", changed("###;s**", "turnierid", 9),
@@ -277,12 +221,10 @@ TEST_F(TransferTest, APartThatIsDamagedOrOutOfItsPlaceIsRefusedBeforeAnythingIsW
     };
     for (const auto& [what, damage, message] : damages) {
         SCOPED_TRACE(what);
-        Parts parts = parts_of(sound);
-        damage(parts);
-        expect_refusal_at_home(joined(parts), message);
+        expect_refusal_at_home(test::damaged(sound, damage), message);
     }
 
-    EXPECT_EQ(import_into(home, joined(parts_of(sound))), 6) << "the sound file arrives";
+    EXPECT_EQ(import_into(home, test::joined(test::parts_of(sound))), 6) << "the sound file arrives";
     EXPECT_THAT(column(home.datapath() + "strafscore.dbf", "turnierid"), ElementsAre("3", "4", "6", "7"));
 }
 
