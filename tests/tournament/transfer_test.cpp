@@ -214,6 +214,7 @@ TEST_F(TransferTest, APartThatIsDamagedOrOutOfItsPlaceIsRefusedBeforeAnythingIsW
         {"ranking: a field of another type", retyped("###;p**"), "Beschädigt: Ergebnisdatei"},
         {"ranking: behind the deals", moved("###;p**", "###;a**"), "Beschädigt: Ergebnisdatei"},
         {"scores: a field of another type", retyped("###;r**"), "Beschädigt: Scoredatei"},
+        {"scores: a row of no group in the file", changed("###;r**", "section", 5), "Beschädigt: Scoredatei"},
         {"scores: twice", doubled("###;r**"), "Beschädigt: Scoredatei"},
         {"deals: a field of another type", retyped("###;b**"), "Beschädigt: Teilungsdatei"},
         {"deals: a row of no group in the file", changed("###;b**", "turnierid", 9), "Beschädigt: Teilungsdatei"},

@@ -8,6 +8,7 @@
 #include "core/tables/teammove.h"
 #include "core/tables/teilnehm.h"
 #include "core/tables/turnier.h"
+#include "tournament/sections.h"
 #include "tournament/transfer/sections.h"
 #include "tournament/transfer/statements.h"
 #include "xbase/error.h"
@@ -30,17 +31,17 @@ void check_as_the_grid_would(const StrafscoreRow& penalty)
                           .arg(penalty.gruppe)};
 }
 
-/// Null for a section that the file lacks. A part is damaged when it is no table, lacks `essential` or has one of the
-/// fields of `ours` with another type: its bytes would then be read as values that they are not.
+/// Null for a section that the file lacks. A part is damaged when it is no table, lacks a field of `essential` or has
+/// one of the fields of `ours` with another type: its bytes would then be read as values that they are not.
 std::shared_ptr<TableFile> table_of(const Sections& sections, Section section, const xbase::Schema& ours,
-                                    const QString& essential = {})
+                                    const QStringList& essential = {})
 {
     if (!sections.contains(section))
         return nullptr;
     try {
         auto table = TableFile::from_bytes(sections.at(section));
-        if (!essential.isEmpty())
-            table->field_index(essential);
+        for (const QString& field : essential)
+            table->field_index(field);
         for (const xbase::Field& field : table->schema().fields) {
             if (const auto known = ours.index_of(field.name); known && ours.fields[*known].type != field.type)
                 throw damaged(section);
@@ -58,7 +59,7 @@ Form form_of(const std::shared_ptr<TableFile>& turnier)
 }
 
 /// The export carries only the rows of the groups in the file, so a row that names another has been damaged; left out,
-/// its board would lack its cards or its pair its penalty.
+/// its board would lack its score or its cards, or its pair its penalty.
 void check_groups_of_rows(const Parcel& parcel)
 {
     const auto groups = xbase::Table<TurnierRow>(parcel.turnier).rows();
@@ -66,6 +67,15 @@ void check_groups_of_rows(const Parcel& parcel)
         const auto found = std::ranges::find(groups, turnierid, &TurnierRow::id);
         return found == groups.end() ? nullptr : &*found;
     };
+    if (parcel.scores) {
+        const int field = parcel.scores->field_index("section");
+        for (const int recno : parcel.scores->recnos()) {
+            const int section = parcel.scores->value(recno, field).toInt();
+            if (std::ranges::none_of(groups,
+                                     [&](const TurnierRow& group) { return section_of(group.gruppe) == section; }))
+                throw damaged(Section::scores);
+        }
+    }
     if (parcel.deals) {
         for (const DealRow& deal : xbase::Table<DealRow>(parcel.deals).rows()) {
             if (!group_of(deal.turnierid))
@@ -109,16 +119,17 @@ void run_insert(const QStringList& lines, qsizetype index, const std::map<QStrin
 Parcel read_transfer_file(QByteArrayView bytes)
 {
     const Sections sections = split_sections(bytes);
-    const auto turnier = table_of(sections, Section::turnier, TurnierRow::layout().schema(), "id");
+    const auto turnier = table_of(sections, Section::turnier, TurnierRow::layout().schema(), {"id"});
     const bool teams = form_of(turnier) == Form::teams;
     Parcel parcel{.turnier = turnier,
-                  .entrants = table_of(sections, Section::entrants, TeilnehmRow::layout().schema(), "name1"),
+                  .entrants = table_of(sections, Section::entrants, TeilnehmRow::layout().schema(), {"name1"}),
                   .ranking = table_of(sections, Section::ranking,
                                       teams ? TeamStandingRow::layout().schema() : ErgebnisRow::layout().schema()),
                   .scores = table_of(sections, Section::scores,
-                                     teams ? TeamScoreRow::layout().schema() : ResultRow::layout().schema(), "board"),
-                  .deals = table_of(sections, Section::deals, DealRow::layout().schema(), "turnierid"),
-                  .penalties = table_of(sections, Section::penalties, StrafscoreRow::layout().schema(), "turnierid")};
+                                     teams ? TeamScoreRow::layout().schema() : ResultRow::layout().schema(),
+                                     {"board", "section"}),
+                  .deals = table_of(sections, Section::deals, DealRow::layout().schema(), {"turnierid"}),
+                  .penalties = table_of(sections, Section::penalties, StrafscoreRow::layout().schema(), {"turnierid"})};
     if (sections.contains(Section::bridgemate))
         parcel.bridgemate = sections.at(Section::bridgemate);
     check_groups_of_rows(parcel);
