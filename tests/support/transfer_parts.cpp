@@ -3,6 +3,7 @@
 #include "xbase/table_file.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace kovelmar::test {
 namespace {
