@@ -1,6 +1,7 @@
 #include "driver/result_evening.h"
 #include "platform/file.h"
 #include "support/pdf.h"
+#include "support/transfer_parts.h"
 #include "tournament/deals/deal_store.h"
 #include "tournament/pairs/startscoren.h"
 
@@ -154,6 +155,45 @@ TEST_F(Publishing, APenalisedEveningRanksTheSameInTheSameFolderAndOnAnotherCompu
         EXPECT_EQ(ranked(), at_home);
         close_window("teilnehm");
     }
+}
+
+// Each of these files once arrived without a word and without its penalties, which changed the ranking.
+TEST_F(Publishing, ATransferFileWhosePenaltiesCannotBeTrustedIsRefusedAndChangesNothing)
+{
+    const QTemporaryDir stick;
+    const QString file = stick.filePath("abend.dat");
+    Group& group = open_played({.entrants = 8, .runden = 7});
+    penalise(group, 2, 1, 25);
+    penalise(group, 5, 1, 50);
+    group.end_play();
+    const auto ranked = [] {
+        click("teilnehm.cmb_ergebnis");
+        focus("ergebnis_p");
+        return std::pair(grid_column(grid, "Paar"), grid_column(grid, "Prozent"));
+    };
+    const auto at_home = ranked();
+    dialogs.expect_file(file);
+    click("ergebnis_p.cmbexport");
+    const QByteArray sound = platform::read_file(file);
+    application().t_init();
+
+    const std::pair<Damage, QString> damages[] = {
+        {retyped("###;s**"), "Beschädigt: Strafpunktedatei"},
+        {changed("###;s**", "turnierid", 7), "Beschädigt: Strafpunktedatei"},
+        {moved("###;s**", "###;p**"), "Beschädigt: Strafpunktedatei"},
+        {changed("###;s**", "prozent", -50), "Ungültig: Strafpunkte für Nr. 2 der Gruppe A (nur positive Werte)"},
+    };
+    const QStringList list = grid_column("start.grid_turnier", 0);
+    for (const auto& [damage, message] : damages) {
+        SCOPED_TRACE(message.toStdString());
+        platform::write_file_atomically(file, damaged(sound, damage));
+        dialogs.expect_file(file);
+        click("start.cmbimport");
+        EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText(message)));
+        EXPECT_EQ(grid_column("start.grid_turnier", 0), list);
+    }
+    click("start.cmbfortsetzen");
+    EXPECT_EQ(ranked(), at_home);
 }
 
 } // namespace

@@ -1,9 +1,15 @@
 #include "core/tables/deals.h"
 #include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
+#include "support/pairs_event.h"
+#include "support/team_event.h"
 #include "support/test_club.h"
+#include "support/transfer_parts.h"
+#include "tournament/pairs/startscoren.h"
 #include "tournament/transfer/transfer.h"
 #include "xbase/files.h"
+
+#include <QDirIterator>
 
 #include <gmock/gmock.h>
 
@@ -35,8 +41,7 @@ protected:
         home.data().deals().append({.turnierid = 3, .board = 1, .deal = "twice"});
         entrants->append({{"Weiß, Jörg"}, {}});
         make("res_3a", {{"platz", FieldType::numeric, 3}})->append({{1}});
-        make("play_3", {{"board", FieldType::numeric, 3}, {"section", FieldType::numeric, 2}})
-            ->append({{7, 1}, {8, 0}});
+        make("play_3", {{"board", FieldType::integer}, {"section", FieldType::integer}})->append({{7, 1}, {8, 0}});
         platform::write_file_atomically(home.data().dbs() + "bm_3.bws", "terminals");
     }
 
@@ -52,11 +57,16 @@ protected:
 
     QByteArray exported(bool with_bws = true) { return platform::read_file(export_silently(with_bws).path.value()); }
 
-    std::optional<int> import_away(const QByteArray& bytes, const QString& name = "in.dat")
+    std::optional<int> import_into(test::TestClub& club, const QByteArray& bytes, const QString& name = "in.dat")
     {
         platform::write_file_atomically(stick.filePath(name), bytes);
-        away.dialogs.expect_file(stick.filePath(name));
-        return turnierimport(away.club());
+        club.dialogs.expect_file(stick.filePath(name));
+        return turnierimport(club.club());
+    }
+
+    std::optional<int> import_away(const QByteArray& bytes, const QString& name = "in.dat")
+    {
+        return import_into(away, bytes, name);
     }
 
     QStringList away_column(const QString& table, const QString& field)
@@ -71,6 +81,31 @@ protected:
         EXPECT_THAT(away.dialogs.take_messages().join('|').toStdString(), testing::HasSubstr(message.toStdString()));
         EXPECT_EQ(QDir(away.data().turniere()).entryList(), files);
         EXPECT_TRUE(away.data().turnier().rows().empty() && away.data().deals().rows().empty());
+    }
+
+    /// The import into the folder that the tournament comes from changes none of its files.
+    void expect_refusal_at_home(const QByteArray& bytes, const QString& message)
+    {
+        const auto files = [this] {
+            std::map<QString, QByteArray> read;
+            for (QDirIterator file(home.datapath(), QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+                const QString path = file.next();
+                read[path] = platform::read_file(path);
+            }
+            return read;
+        };
+        const auto before = files();
+        EXPECT_EQ(import_into(home, bytes), std::nullopt);
+        EXPECT_THAT(home.dialogs.take_messages().join('|').toStdString(), testing::HasSubstr(message.toStdString()));
+        EXPECT_TRUE(files() == before);
+    }
+
+    void give_penalties()
+    {
+        const auto strafscore = home.data().open_or_create<StrafscoreRow>(home.datapath(), "strafscore");
+        strafscore->append({.turnierid = 3, .gruppe = "A", .p_nummer = 2, .prozent = 25, .mps = 3});
+        strafscore->append({.turnierid = 4, .gruppe = "B", .p_nummer = 5, .prozent = 50, .mps = 6});
+        strafscore->sync();
     }
 
     test::TestClub home;
@@ -138,8 +173,9 @@ TEST_F(TransferTest, PenaltiesTravelWithTheirGroupsAndFollowTheirNewIds)
 {
     const QByteArray without_penalties = exported();
     const auto strafscore = home.data().open_or_create<StrafscoreRow>(home.datapath(), "strafscore");
-    for (const auto& [turnierid, grund] : {std::pair(4, "B"), {5, "second session"}, {9, "other"}, {3, "A"}, {0, ""}})
-        strafscore->append({.turnierid = turnierid, .p_nummer = 1, .prozent = 50, .grund = grund});
+    for (const auto& [turnierid, gruppe, grund] :
+         {std::tuple(4, "B", "B"), {5, "A", "second session"}, {9, "A", "other"}, {3, "A", "A"}, {0, "", ""}})
+        strafscore->append({.turnierid = turnierid, .gruppe = gruppe, .p_nummer = 1, .prozent = 50, .grund = grund});
     strafscore->sync();
     away.data().turnier().append({.id = 4, .zumturnier = 4});
     const auto stale = away.data().open_or_create<StrafscoreRow>(away.datapath(), "strafscore");
@@ -154,6 +190,43 @@ TEST_F(TransferTest, PenaltiesTravelWithTheirGroupsAndFollowTheirNewIds)
 
     EXPECT_EQ(import_away(without_penalties), 7) << "a file from before penalties travelled";
     EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "turnierid"), ElementsAre("0", "6", "5"));
+}
+
+// The export writes each part in its place, with our fields and only the rows of the groups that it carries. Anything
+// else would be read as the wrong table, with values that its bytes do not hold, or lose rows without a word.
+TEST_F(TransferTest, APartThatIsDamagedOrOutOfItsPlaceIsRefusedBeforeAnythingIsWritten)
+{
+    give_penalties();
+    const QByteArray sound = exported();
+    using namespace test;
+    const std::tuple<const char*, Damage, QString> damages[] = {
+        {"penalties: a field of another type", retyped("###;s**"), "Beschädigt: Strafpunktedatei"},
+        {"penalties: a row of no group in the file", changed("###;s**", "turnierid", 9),
+         "Beschädigt: Strafpunktedatei"},
+        {"penalties: a row of another group's letter", changed("###;s**", "gruppe", "B"),
+         "Beschädigt: Strafpunktedatei"},
+        {"penalties: before the ranking", moved("###;s**", "###;p**"), "Beschädigt: Strafpunktedatei"},
+        {"penalties: a negative percentage", changed("###;s**", "prozent", -50),
+         "Ungültig: Strafpunkte für Nr. 2 der Gruppe A (nur positive Werte)"},
+        {"penalties: a negative board", changed("###;s**", "board", -1), "Ungültig: Strafpunkte für Nr. 2"},
+        {"tournament rows: a field of another type", retyped("###;u**"), "Beschädigt: Turnierdaten"},
+        {"entrants: a field of another type", retyped("###;t**"), "Beschädigt: Teilnehmerdatei"},
+        {"ranking: a field of another type", retyped("###;p**"), "Beschädigt: Ergebnisdatei"},
+        {"ranking: behind the deals", moved("###;p**", "###;a**"), "Beschädigt: Ergebnisdatei"},
+        {"scores: a field of another type", retyped("###;r**"), "Beschädigt: Scoredatei"},
+        {"scores: a row of no group in the file", changed("###;r**", "section", 5), "Beschädigt: Scoredatei"},
+        {"scores: twice", doubled("###;r**"), "Beschädigt: Scoredatei"},
+        {"deals: a field of another type", retyped("###;b**"), "Beschädigt: Teilungsdatei"},
+        {"deals: a row of no group in the file", changed("###;b**", "turnierid", 9), "Beschädigt: Teilungsdatei"},
+        {"Bridgemate database: before the scores", moved("###;a**", "###;r**"), "Beschädigt: Bridgemate-Datenbank"},
+    };
+    for (const auto& [what, damage, message] : damages) {
+        SCOPED_TRACE(what);
+        expect_refusal_at_home(test::damaged(sound, damage), message);
+    }
+
+    EXPECT_EQ(import_into(home, test::joined(test::parts_of(sound))), 6) << "the sound file arrives";
+    EXPECT_THAT(column(home.datapath() + "strafscore.dbf", "turnierid"), ElementsAre("3", "4", "6", "7"));
 }
 
 TEST_F(TransferTest, ABadFileWritesNothing)
@@ -211,6 +284,40 @@ TEST_F(TransferTest, TheOlderFormatIsReadButNeverRun)
     EXPECT_THAT(away_column("tn_12", "name1"), ElementsAre("O'Neil, Jörg", ""));
     EXPECT_THAT(away_column("tn_12", "gruppe"), ElementsAre("", "A"));
     EXPECT_THAT(away_column("play_13", "n"), ElementsAre("4"));
+}
+
+// What the program writes at the end of an evening passes every check of the import, whatever the form of the event.
+TEST(TransferOfAnEvening, ArrivesWholeWhateverTheFormOfTheEvent)
+{
+    for (const Form form : {Form::pairs, Form::individual, Form::teams}) {
+        SCOPED_TRACE(static_cast<int>(form));
+        test::TestClub home;
+        test::TestClub away;
+        const std::unique_ptr<Tournament> tournament =
+            form == Form::teams ? test::start_teams(home.club())
+            : form == Form::individual
+                ? test::start_tournament(home.club(), {.form = form, .entrants = 8, .movement = "IA", .runden = 7})
+                : test::start_tournament(home.club(), {.entrants = 8, .runden = 7});
+        Group& group = tournament->first_group();
+        if (form == Form::teams) {
+            test::play_all_matches(group);
+        } else {
+            tournament->strafscore().append(
+                {.turnierid = group.turnierid(), .gruppe = "A", .p_nummer = 2, .prozent = 25});
+            test::play_all_boards(group);
+            ASSERT_TRUE(startscoren(group));
+        }
+        home.data().sync();
+        const int key = group.turnierid();
+        const auto exported = turnierexport(home.club(), {.zumturnier = key, .silent = true});
+
+        ASSERT_TRUE(exported.path) << exported.failure.toStdString();
+        away.dialogs.expect_file(*exported.path);
+        EXPECT_EQ(turnierimport(away.club()), key);
+        EXPECT_THAT(away.dialogs.messages, testing::IsEmpty());
+        for (const QString table : {"tn_%1", "res_%1", "play_%1"})
+            EXPECT_TRUE(xbase::table_exists(away.data().turniere() + table.arg(key) + ".dbf")) << table.toStdString();
+    }
 }
 
 } // namespace

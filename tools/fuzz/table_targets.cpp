@@ -1,4 +1,9 @@
 #include "core/encoders.h"
+#include "core/tables/deals.h"
+#include "core/tables/ergebnis.h"
+#include "core/tables/results.h"
+#include "core/tables/strafscore.h"
+#include "core/tables/teilnehm.h"
 #include "core/tables/turnier.h"
 #include "fuzz/target.h"
 #include "tournament/transfer/parcel.h"
@@ -130,7 +135,7 @@ void unpack(Read read)
         xbase::Table<TurnierRow> groups = xbase::Table<TurnierRow>::in_memory();
         groups.file().append_from(*parcel.turnier);
         groups.rows();
-        for (const auto& table : {parcel.entrants, parcel.ranking, parcel.scores, parcel.deals}) {
+        for (const auto& table : {parcel.entrants, parcel.ranking, parcel.scores, parcel.deals, parcel.penalties}) {
             if (table)
                 read_all(*table->copy());
         }
@@ -139,18 +144,32 @@ void unpack(Read read)
     }
 }
 
+/// One row in a section's own table, with those fields of the specimen that it lacks, so that every type comes along.
+template <class R>
+QByteArray section_seed(const R& row)
+{
+    xbase::Schema schema = R::layout().schema();
+    for (const xbase::Field& field : specimen_schema().fields) {
+        if (!schema.index_of(field.name))
+            schema.fields.push_back(field);
+    }
+    xbase::Table<R> table(TableFile::in_memory(schema));
+    table.append(row);
+    return table.file().to_bytes();
+}
+
 QByteArray transfer_seed()
 {
     using enum transfer::Section;
-    xbase::Schema schema = specimen_schema();
-    // With these one table passes for every section.
-    for (const char* field : {"name1", "board", "turnierid"})
-        schema.fields.push_back({field, xbase::FieldType::numeric, 3});
-    const auto table = TableFile::in_memory(schema);
-    table->append({specimen_record(1)});
-    const QByteArray bytes = table->to_bytes();
-    return transfer::join_sections(
-        {{turnier, bytes}, {entrants, bytes}, {scores, bytes}, {deals, bytes}, {bridgemate, "database"}});
+    return transfer::join_sections({
+        {turnier, section_seed(TurnierRow{.id = 1, .zumturnier = 1, .durchgang = 1, .gruppe = "A"})},
+        {entrants, section_seed(TeilnehmRow{.id = 1, .name1 = "Müller", .p_nummer = 1, .gruppe = "A"})},
+        {ranking, section_seed(ErgebnisRow{.platz = 1, .paarnr = 1, .gruppe = "A"})},
+        {scores, section_seed(ResultRow{.section = 1, .board = 1, .pairns = 1, .pairew = 2})},
+        {deals, section_seed(DealRow{.turnierid = 1, .board = 1})},
+        {bridgemate, "database"},
+        {penalties, section_seed(StrafscoreRow{.turnierid = 1, .gruppe = "A", .p_nummer = 1, .prozent = 25})},
+    });
 }
 
 QByteArray statements_seed()

@@ -133,7 +133,6 @@ private:
     {
         parcel_.deals = fitted(*parcel_.deals, data_.deals().file());
         xbase::Table<DealRow> deals(parcel_.deals);
-        deals.remove_where([&](const DealRow& deal) { return !new_ids_.contains(deal.turnierid); });
         deals.change_where([](const DealRow&) { return true; },
                            [&](DealRow& deal) {
                                deal.turnierid = new_ids_.at(deal.turnierid);
@@ -146,7 +145,6 @@ private:
     {
         parcel_.penalties = fitted(*parcel_.penalties, *TableFile::in_memory(StrafscoreRow::layout().schema()));
         xbase::Table<StrafscoreRow> penalties(parcel_.penalties);
-        penalties.remove_where([&](const StrafscoreRow& penalty) { return !new_ids_.contains(penalty.turnierid); });
         penalties.change_where([](const StrafscoreRow&) { return true; },
                                [&](StrafscoreRow& penalty) { penalty.turnierid = new_ids_.at(penalty.turnierid); });
     }

@@ -1,28 +1,94 @@
 #include "tournament/transfer/parcel.h"
 
+#include "core/tables/deals.h"
+#include "core/tables/ergebnis.h"
+#include "core/tables/results.h"
+#include "core/tables/strafscore.h"
+#include "core/tables/team_all.h"
+#include "core/tables/teammove.h"
+#include "core/tables/teilnehm.h"
 #include "core/tables/turnier.h"
+#include "tournament/sections.h"
 #include "tournament/transfer/sections.h"
 #include "tournament/transfer/statements.h"
 #include "xbase/error.h"
 #include "xbase/table.h"
+
+#include <algorithm>
 
 namespace kovelmar::transfer {
 namespace {
 
 using xbase::TableFile;
 
-/// Null for a section that the file lacks. `field` is one that such a table cannot be without.
-std::shared_ptr<TableFile> table_of(const Sections& sections, Section section, const QString& field = {})
+/// The penalty grid takes no negative number, and makes a negative percentage positive.
+void check_as_the_grid_would(const StrafscoreRow& penalty)
+{
+    if (std::min({penalty.p_nummer, penalty.board, penalty.runde}) < 0 || std::min(penalty.prozent, penalty.mps) < 0)
+        throw Refusal{QString("%1\nUngültig: Strafpunkte für Nr. %2 der Gruppe %3 (nur positive Werte)")
+                          .arg(not_a_transfer_file)
+                          .arg(penalty.p_nummer)
+                          .arg(penalty.gruppe)};
+}
+
+/// Null for a section that the file lacks. A part is damaged when it is no table, lacks a field of `essential` or has
+/// one of the fields of `ours` with another type: its bytes would then be read as values that they are not.
+std::shared_ptr<TableFile> table_of(const Sections& sections, Section section, const xbase::Schema& ours,
+                                    const QStringList& essential = {})
 {
     if (!sections.contains(section))
         return nullptr;
     try {
         auto table = TableFile::from_bytes(sections.at(section));
-        if (!field.isEmpty())
+        for (const QString& field : essential)
             table->field_index(field);
+        for (const xbase::Field& field : table->schema().fields) {
+            if (const auto known = ours.index_of(field.name); known && ours.fields[*known].type != field.type)
+                throw damaged(section);
+        }
         return table;
     } catch (const xbase::Error&) {
-        throw Refusal{QString(not_a_transfer_file) + "\nBeschädigt: " + name_of(section)};
+        throw damaged(section);
+    }
+}
+
+Form form_of(const std::shared_ptr<TableFile>& turnier)
+{
+    const auto groups = xbase::Table<TurnierRow>(turnier).rows();
+    return groups.empty() ? Form::pairs : groups.front().t_form;
+}
+
+/// The export carries only the rows of the groups in the file, so a row that names another has been damaged; left out,
+/// its board would lack its score or its cards, or its pair its penalty.
+void check_groups_of_rows(const Parcel& parcel)
+{
+    const auto groups = xbase::Table<TurnierRow>(parcel.turnier).rows();
+    const auto group_of = [&](int turnierid) {
+        const auto found = std::ranges::find(groups, turnierid, &TurnierRow::id);
+        return found == groups.end() ? nullptr : &*found;
+    };
+    if (parcel.scores) {
+        const int field = parcel.scores->field_index("section");
+        for (const int recno : parcel.scores->recnos()) {
+            const int section = parcel.scores->value(recno, field).toInt();
+            if (std::ranges::none_of(groups,
+                                     [&](const TurnierRow& group) { return section_of(group.gruppe) == section; }))
+                throw damaged(Section::scores);
+        }
+    }
+    if (parcel.deals) {
+        for (const DealRow& deal : xbase::Table<DealRow>(parcel.deals).rows()) {
+            if (!group_of(deal.turnierid))
+                throw damaged(Section::deals);
+        }
+    }
+    if (parcel.penalties) {
+        for (const StrafscoreRow& penalty : xbase::Table<StrafscoreRow>(parcel.penalties).rows()) {
+            const TurnierRow* group = group_of(penalty.turnierid);
+            if (!group || group->gruppe != penalty.gruppe)
+                throw damaged(Section::penalties);
+            check_as_the_grid_would(penalty);
+        }
     }
 }
 
@@ -53,14 +119,20 @@ void run_insert(const QStringList& lines, qsizetype index, const std::map<QStrin
 Parcel read_transfer_file(QByteArrayView bytes)
 {
     const Sections sections = split_sections(bytes);
-    Parcel parcel{.turnier = table_of(sections, Section::turnier, "id"),
-                  .entrants = table_of(sections, Section::entrants, "name1"),
-                  .ranking = table_of(sections, Section::ranking),
-                  .scores = table_of(sections, Section::scores, "board"),
-                  .deals = table_of(sections, Section::deals, "turnierid"),
-                  .penalties = table_of(sections, Section::penalties, "turnierid")};
+    const auto turnier = table_of(sections, Section::turnier, TurnierRow::layout().schema(), {"id"});
+    const bool teams = form_of(turnier) == Form::teams;
+    Parcel parcel{.turnier = turnier,
+                  .entrants = table_of(sections, Section::entrants, TeilnehmRow::layout().schema(), {"name1"}),
+                  .ranking = table_of(sections, Section::ranking,
+                                      teams ? TeamStandingRow::layout().schema() : ErgebnisRow::layout().schema()),
+                  .scores = table_of(sections, Section::scores,
+                                     teams ? TeamScoreRow::layout().schema() : ResultRow::layout().schema(),
+                                     {"board", "section"}),
+                  .deals = table_of(sections, Section::deals, DealRow::layout().schema(), {"turnierid"}),
+                  .penalties = table_of(sections, Section::penalties, StrafscoreRow::layout().schema(), {"turnierid"})};
     if (sections.contains(Section::bridgemate))
         parcel.bridgemate = sections.at(Section::bridgemate);
+    check_groups_of_rows(parcel);
     return parcel;
 }
 

@@ -8,7 +8,7 @@
 namespace kovelmar::transfer {
 
 /// A tournament that has been read from a file and is not stored yet. Its tables have no files; the first two are
-/// always there.
+/// always there. Every field that we know has our type, and its deals and penalties belong to its groups.
 struct Parcel {
     std::shared_ptr<xbase::TableFile> turnier;
     std::shared_ptr<xbase::TableFile> entrants;

@@ -1,6 +1,9 @@
 #include "tournament/transfer/sections.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 namespace kovelmar::transfer {
 namespace {
@@ -38,6 +41,59 @@ void check_size(QByteArrayView bytes, qsizetype limit, const QString& name)
                           .arg(limit)};
 }
 
+/// The kind of the marker at the start of `bytes`, if one stands there.
+const Kind* marker_at(QByteArrayView bytes)
+{
+    const auto found = std::ranges::find_if(kinds, [&](const Kind& kind) { return bytes.startsWith(kind.marker); });
+    return found == kinds.end() ? nullptr : &*found;
+}
+
+/// A part as it stands in a file: its content, and where its marker ends.
+struct Part {
+    Section section;
+    QByteArrayView content;
+    qsizetype end;
+};
+
+/// Every part of the file in the order in which they stand, whatever that is.
+std::vector<Part> parts_of(QByteArrayView bytes)
+{
+    constexpr QByteArrayView marker_start = "###;";
+    std::vector<Part> parts;
+    qsizetype begin = 0;
+    for (qsizetype at = 0; (at = bytes.indexOf(marker_start, at)) >= 0;) {
+        const Kind* kind = marker_at(bytes.sliced(at));
+        if (!kind) {
+            ++at;
+            continue;
+        }
+        parts.push_back({kind->section, bytes.sliced(begin, at - begin), at + kind->marker.size()});
+        at = begin = parts.back().end;
+    }
+    return parts;
+}
+
+bool in_order(const std::vector<Part>& parts)
+{
+    return std::ranges::adjacent_find(parts, std::ranges::greater_equal(), &Part::section) == parts.end();
+}
+
+/// A part that stands where another belongs, or a second time, would be read as the wrong table. Names the part
+/// without which the others stand in order: the one that was moved.
+std::optional<Section> out_of_place(const std::vector<Part>& parts)
+{
+    const auto before = std::ranges::adjacent_find(parts, std::ranges::greater_equal(), &Part::section);
+    if (before == parts.end())
+        return std::nullopt;
+    for (const auto candidate : {std::next(before), before}) {
+        std::vector<Part> others = parts;
+        others.erase(others.begin() + (candidate - parts.begin()));
+        if (in_order(others))
+            return candidate->section;
+    }
+    return before->section;
+}
+
 } // namespace
 
 QByteArray join_sections(const Sections& sections)
@@ -54,22 +110,27 @@ QByteArray join_sections(const Sections& sections)
 
 Sections split_sections(QByteArrayView bytes)
 {
-    const QByteArrayView whole = bytes;
-    Sections sections;
-    for (const Kind& kind : kinds) {
-        if (const qsizetype end = bytes.indexOf(kind.marker); end >= 0) {
-            sections[kind.section] = bytes.first(end).toByteArray();
-            bytes = bytes.sliced(end + kind.marker.size());
-        }
-    }
-    if (!sections.contains(Section::turnier) || !sections.contains(Section::entrants))
+    const std::vector<Part> parts = parts_of(bytes);
+    const auto has = [&](Section section) { return std::ranges::count(parts, section, &Part::section) > 0; };
+    if (!has(Section::turnier) || !has(Section::entrants))
         throw Refusal{not_a_transfer_file};
-    check_size(whole, file_limit, "das ganze Turnier");
-    if (!bytes.trimmed().isEmpty())
+    check_size(bytes, file_limit, "das ganze Turnier");
+    if (!bytes.sliced(parts.back().end).trimmed().isEmpty())
         throw Refusal{QString(not_a_transfer_file) + "\nDie Datei ist unvollständig."};
-    for (const auto& [section, content] : sections)
-        check_size(content, kind_of(section).limit, name_of(section));
+    if (const auto misplaced = out_of_place(parts))
+        throw damaged(*misplaced);
+
+    Sections sections;
+    for (const Part& part : parts) {
+        check_size(part.content, kind_of(part.section).limit, name_of(part.section));
+        sections[part.section] = part.content.toByteArray();
+    }
     return sections;
+}
+
+Refusal damaged(Section section)
+{
+    return {QString(not_a_transfer_file) + "\nBeschädigt: " + name_of(section)};
 }
 
 QString name_of(Section section)

@@ -24,8 +24,11 @@ using Sections = std::map<Section, QByteArray>;
 /// Refuses what another computer would not read for its size.
 QByteArray join_sections(const Sections& sections);
 
-/// Refuses bytes that are too many, lack the first two sections or end inside one.
+/// Refuses bytes that are too many, lack the first two sections, end inside one or hold one out of its place.
 Sections split_sections(QByteArrayView bytes);
+
+/// For a section that cannot be what it should.
+Refusal damaged(Section section);
 
 /// The German name of a section's content, for messages.
 QString name_of(Section section);
