@@ -1,12 +1,15 @@
 #include "driver/paper_tray.h"
 #include "driver/play_evening.h"
 #include "engine/scoring/field_scoring.h"
+#include "platform/file.h"
 #include "setup/event/movement_offer.h"
 #include "tournament/field.h"
+#include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
 #include "ui/look.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace kovelmar::test {
 namespace {
@@ -24,6 +27,60 @@ protected:
     static inline const QString result = "ergebnis_p.grid_ergebnis";
 
     void key_all_boards(int boards) { key_all_boards_from(1, boards); }
+
+    /// The matchpoints of each regular row of a board beside those its scores give it: two for each lower score of the
+    /// board, one for each equal one.
+    std::vector<std::pair<double, int>> points_and_due(int board)
+    {
+        std::vector<ResultRow> rows = rows_of_board(board);
+        std::erase_if(rows, [](const ResultRow& row) { return !is_regular_result(row); });
+        std::vector<std::pair<double, int>> points;
+        for (const ResultRow& row : rows) {
+            int due = 0;
+            for (const ResultRow& other : rows)
+                if (other.recno != row.recno)
+                    due += other.resval_ns < row.resval_ns ? 2 : other.resval_ns == row.resval_ns ? 1 : 0;
+            points.emplace_back(row.mps_ns, due);
+        }
+        return points;
+    }
+
+    bool follows_scores(int board)
+    {
+        return std::ranges::all_of(points_and_due(board), [](const auto& row) { return row.first == row.second; });
+    }
+
+    /// Closes the play window, and opens it again from the main window.
+    void continue_evening()
+    {
+        continue_evening_after([] {});
+    }
+
+    /// The same, with `meanwhile` done while it is closed.
+    void continue_evening_after(const std::function<void()>& meanwhile)
+    {
+        if (is_open("ergebnis_p"))
+            close_window("ergebnis_p");
+        close_window("spiel_p");
+        meanwhile();
+        click("start.cmbfortsetzen");
+        click("teilnehm.cmbstart");
+        ASSERT_TRUE(is_open("spiel_p"));
+    }
+
+    /// Whether the note of the points given vouches for every board with regular scores.
+    bool note_is_sound()
+    {
+        const FieldScores now = regular_field_scores(group());
+        const PointsGiven given(group());
+        return std::ranges::all_of(now | std::views::keys, [&](int board) { return given.vouch_for(board, now); });
+    }
+
+    ResultRow row_of_pair_1(int board)
+    {
+        const std::vector<ResultRow> rows = rows_of_board(board);
+        return *std::ranges::find(rows, 1, &ResultRow::pairns);
+    }
 
     /// Lower numbers get the better scores, so that nobody ties. Begins on the board shown.
     void key_all_boards_from(int first, int last)
@@ -167,32 +224,6 @@ TEST_F(KeyedEvening, TheLiveRankingStaysOfRegularScoresAfterTheFinalRun)
 // The points that an "Ergebnis" gave a board hold only for the scores they were given for, whoever changes one after.
 TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsOpenedAgain)
 {
-    // Two matchpoints for each lower score of the board, one for each equal one.
-    const auto points_and_due = [this](int board) {
-        const std::vector<ResultRow> rows = rows_of_board(board);
-        std::vector<std::pair<double, int>> points;
-        for (const ResultRow& row : rows) {
-            int due = 0;
-            for (const ResultRow& other : rows)
-                if (other.recno != row.recno)
-                    due += other.resval_ns < row.resval_ns ? 2 : other.resval_ns == row.resval_ns ? 1 : 0;
-            points.emplace_back(row.mps_ns, due);
-        }
-        return points;
-    };
-    const auto follows_scores = [&](int board) {
-        return std::ranges::all_of(points_and_due(board), [](const auto& row) { return row.first == row.second; });
-    };
-    const auto continue_evening = [] {
-        close_window("spiel_p");
-        click("start.cmbfortsetzen");
-        click("teilnehm.cmbstart");
-        ASSERT_TRUE(is_open("spiel_p"));
-    };
-    const auto row_of_pair_1 = [this](int board) {
-        const std::vector<ResultRow> rows = rows_of_board(board);
-        return *std::ranges::find(rows, 1, &ResultRow::pairns);
-    };
     play(four_table_mitchell);
     key_all_boards(4);
     click("spiel_p.cmb_ergebnis");
@@ -245,6 +276,68 @@ TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsO
     type("-20{Enter}");
     continue_evening();
     EXPECT_TRUE(follows_scores(4)) << "typed over in another folder";
+}
+
+// A note that cannot be read vouches for no board's points: each board is scored anew, when the window opens and at the
+// next keyed result, and the run that does so leaves a sound note.
+TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)
+{
+    const auto edit = [](const QString& path, const std::function<void(QByteArray&)>& change) {
+        QByteArray bytes = platform::read_file(path);
+        change(bytes);
+        platform::write_file_atomically(path, bytes);
+    };
+    const auto copy_of = [this](const QString& table) {
+        return [this, table](QByteArray& bytes) {
+            bytes = platform::read_file(data().turniere() + table.arg(group().session().db_id()));
+        };
+    };
+    constexpr int count_offset = 4;
+    constexpr int first_width_offset = 32 + 16;
+    const std::vector<std::pair<const char*, std::function<void(QByteArray&)>>> damages{
+        {"cut short", [](QByteArray& bytes) { bytes.chop(bytes.size() / 3); }},
+        {"cut inside its header", [](QByteArray& bytes) { bytes.truncate(40); }},
+        {"overwritten", [](QByteArray& bytes) { bytes.fill('7'); }},
+        {"its count raised",
+         [](QByteArray& bytes) {
+             qToLittleEndian(qFromLittleEndian<quint32>(bytes.constData() + count_offset) + 5,
+                             bytes.data() + count_offset);
+         }},
+        {"a field widened", [](QByteArray& bytes) { ++bytes[first_width_offset]; }},
+        {"the score table copied in its place", copy_of("play_%1.dbf")},
+        {"the entrants copied in its place", copy_of("tn_%1.dbf")},
+    };
+    play(four_table_mitchell);
+    key_all_boards(3);
+    const auto note = [this] { return data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id()); };
+    ASSERT_TRUE(QFile::exists(note()));
+    int score = 100;
+    for (const auto& [what, damage] : damages) {
+        continue_evening_after([&] {
+            // What a terminal writes while no play window is open.
+            score = -score - 10;
+            group().session().results().change(row_of_pair_1(1), [&](ResultRow& row) {
+                row.resval_ns = score;
+                row.resval_ew = -score;
+            });
+            edit(note(), damage);
+        });
+        EXPECT_TRUE(follows_scores(1)) << what;
+        EXPECT_TRUE(note_is_sound()) << what;
+    }
+
+    edit(note(), damages.front().second);
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    key_all_boards_from(4, 4);
+    EXPECT_TRUE(follows_scores(2)) << "damaged during play";
+
+    edit(note(), damages.front().second);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_TRUE(is_open("ergebnis_p"));
+    EXPECT_TRUE(note_is_sound()) << "after \"Ergebnis\"";
 }
 
 TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreSwapped)
