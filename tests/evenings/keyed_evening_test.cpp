@@ -278,6 +278,50 @@ TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsO
     EXPECT_TRUE(follows_scores(4)) << "typed over in another folder";
 }
 
+// A board corrected since the last run leaves without its points, so that the computer it travels to scores it anew, as
+// this one does; the boards that the run scored keep their points there.
+TEST_F(KeyedEvening, ABoardCorrectedSinceTheLastRunIsScoredAnewWhereverTheEveningTravels)
+{
+    const QTemporaryDir stick;
+    const QString file = stick.filePath("abend.dat");
+    const auto travel = [&] {
+        if (is_open("spiel_p"))
+            close_window("spiel_p");
+        dialogs.expect_file(file);
+        click("start.cmbexport");
+        move_to_new_computer();
+        dialogs.expect_file(file);
+        click("start.cmbimport");
+        click("start.cmbfortsetzen");
+        click("teilnehm.cmb_spiel");
+        ASSERT_TRUE(is_open("spiel_p"));
+    };
+    play(four_table_mitchell);
+    key_all_boards(8);
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    close_window("ergebnis_p");
+    const auto board_3 = points_and_due(3);
+
+    fill("spiel_p.spboard", "1");
+    click_cell(grid, 0, "Sco NS");
+    type("-20{Enter}");
+    ASSERT_EQ(row_of_pair_1(1).resval_ns, -200);
+    travel();
+    EXPECT_TRUE(follows_scores(1)) << "typed over";
+    EXPECT_EQ(points_and_due(3), board_3);
+
+    // What a terminal writes while the play window is closed, on the computer that the evening has come to.
+    close_window("spiel_p");
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    travel();
+    EXPECT_TRUE(follows_scores(2)) << "written by a device";
+    EXPECT_TRUE(follows_scores(1));
+    EXPECT_EQ(points_and_due(3), board_3);
+}
+
 // A note that cannot be read vouches for no board's points: each board is scored anew, when the window opens and at the
 // next keyed result, and the run that does so leaves a sound note.
 TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)

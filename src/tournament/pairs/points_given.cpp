@@ -136,6 +136,24 @@ bool PointsGiven::vouch_for(int board, const FieldScores& now) const
     return false;
 }
 
+void withhold_points_not_given(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
+                               const std::shared_ptr<xbase::TableFile>& scores)
+{
+    xbase::Table<ResultRow> results(scores);
+    for (const TurnierRow& group : groups) {
+        if (group.t_form == Form::teams)
+            continue;
+        const Sections field = field_of(group);
+        const FieldScores now = regular_scores_of(results.rows(), field);
+        const PointsGiven given(data, db_id, group, scores->record_count());
+        results.change_where(
+            [&](const ResultRow& row) {
+                return field.contains(row.section) && row.board > 0 && !given.vouch_for(row.board, now);
+            },
+            [](ResultRow& row) { row.mps_ns = row.mps_ew = row.mps_s = row.mps_w = 0; });
+    }
+}
+
 void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
                          const std::shared_ptr<xbase::TableFile>& scores)
 {
@@ -146,7 +164,14 @@ void note_points_arrived(const DataFolder& data, int db_id, const std::vector<Tu
         if (group.maxmps > 0 && scores) {
             const xbase::Table<ResultRow> results(scores);
             const auto rows = results.rows();
-            write_note(rows, field_of(group), group.id, path);
+            const Sections field = field_of(group);
+            std::set<int> with_points;
+            for (const ResultRow& row : rows)
+                if (field.contains(row.section) &&
+                    (row.mps_ns != 0 || row.mps_ew != 0 || row.mps_s != 0 || row.mps_w != 0))
+                    with_points.insert(row.board);
+            write_note(rows, field, group.id, path,
+                       [&](const ResultRow& row) { return with_points.contains(row.board); });
         } else if (xbase::table_exists(path)) {
             xbase::delete_table(path);
         }

@@ -53,9 +53,16 @@ private:
     FieldScores scores_;
 };
 
+/// Takes the points from the rows of every board whose points the note of its group does not vouch for, in a copy of
+/// the first session's `scores` that leaves for another folder: there no note comes along, and the boards are to be
+/// scored anew as they would be here.
+void withhold_points_not_given(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
+                               const std::shared_ptr<xbase::TableFile>& scores);
+
 /// Notes, for the groups of a first session that have just come from another folder with their `scores`, that the
-/// points that came along were given for those scores, so that a change made here is scored anew. A group that has
-/// had no "Ergebnis" gets no note, and loses one that an earlier tournament of its id left.
+/// points that came along were given for the scores of their boards, so that a change made here is scored anew. A
+/// board whose rows come without points gets no note, nor does a group that has had no "Ergebnis"; a note that an
+/// earlier tournament of its id left is replaced or deleted.
 void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
                          const std::shared_ptr<xbase::TableFile>& scores);
 
