@@ -320,6 +320,18 @@ TEST_F(KeyedEvening, ABoardCorrectedSinceTheLastRunIsScoredAnewWhereverTheEvenin
     EXPECT_TRUE(follows_scores(2)) << "written by a device";
     EXPECT_TRUE(follows_scores(1));
     EXPECT_EQ(points_and_due(3), board_3);
+
+    // A note that cannot be read vouches for no board here, and so none leaves with its points.
+    close_window("spiel_p");
+    group().session().results().change(row_of_pair_1(3), [](ResultRow& row) {
+        row.resval_ns = -2000;
+        row.resval_ew = 2000;
+    });
+    const QString note = data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id());
+    platform::write_file_atomically(note, platform::read_file(note).first(40));
+    travel();
+    for (const int board : {1, 2, 3, 4})
+        EXPECT_TRUE(follows_scores(board)) << "board " << board << " from beside a damaged note";
 }
 
 // A note that cannot be read vouches for no board's points: each board is scored anew, when the window opens and at the
@@ -353,16 +365,18 @@ TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)
     };
     play(four_table_mitchell);
     key_all_boards(3);
+    // After which the boards' points hold without a note, as in a tournament of an earlier version.
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
     const auto note = [this] { return data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id()); };
     ASSERT_TRUE(QFile::exists(note()));
-    int score = 100;
     for (const auto& [what, damage] : damages) {
         continue_evening_after([&] {
-            // What a terminal writes while no play window is open.
-            score = -score - 10;
+            // What a terminal writes while no play window is open: the best score of the board where the row has
+            // points, and the worst where it has none, so that its points no longer hold.
             group().session().results().change(row_of_pair_1(1), [&](ResultRow& row) {
-                row.resval_ns = score;
-                row.resval_ew = -score;
+                row.resval_ns = row.mps_ns > 0 ? -2000 : 2000;
+                row.resval_ew = -row.resval_ns;
             });
             edit(note(), damage);
         });
