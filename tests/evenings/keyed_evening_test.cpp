@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <ranges>
+
 namespace kovelmar::test {
 namespace {
 

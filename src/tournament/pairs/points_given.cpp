@@ -7,6 +7,8 @@
 #include "xbase/error.h"
 #include "xbase/files.h"
 
+#include <functional>
+#include <optional>
 #include <set>
 
 namespace kovelmar {
