@@ -59,6 +59,7 @@ void write_note(
     note.file().save_as(path);
 }
 
+/// A note of an earlier version, a copy of the score table, has other fields, and so has any other table in its place.
 bool has_the_fields_of_a_note(const xbase::TableFile& table)
 {
     static const std::vector<xbase::Field> fields =
@@ -67,7 +68,7 @@ bool has_the_fields_of_a_note(const xbase::TableFile& table)
 }
 
 /// The scores of the group's note, unless it is damaged or another's. A note holds at most one row for each record of
-/// the score table that it was taken from, so one that holds more is refused before its rows are read.
+/// the score table that it was taken from, so one that holds more is refused without going through its rows.
 std::optional<FieldScores> read_note(const QString& path, int turnierid, int table_rows)
 {
     try {
@@ -163,20 +164,18 @@ void note_points_arrived(const DataFolder& data, int db_id, const std::vector<Tu
         if (group.t_form == Form::teams)
             continue;
         const QString path = note_path(data, db_id, group.gruppe);
-        if (group.maxmps > 0 && scores) {
-            const xbase::Table<ResultRow> results(scores);
-            const auto rows = results.rows();
-            const Sections field = field_of(group);
-            std::set<int> with_points;
-            for (const ResultRow& row : rows)
-                if (field.contains(row.section) &&
-                    (row.mps_ns != 0 || row.mps_ew != 0 || row.mps_s != 0 || row.mps_w != 0))
-                    with_points.insert(row.board);
-            write_note(rows, field, group.id, path,
-                       [&](const ResultRow& row) { return with_points.contains(row.board); });
-        } else if (xbase::table_exists(path)) {
-            xbase::delete_table(path);
+        if (!scores) {
+            if (xbase::table_exists(path))
+                xbase::delete_table(path);
+            continue;
         }
+        const auto rows = xbase::Table<ResultRow>(scores).rows();
+        const Sections field = field_of(group);
+        std::set<int> with_points;
+        for (const ResultRow& row : rows)
+            if (field.contains(row.section) && (row.mps_ns != 0 || row.mps_ew != 0 || row.mps_s != 0 || row.mps_w != 0))
+                with_points.insert(row.board);
+        write_note(rows, field, group.id, path, [&](const ResultRow& row) { return with_points.contains(row.board); });
     }
 }
 

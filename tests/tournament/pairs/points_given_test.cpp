@@ -4,7 +4,9 @@
 #include "support/pairs_event.h"
 #include "support/test_club.h"
 #include "tournament/pairs/points_given.h"
+#include "tournament/pairs/startscoren.h"
 #include "tournament/session.h"
+#include "tournament/transfer/transfer.h"
 
 #include <gmock/gmock.h>
 
@@ -138,6 +140,34 @@ TEST_F(NoteOfPointsGiven, VouchesOnlyForTheScoresOfItsOwnGroup)
     note.append_all(std::vector(records - note.rows().size() + 1, beyond));
     note.sync();
     EXPECT_THAT(boards_vouched_for(a), IsEmpty()) << "a note with a row more than the score table has records";
+}
+
+// On shared boards a board corrected in one group since the last run leaves without the points of either group, and on
+// the other computer the notes of both vouch for every other board.
+TEST_F(NoteOfPointsGiven, TravelsForTheBoardsThatNoChangeHasReachedSinceTheRun)
+{
+    const GroupPlan shared{.entrants = 8, .movement = "Mitchell", .runden = 4, .dbl_boards = true};
+    const auto tournament = start_tournament(club(), shared);
+    Group& a = tournament->first_group();
+    Group& b = start_group(*tournament, 1, "B", shared);
+    play_all_boards(a);
+    play_all_boards(b);
+    ASSERT_TRUE(startscoren(a));
+    auto& results = a.session().results();
+    results.change(*results.find([](const ResultRow& row) { return row.section == 2 && row.board == 1; }),
+                   [](ResultRow& row) { row.resval_ns = 2000; });
+    club().data().sync();
+    std::set<int> unchanged = boards_played(a);
+    unchanged.erase(1);
+
+    const QString file = turnierexport(club(), {.zumturnier = tournament->zumturnier(), .silent = true}).path.value();
+    TestClub away;
+    away.dialogs.expect_file(file);
+    const std::optional<int> key = turnierimport(away.club());
+    ASSERT_TRUE(key);
+    const auto arrived = Tournament::open(away.club(), *key);
+    for (Group* group : arrived->sessions().front()->groups())
+        EXPECT_EQ(boards_vouched_for(*group), unchanged) << group->gruppe().toStdString();
 }
 
 } // namespace
