@@ -32,9 +32,9 @@ void note_points_given(Group& group);
 
 /// What a group's note tells of the points that the boards of its field hold.
 ///
-/// A note that cannot be read, whether cut short, overwritten or another table in its place, or that was made for
-/// another group, vouches for no board: their points are given anew, and the next note is sound again. So is a note
-/// with more rows than the score table that it was taken from.
+/// A note that cannot be read, whether cut short, overwritten or another table in its place, one with more rows than
+/// its score table has records, and one made for another group vouch for no board: their points are given anew, and
+/// the next note is sound again.
 class PointsGiven {
 public:
     /// The note of the group of `group` in the session `db_id`, whose score table has `table_rows` records.
