@@ -66,9 +66,14 @@ RunState Group::state() const
     return now.running ? RunState::running : RunState::not_running;
 }
 
+Sections field_of(const TurnierRow& row)
+{
+    return is_scored_with_others(row) ? Sections::all() : Sections::only(section_of(row.gruppe));
+}
+
 Sections Group::field() const
 {
-    return is_scored_with_others(row()) ? Sections::all() : Sections::only(section_);
+    return field_of(row());
 }
 
 Group& Group::leader()

@@ -18,6 +18,9 @@ class Tournament;
 
 enum class RunState { not_running, running, finished };
 
+/// The sections that the group of this row is scored with: its own, or every group's when they share their boards.
+Sections field_of(const TurnierRow& row);
+
 /// One group of one session: its `turnier` row, its share of the session's tables, and the news about them.
 ///
 /// Whoever changes a group's entrants or results through the session's tables emits the matching signal afterwards.

@@ -1,12 +1,17 @@
 #include "driver/paper_tray.h"
 #include "driver/play_evening.h"
 #include "engine/scoring/field_scoring.h"
+#include "platform/file.h"
 #include "setup/event/movement_offer.h"
 #include "tournament/field.h"
+#include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
 #include "ui/look.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
+
+#include <ranges>
 
 namespace kovelmar::test {
 namespace {
@@ -24,6 +29,60 @@ protected:
     static inline const QString result = "ergebnis_p.grid_ergebnis";
 
     void key_all_boards(int boards) { key_all_boards_from(1, boards); }
+
+    /// The matchpoints of each regular row of a board beside those its scores give it: two for each lower score of the
+    /// board, one for each equal one.
+    std::vector<std::pair<double, int>> points_and_due(int board)
+    {
+        std::vector<ResultRow> rows = rows_of_board(board);
+        std::erase_if(rows, [](const ResultRow& row) { return !is_regular_result(row); });
+        std::vector<std::pair<double, int>> points;
+        for (const ResultRow& row : rows) {
+            int due = 0;
+            for (const ResultRow& other : rows)
+                if (other.recno != row.recno)
+                    due += other.resval_ns < row.resval_ns ? 2 : other.resval_ns == row.resval_ns ? 1 : 0;
+            points.emplace_back(row.mps_ns, due);
+        }
+        return points;
+    }
+
+    bool follows_scores(int board)
+    {
+        return std::ranges::all_of(points_and_due(board), [](const auto& row) { return row.first == row.second; });
+    }
+
+    /// Closes the play window, and opens it again from the main window.
+    void continue_evening()
+    {
+        continue_evening_after([] {});
+    }
+
+    /// The same, with `meanwhile` done while it is closed.
+    void continue_evening_after(const std::function<void()>& meanwhile)
+    {
+        if (is_open("ergebnis_p"))
+            close_window("ergebnis_p");
+        close_window("spiel_p");
+        meanwhile();
+        click("start.cmbfortsetzen");
+        click("teilnehm.cmbstart");
+        ASSERT_TRUE(is_open("spiel_p"));
+    }
+
+    /// Whether the note of the points given vouches for every board with regular scores.
+    bool note_is_sound()
+    {
+        const FieldScores now = regular_field_scores(group());
+        const PointsGiven given(group());
+        return std::ranges::all_of(now | std::views::keys, [&](int board) { return given.vouch_for(board, now); });
+    }
+
+    ResultRow row_of_pair_1(int board)
+    {
+        const std::vector<ResultRow> rows = rows_of_board(board);
+        return *std::ranges::find(rows, 1, &ResultRow::pairns);
+    }
 
     /// Lower numbers get the better scores, so that nobody ties. Begins on the board shown.
     void key_all_boards_from(int first, int last)
@@ -167,32 +226,6 @@ TEST_F(KeyedEvening, TheLiveRankingStaysOfRegularScoresAfterTheFinalRun)
 // The points that an "Ergebnis" gave a board hold only for the scores they were given for, whoever changes one after.
 TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsOpenedAgain)
 {
-    // Two matchpoints for each lower score of the board, one for each equal one.
-    const auto points_and_due = [this](int board) {
-        const std::vector<ResultRow> rows = rows_of_board(board);
-        std::vector<std::pair<double, int>> points;
-        for (const ResultRow& row : rows) {
-            int due = 0;
-            for (const ResultRow& other : rows)
-                if (other.recno != row.recno)
-                    due += other.resval_ns < row.resval_ns ? 2 : other.resval_ns == row.resval_ns ? 1 : 0;
-            points.emplace_back(row.mps_ns, due);
-        }
-        return points;
-    };
-    const auto follows_scores = [&](int board) {
-        return std::ranges::all_of(points_and_due(board), [](const auto& row) { return row.first == row.second; });
-    };
-    const auto continue_evening = [] {
-        close_window("spiel_p");
-        click("start.cmbfortsetzen");
-        click("teilnehm.cmbstart");
-        ASSERT_TRUE(is_open("spiel_p"));
-    };
-    const auto row_of_pair_1 = [this](int board) {
-        const std::vector<ResultRow> rows = rows_of_board(board);
-        return *std::ranges::find(rows, 1, &ResultRow::pairns);
-    };
     play(four_table_mitchell);
     key_all_boards(4);
     click("spiel_p.cmb_ergebnis");
@@ -245,6 +278,126 @@ TEST_F(KeyedEvening, ABoardCorrectedAfterAResultIsScoredAnewWhenThePlayWindowIsO
     type("-20{Enter}");
     continue_evening();
     EXPECT_TRUE(follows_scores(4)) << "typed over in another folder";
+}
+
+// A board corrected since the last run leaves without its points, so that the computer it travels to scores it anew, as
+// this one does; the boards that the run scored keep their points there.
+TEST_F(KeyedEvening, ABoardCorrectedSinceTheLastRunIsScoredAnewWhereverTheEveningTravels)
+{
+    const QTemporaryDir stick;
+    const QString file = stick.filePath("abend.dat");
+    const auto travel = [&] {
+        if (is_open("spiel_p"))
+            close_window("spiel_p");
+        dialogs.expect_file(file);
+        click("start.cmbexport");
+        move_to_new_computer();
+        dialogs.expect_file(file);
+        click("start.cmbimport");
+        click("start.cmbfortsetzen");
+        click("teilnehm.cmb_spiel");
+        ASSERT_TRUE(is_open("spiel_p"));
+    };
+    play(four_table_mitchell);
+    key_all_boards(8);
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    close_window("ergebnis_p");
+    const auto board_3 = points_and_due(3);
+
+    fill("spiel_p.spboard", "1");
+    click_cell(grid, 0, "Sco NS");
+    type("-20{Enter}");
+    ASSERT_EQ(row_of_pair_1(1).resval_ns, -200);
+    travel();
+    EXPECT_TRUE(follows_scores(1)) << "typed over";
+    EXPECT_EQ(points_and_due(3), board_3);
+
+    // What a terminal writes while the play window is closed, on the computer that the evening has come to.
+    close_window("spiel_p");
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    travel();
+    EXPECT_TRUE(follows_scores(2)) << "written by a device";
+    EXPECT_TRUE(follows_scores(1));
+    EXPECT_EQ(points_and_due(3), board_3);
+
+    // A note that cannot be read vouches for no board here, and so none leaves with its points.
+    close_window("spiel_p");
+    group().session().results().change(row_of_pair_1(3), [](ResultRow& row) {
+        row.resval_ns = -2000;
+        row.resval_ew = 2000;
+    });
+    const QString note = data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id());
+    platform::write_file_atomically(note, platform::read_file(note).first(40));
+    travel();
+    for (const int board : {1, 2, 3, 4})
+        EXPECT_TRUE(follows_scores(board)) << "board " << board << " from beside a damaged note";
+}
+
+// A note that cannot be read vouches for no board's points: each board is scored anew, when the window opens and at the
+// next keyed result, and the run that does so leaves a sound note.
+TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)
+{
+    const auto edit = [](const QString& path, const std::function<void(QByteArray&)>& change) {
+        QByteArray bytes = platform::read_file(path);
+        change(bytes);
+        platform::write_file_atomically(path, bytes);
+    };
+    const auto copy_of = [this](const QString& table) {
+        return [this, table](QByteArray& bytes) {
+            bytes = platform::read_file(data().turniere() + table.arg(group().session().db_id()));
+        };
+    };
+    constexpr int count_offset = 4;
+    constexpr int first_width_offset = 32 + 16;
+    const std::vector<std::pair<const char*, std::function<void(QByteArray&)>>> damages{
+        {"cut short", [](QByteArray& bytes) { bytes.chop(bytes.size() / 3); }},
+        {"cut inside its header", [](QByteArray& bytes) { bytes.truncate(40); }},
+        {"overwritten", [](QByteArray& bytes) { bytes.fill('7'); }},
+        {"its count raised",
+         [](QByteArray& bytes) {
+             qToLittleEndian(qFromLittleEndian<quint32>(bytes.constData() + count_offset) + 5,
+                             bytes.data() + count_offset);
+         }},
+        {"a field widened", [](QByteArray& bytes) { ++bytes[first_width_offset]; }},
+        {"the score table copied in its place", copy_of("play_%1.dbf")},
+        {"the entrants copied in its place", copy_of("tn_%1.dbf")},
+    };
+    play(four_table_mitchell);
+    key_all_boards(3);
+    // After which the boards' points hold without a note, as in a tournament of an earlier version.
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    const auto note = [this] { return data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id()); };
+    ASSERT_TRUE(QFile::exists(note()));
+    for (const auto& [what, damage] : damages) {
+        continue_evening_after([&] {
+            // What a terminal writes while no play window is open: the best score of the board where the row has
+            // points, and the worst where it has none, so that its points no longer hold.
+            group().session().results().change(row_of_pair_1(1), [&](ResultRow& row) {
+                row.resval_ns = row.mps_ns > 0 ? -2000 : 2000;
+                row.resval_ew = -row.resval_ns;
+            });
+            edit(note(), damage);
+        });
+        EXPECT_TRUE(follows_scores(1)) << what;
+        EXPECT_TRUE(note_is_sound()) << what;
+    }
+
+    edit(note(), damages.front().second);
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    key_all_boards_from(4, 4);
+    EXPECT_TRUE(follows_scores(2)) << "damaged during play";
+
+    edit(note(), damages.front().second);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_TRUE(is_open("ergebnis_p"));
+    EXPECT_TRUE(note_is_sound()) << "after \"Ergebnis\"";
 }
 
 TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreSwapped)

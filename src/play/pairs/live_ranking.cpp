@@ -134,18 +134,11 @@ void LiveRanking::score_changed_boards()
 
 std::set<int> LiveRanking::boards_with_points(const Boards& boards) const
 {
-    const std::optional<FieldScores> noted = scores_of_points_given(group_);
-    if (!noted && group_.row().maxmps == 0)
-        return {};
-
+    const PointsGiven given(group_);
     const FieldScores now = regular_field_scores(group_);
-    const auto of_board = [](const FieldScores& scores, int board) {
-        const auto found = scores.find(board);
-        return found == scores.end() ? FieldScores::mapped_type() : found->second;
-    };
     std::set<int> kept;
     for (const int board : boards | std::views::keys)
-        if (!noted || of_board(*noted, board) == of_board(now, board))
+        if (given.vouch_for(board, now))
             kept.insert(board);
     if (group_.state() == RunState::finished)
         return kept;

@@ -40,9 +40,8 @@ private:
     using Boards = std::map<int, std::map<int, int>>;
 
     Boards regular_scores() const;
-    /// Those of the `boards` whose points still hold: their regular scores are those for which the points were given
-    /// (any, without a note of them, as a tournament of an earlier version has), and until play has ended each of their
-    /// regular rows carries points.
+    /// Those of the `boards` whose points still hold: the note of the points given vouches for them, and until play
+    /// has ended each of their regular rows carries points.
     std::set<int> boards_with_points(const Boards& boards) const;
 
     Group& group_;

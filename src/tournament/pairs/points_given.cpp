@@ -1,14 +1,20 @@
 #include "tournament/pairs/points_given.h"
 
 #include "core/club.h"
+#include "core/tables/gewertet.h"
 #include "engine/scoring/field_scoring.h"
 #include "tournament/session.h"
+#include "xbase/error.h"
 #include "xbase/files.h"
 
+#include <functional>
+#include <optional>
 #include <set>
 
 namespace kovelmar {
 namespace {
+
+using NoteTable = xbase::Table<GewertetRow>;
 
 /// One note for each group. With shared boards each group's note is of the whole field, and it is read whole, so that
 /// a group whose boards are no longer shared, or are shared from now on, finds that its points were given on another
@@ -16,20 +22,6 @@ namespace {
 QString note_path(const DataFolder& data, int db_id, const QString& gruppe)
 {
     return data.turniere() + QString("gewertet_%1%2.dbf").arg(db_id).arg(gruppe.toLower());
-}
-
-QString note_path(Group& group)
-{
-    return note_path(group.club().data(), group.session().db_id(), group.gruppe());
-}
-
-void write_note(xbase::Table<ResultRow>& results, const Sections& field, const QString& path)
-{
-    std::set<int> noted;
-    for (const ResultRow& row : results.rows())
-        if (field.contains(row.section) && is_regular_result(row))
-            noted.insert(row.recno);
-    results.file().save_as(path, [&](int recno) { return noted.contains(recno); });
 }
 
 template <class Rows>
@@ -40,6 +32,59 @@ FieldScores regular_scores_of(const Rows& rows, const Sections& field)
         if (field.contains(row.section) && is_regular_result(row))
             scores[row.board].emplace(std::pair(row.section, row.id), row.resval_ns);
     return scores;
+}
+
+FieldScores::mapped_type scores_of_board(const FieldScores& scores, int board)
+{
+    const auto found = scores.find(board);
+    return found == scores.end() ? FieldScores::mapped_type() : found->second;
+}
+
+/// Notes the regular scores of the `field` that `chosen` lets through.
+template <class Rows>
+void write_note(
+    const Rows& rows, const Sections& field, int turnierid, const QString& path,
+    const std::function<bool(const ResultRow&)>& chosen = [](const ResultRow&) { return true; })
+{
+    std::vector<GewertetRow> noted;
+    for (const ResultRow& row : rows)
+        if (field.contains(row.section) && is_regular_result(row) && chosen(row))
+            noted.push_back({.turnierid = turnierid,
+                             .section = row.section,
+                             .id = row.id,
+                             .board = row.board,
+                             .resval_ns = row.resval_ns});
+    NoteTable note = NoteTable::in_memory();
+    note.append_all(noted);
+    note.file().save_as(path);
+}
+
+/// A note of an earlier version, a copy of the score table, has other fields, and so has any other table in its place.
+bool has_the_fields_of_a_note(const xbase::TableFile& table)
+{
+    static const std::vector<xbase::Field> fields =
+        xbase::TableFile::in_memory(GewertetRow::layout().schema())->schema().fields;
+    return table.schema().fields == fields;
+}
+
+/// The scores of the group's note, unless it is damaged or another's. A note holds at most one row for each record of
+/// the score table that it was taken from, so one that holds more is refused without going through its rows.
+std::optional<FieldScores> read_note(const QString& path, int turnierid, int table_rows)
+{
+    try {
+        const NoteTable note = NoteTable::open(path, xbase::Access::read_only);
+        if (!has_the_fields_of_a_note(note.file()) || note.file().record_count() > table_rows)
+            return std::nullopt;
+        FieldScores scores;
+        for (const GewertetRow& row : note.rows()) {
+            if (row.turnierid != turnierid)
+                return std::nullopt;
+            scores[row.board].emplace(std::pair(row.section, row.id), row.resval_ns);
+        }
+        return scores;
+    } catch (const xbase::Error&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace
@@ -57,9 +102,59 @@ FieldScores regular_field_scores(const Group& group)
 void note_points_given(Group& group)
 {
     const Sections field = group.field();
+    const auto rows = group.session().results().rows();
     for (Group* each : group.session().groups())
         if (field.contains(each->section()))
-            write_note(group.session().results(), field, note_path(*each));
+            write_note(rows, field, each->turnierid(),
+                       note_path(group.club().data(), group.session().db_id(), each->gruppe()));
+}
+
+PointsGiven::PointsGiven(const DataFolder& data, int db_id, const TurnierRow& group, int table_rows)
+    : scored_(group.maxmps > 0)
+{
+    const QString path = note_path(data, db_id, group.gruppe);
+    if (!xbase::table_exists(path))
+        return;
+    std::optional<FieldScores> scores = read_note(path, group.id, table_rows);
+    note_ = scores ? Note::sound : Note::unreadable;
+    scores_ = std::move(scores).value_or(FieldScores());
+}
+
+PointsGiven::PointsGiven(Group& group)
+    : PointsGiven(group.club().data(), group.session().db_id(), group.row(),
+                  group.session().results().file().record_count())
+{
+}
+
+bool PointsGiven::vouch_for(int board, const FieldScores& now) const
+{
+    switch (note_) {
+    case Note::absent:
+        return scored_;
+    case Note::unreadable:
+        return false;
+    case Note::sound:
+        return scores_of_board(scores_, board) == scores_of_board(now, board);
+    }
+    return false;
+}
+
+void withhold_points_not_given(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
+                               const std::shared_ptr<xbase::TableFile>& scores)
+{
+    xbase::Table<ResultRow> results(scores);
+    for (const TurnierRow& group : groups) {
+        if (group.t_form == Form::teams)
+            continue;
+        const Sections field = field_of(group);
+        const FieldScores now = regular_scores_of(results.rows(), field);
+        const PointsGiven given(data, db_id, group, scores->record_count());
+        results.change_where(
+            [&](const ResultRow& row) {
+                return field.contains(row.section) && row.board > 0 && !given.vouch_for(row.board, now);
+            },
+            [](ResultRow& row) { row.mps_ns = row.mps_ew = row.mps_s = row.mps_w = 0; });
+    }
 }
 
 void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
@@ -69,22 +164,19 @@ void note_points_arrived(const DataFolder& data, int db_id, const std::vector<Tu
         if (group.t_form == Form::teams)
             continue;
         const QString path = note_path(data, db_id, group.gruppe);
-        if (group.maxmps > 0 && scores) {
-            xbase::Table<ResultRow> results(scores);
-            write_note(results, group.dbl_boards ? Sections::all() : Sections::only(section_of(group.gruppe)), path);
-        } else if (xbase::table_exists(path)) {
-            xbase::delete_table(path);
+        if (!scores) {
+            if (xbase::table_exists(path))
+                xbase::delete_table(path);
+            continue;
         }
+        const auto rows = xbase::Table<ResultRow>(scores).rows();
+        const Sections field = field_of(group);
+        std::set<int> with_points;
+        for (const ResultRow& row : rows)
+            if (field.contains(row.section) && (row.mps_ns != 0 || row.mps_ew != 0 || row.mps_s != 0 || row.mps_w != 0))
+                with_points.insert(row.board);
+        write_note(rows, field, group.id, path, [&](const ResultRow& row) { return with_points.contains(row.board); });
     }
-}
-
-std::optional<FieldScores> scores_of_points_given(Group& group)
-{
-    const QString path = note_path(group);
-    if (!xbase::table_exists(path))
-        return std::nullopt;
-    const auto note = xbase::Table<ResultRow>::open(path, xbase::Access::read_only);
-    return regular_scores_of(note.rows(), Sections::all());
 }
 
 } // namespace kovelmar

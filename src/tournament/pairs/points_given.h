@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,13 +30,40 @@ FieldScores regular_field_scores(const Group& group);
 /// have changed since.
 void note_points_given(Group& group);
 
+/// What a group's note tells of the points that the boards of its field hold.
+///
+/// A note that cannot be read, whether cut short, overwritten or another table in its place, one with more rows than
+/// its score table has records, and one made for another group vouch for no board: their points are given anew, and
+/// the next note is sound again.
+class PointsGiven {
+public:
+    /// The note of the group of `group` in the session `db_id`, whose score table has `table_rows` records.
+    PointsGiven(const DataFolder& data, int db_id, const TurnierRow& group, int table_rows);
+    explicit PointsGiven(Group& group);
+
+    /// Whether the points of a board whose regular scores are `now` were given for those scores. Without a note, as
+    /// in a tournament of an earlier version, the points of a group that has been scored are taken as given.
+    bool vouch_for(int board, const FieldScores& now) const;
+
+private:
+    enum class Note { absent, unreadable, sound };
+
+    Note note_ = Note::absent;
+    bool scored_ = false;
+    FieldScores scores_;
+};
+
+/// Takes the points from the rows of every board whose points the note of its group does not vouch for, in a copy of
+/// the first session's `scores` that leaves for another folder: there no note comes along, and the boards are to be
+/// scored anew as they would be here.
+void withhold_points_not_given(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
+                               const std::shared_ptr<xbase::TableFile>& scores);
+
 /// Notes, for the groups of a first session that have just come from another folder with their `scores`, that the
-/// points that came along were given for those scores, so that a change made here is scored anew. A group that has
-/// had no "Ergebnis" gets no note, and loses one that an earlier tournament of its id left.
+/// points that came along were given for the scores of their boards, so that a change made here is scored anew. A
+/// board whose rows come without points is not noted, and is scored anew too. A note that an earlier tournament of the
+/// id left is replaced, or deleted where no scores come.
 void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
                          const std::shared_ptr<xbase::TableFile>& scores);
-
-/// The scores of the group's last note, of whatever field it was made for; nothing before the first.
-std::optional<FieldScores> scores_of_points_given(Group& group);
 
 } // namespace kovelmar

@@ -3,6 +3,7 @@
 #include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
 #include "platform/file.h"
+#include "tournament/pairs/points_given.h"
 #include "tournament/transfer/sections.h"
 #include "tournament/transfer/transfer.h"
 #include "xbase/error.h"
@@ -97,6 +98,7 @@ private:
     QByteArray scores() const
     {
         const auto play = snapshot(table("play_%1"));
+        withhold_points_not_given(data_, key_, groups_, play);
         return play->to_bytes([&](int recno) { return play->value(recno, "section").toInt() > 0; });
     }
 

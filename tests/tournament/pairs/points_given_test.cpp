@@ -1,20 +1,47 @@
+#include "core/tables/gewertet.h"
 #include "engine/scoring/field_scoring.h"
+#include "platform/file.h"
 #include "support/pairs_event.h"
 #include "support/test_club.h"
 #include "tournament/pairs/points_given.h"
+#include "tournament/pairs/startscoren.h"
 #include "tournament/session.h"
+#include "tournament/transfer/transfer.h"
 
 #include <gmock/gmock.h>
+
+#include <ranges>
+#include <set>
 
 namespace kovelmar::test {
 namespace {
 
-class PointsGiven : public testing::Test, protected TestClub {};
+using testing::IsEmpty;
+
+class NoteOfPointsGiven : public testing::Test, protected TestClub {};
+
+/// The boards with regular scores whose points the group's note vouches for.
+std::set<int> boards_vouched_for(Group& group)
+{
+    const FieldScores now = regular_field_scores(group);
+    const PointsGiven given(group);
+    std::set<int> boards;
+    for (const int board : now | std::views::keys)
+        if (given.vouch_for(board, now))
+            boards.insert(board);
+    return boards;
+}
+
+std::set<int> boards_played(const Group& group)
+{
+    const auto boards = regular_field_scores(group) | std::views::keys;
+    return {boards.begin(), boards.end()};
+}
 
 // Two groups on shared boards share what is noted, whichever of them writes or reads it, and each finds that its points
 // were given on another field once the boards are no longer shared. Rows that the director added by hand have no
 // running number of their own.
-TEST_F(PointsGiven, TheNoteOfAFieldSeesEveryChangeOfItsRegularScores)
+TEST_F(NoteOfPointsGiven, SeesEveryChangeOfTheRegularScoresOfItsField)
 {
     using Results = xbase::Table<ResultRow>;
     using Change = std::function<void(Results&, Group&, Group&)>;
@@ -65,16 +92,82 @@ TEST_F(PointsGiven, TheNoteOfAFieldSeesEveryChangeOfItsRegularScores)
         play_all_boards(a);
         play_all_boards(b);
         note_points_given(b);
-        ASSERT_EQ(scores_of_points_given(a), regular_field_scores(a)) << what;
-        ASSERT_EQ(scores_of_points_given(b), regular_field_scores(b)) << what;
+        ASSERT_EQ(boards_vouched_for(a), boards_played(a)) << what;
+        ASSERT_EQ(boards_vouched_for(b), boards_played(b)) << what;
 
         change(results, a, b);
-        for (Group* each : {&a, &b}) {
-            const std::optional<FieldScores> noted = scores_of_points_given(*each);
-            ASSERT_TRUE(noted) << what;
-            EXPECT_NE(*noted, regular_field_scores(*each)) << what << ", group " << each->gruppe().toStdString();
-        }
+        for (Group* each : {&a, &b})
+            EXPECT_NE(boards_vouched_for(*each), boards_played(*each))
+                << what << ", group " << each->gruppe().toStdString();
     }
+}
+
+QString note_of(Group& group)
+{
+    return group.club().data().turniere() +
+           QString("gewertet_%1%2.dbf").arg(group.session().db_id()).arg(group.gruppe().toLower());
+}
+
+// A note vouches only for the group that it was made for, though another group's scores be the same: group B of the
+// same session, or group A of a copy of the tournament. Nor does one with more rows than its score table has records.
+TEST_F(NoteOfPointsGiven, VouchesOnlyForTheScoresOfItsOwnGroup)
+{
+    const GroupPlan plan{.entrants = 8, .movement = "Mitchell", .runden = 4};
+    const auto tournament = start_tournament(club(), plan);
+    Group& a = tournament->first_group();
+    Group& b = start_group(*tournament, 1, "B", plan);
+    const auto copy = start_tournament(club(), plan);
+    Group& copied = copy->first_group();
+    for (Group* each : {&a, &b, &copied}) {
+        play_all_boards(*each);
+        note_points_given(*each);
+    }
+    ASSERT_EQ(regular_field_scores(copied), regular_field_scores(a));
+    ASSERT_EQ(boards_vouched_for(a), boards_played(a));
+
+    const QString own = note_of(a);
+    const QByteArray sound = platform::read_file(own);
+    for (Group* other : {&b, &copied}) {
+        platform::write_file_atomically(own, platform::read_file(note_of(*other)));
+        EXPECT_THAT(boards_vouched_for(a), IsEmpty()) << note_of(*other).toStdString();
+    }
+
+    platform::write_file_atomically(own, sound);
+    auto note = xbase::Table<GewertetRow>::open(own);
+    GewertetRow beyond = note.rows().back();
+    beyond.board = 99;
+    const auto records = static_cast<std::size_t>(a.session().results().file().record_count());
+    note.append_all(std::vector(records - note.rows().size() + 1, beyond));
+    note.sync();
+    EXPECT_THAT(boards_vouched_for(a), IsEmpty()) << "a note with a row more than the score table has records";
+}
+
+// On shared boards a board corrected in one group since the last run leaves without the points of either group, and on
+// the other computer the notes of both vouch for every other board.
+TEST_F(NoteOfPointsGiven, TravelsForTheBoardsThatNoChangeHasReachedSinceTheRun)
+{
+    const GroupPlan shared{.entrants = 8, .movement = "Mitchell", .runden = 4, .dbl_boards = true};
+    const auto tournament = start_tournament(club(), shared);
+    Group& a = tournament->first_group();
+    Group& b = start_group(*tournament, 1, "B", shared);
+    play_all_boards(a);
+    play_all_boards(b);
+    ASSERT_TRUE(startscoren(a));
+    auto& results = a.session().results();
+    results.change(*results.find([](const ResultRow& row) { return row.section == 2 && row.board == 1; }),
+                   [](ResultRow& row) { row.resval_ns = 2000; });
+    club().data().sync();
+    std::set<int> unchanged = boards_played(a);
+    unchanged.erase(1);
+
+    const QString file = turnierexport(club(), {.zumturnier = tournament->zumturnier(), .silent = true}).path.value();
+    TestClub away;
+    away.dialogs.expect_file(file);
+    const std::optional<int> key = turnierimport(away.club());
+    ASSERT_TRUE(key);
+    const auto arrived = Tournament::open(away.club(), *key);
+    for (Group* group : arrived->sessions().front()->groups())
+        EXPECT_EQ(boards_vouched_for(*group), unchanged) << group->gruppe().toStdString();
 }
 
 } // namespace
