@@ -44,6 +44,13 @@ void rechne(TeamScoreRow& board, Half half)
         compare_halves(board);
 }
 
+/// Whether the director has taken away all that the half held.
+bool is_emptied(const TeamScoreRow& before, const TeamScoreRow& after, Half half)
+{
+    const int round = after.*fields_of(half).round;
+    return !is_open_in(before, half, round) && is_open_in(after, half, round);
+}
+
 void rescore_board(TeamScoreRow& board)
 {
     for (const Half half : both_halves) {
@@ -108,8 +115,11 @@ void TeamEntry::key_part_of_contract(const TeamScoreRow& board, Half half, QStri
         row.*field = text;
         rechne(row, half);
     });
-    if (is_decided(stored, half))
+    const bool emptied = is_emptied(board, stored, half);
+    if (is_decided(stored, half) || emptied)
         calconeteam(stored);
+    if (emptied)
+        reopen_half(group_, stored, half);
     announce();
 }
 
@@ -129,6 +139,8 @@ void TeamEntry::key_score(const TeamScoreRow& board, Half half, int score)
     });
     if (stored != board)
         calconeteam(stored);
+    if (is_emptied(board, stored, half))
+        reopen_half(group_, stored, half);
     announce();
     if (!is_legal)
         report_illegal_score(group_.club().dialogs(), score);

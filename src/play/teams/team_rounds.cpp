@@ -33,7 +33,7 @@ void change_summaries(Group& group, const std::function<void(TeamScoreRow&)>& ed
 
 TeamRounds::TeamRounds(Group& group, bridgemate::Link& link)
     : group_(group), link_(link), tableinput_(tableinput(group.club())), swiss_(is_swiss(group.row().movement)),
-      in_play_(swiss_ ? last_paired_round(group) : std::min(getaktround(group), group.g_runden()))
+      in_play_(swiss_ ? last_paired_round(group) : std::min(open_round(), group.g_runden()))
 {
     if (group.state() == RunState::finished)
         in_play_ = 0;
@@ -41,13 +41,13 @@ TeamRounds::TeamRounds(Group& group, bridgemate::Link& link)
 
 int TeamRounds::current_round() const
 {
-    const int round = getaktround(group_);
+    const int round = open_round();
     return round > group_.g_runden() || (swiss_ && round > in_play_) ? in_play_ : round;
 }
 
 void TeamRounds::catch_up()
 {
-    if (swiss_ && in_play_ < group_.g_runden() && getaktround(group_) > in_play_)
+    if (swiss_ && in_play_ < group_.g_runden() && open_round() > in_play_)
         newround(in_play_);
     else if (in_play_ > 1 && is_round_complete(group_, in_play_ - 1))
         link_.restore_team_round(group_, in_play_);
@@ -107,7 +107,12 @@ int TeamRounds::round_after(int played) const
         return played + 1;
     if (swiss_)
         return in_play_ + 1;
-    return tableinput_ ? getaktround(group_) : played + 1;
+    return tableinput_ ? round_at_the_tables(group_) : played + 1;
+}
+
+int TeamRounds::open_round() const
+{
+    return tableinput_ ? round_at_the_tables(group_) : getaktround(group_);
 }
 
 /// Results that were keyed by hand leave no mark on a match that is only half played.
