@@ -549,6 +549,7 @@ TEST_P(TeamDevices, AScoredMatchWhoseHalfIsTakenBackIsOpenUntilItComesAgain)
     const TeamScoreRow board_1 = board_of(match, 1);
     take_back(board_1, Half::visiting);
     EXPECT_EQ(summary(), "ok| 0:0");
+    EXPECT_EQ(group().session().team_all().get(board_1).status, "") << "the board is open for the phones, too";
 
     play(matches.back());
     EXPECT_EQ(group().state(), RunState::running);

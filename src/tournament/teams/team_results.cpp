@@ -96,6 +96,7 @@ bool reopen_half(Group& group, const TeamScoreRow& board, Half half)
     if (!is_open_in(board, half, board.*fields.round))
         return false;
     xbase::Table<TeamScoreRow>& team_all = group.session().team_all();
+    team_all.change(board, [](TeamScoreRow& row) { row.status.clear(); });
     const auto summary =
         team_all.find([&](const TeamScoreRow& row) { return row.is_summary() && is_same_match(row, board); });
     if (!summary || (*summary.*fields.contract).isEmpty())

@@ -30,8 +30,9 @@ void complete_team_board(Group& group, const TeamScoreRow& board, int round);
 /// The same for a phone's result, which names its row by `id`. False when the group has no such row.
 bool complete_team_row(Group& group, int id, int round);
 
-/// A match is complete only while all its boards are. When this half of the board has nothing any more, its mark of
-/// completion goes and the match counts its boards so far, until the half comes again. True when the mark went.
+/// A match is complete only while all its boards are. When this half of the board has nothing any more, the board is
+/// no longer marked complete by the phones, the match loses its mark of that half and counts its boards so far, until
+/// the half comes again. True when the match lost its mark.
 bool reopen_half(Group& group, const TeamScoreRow& board, Half half);
 
 /// Brings a match up to date without harming it: typed totals stand unless `boards_changed`, a match in progress
