@@ -95,7 +95,15 @@ TEST_F(TeamKeying, AHalfEmptiedAfterItsMatchWasScoredLeavesItOpenUntilItIsKeyedA
                            Way{"contract",
                                [&] { key(1, visiting, "1SA", "N", "+2"); },
                                [&] { EXPECT_TRUE(entry.key_contract(board(1), visiting, "")); },
-                               {12, 0}}}) {
+                               {12, 0}},
+                           Way{"score where the devices sent none",
+                               [&] {
+                                   club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+                                   EXPECT_TRUE(entry.key_contract(board(1), visiting, ""));
+                                   entry.key_score(board(1), visiting, 150);
+                               },
+                               [&] { entry.key_score(board(1), visiting, 0); },
+                               {21, 0}}}) {
         // The home team wins board 1 by 7 IMPs and board 2 by 12; board 3 is halved.
         key(1, home, "4P", "S", "=");
         way.key_visitors();

@@ -13,6 +13,9 @@
 namespace kovelmar::play {
 namespace {
 
+/// The contract of a half for which the director has typed the score that the table devices did not send.
+const QString typed_score = QStringLiteral("OK");
+
 Half other_than(Half half)
 {
     return half == Half::home ? Half::visiting : Half::home;
@@ -130,8 +133,11 @@ void TeamEntry::key_score(const TeamScoreRow& board, Half half, int score)
     handmodus_ = Handmodus::score;
     const TeamScoreRow stored = store(board, [&](TeamScoreRow& row) {
         row.*fields.resval = score;
-        if (score != 0 && is_legal && tableinput(group_.club()) && (row.*fields.contract).isEmpty())
-            row.*fields.contract = "OK";
+        QString& contract = row.*fields.contract;
+        if (score != 0 && is_legal && tableinput(group_.club()) && contract.isEmpty())
+            contract = typed_score;
+        else if (score == 0 && contract == typed_score)
+            contract.clear();
         if (is_unplayed(row, half) || is_unplayed(row, other_than(half)))
             compare_halves(row);
         else
