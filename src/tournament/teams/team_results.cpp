@@ -134,7 +134,7 @@ int round_at_the_tables(Group& group)
                 last_played = std::max(last_played, round);
         }
     }
-    // Every match from there on comes first.
+    // An earlier round comes back only when none from there on is left open.
     const int round = lowest_open_round(group, last_played);
     return round > group.g_runden() ? getaktround(group) : round;
 }
