@@ -44,8 +44,9 @@ public:
 private:
     std::optional<NextRound> newround(int played);
     int round_after(int played) const;
-    /// The earliest round with an open half, as far as the tables have come.
-    int open_round() const;
+    /// The earliest round with an open half. With table devices, one before `first` waits, as a match of an earlier
+    /// round whose half was taken back does, until no round from `first` on is open.
+    int open_round(int first) const;
     void settle(int round);
     void mark_halves_with_imps(int round);
     void mark_scored_matches(int round);

@@ -29,20 +29,6 @@ void mark_complete_halves(Group& group, const TeamScoreRow& match, int round)
         });
 }
 
-/// Looks at the rounds from `first` on; without an open half there, gives the round after the last.
-int lowest_open_round(Group& group, int first)
-{
-    int lowest = group.g_runden() + 1;
-    for (const TeamScoreRow& summary : team_group(group).summaries()) {
-        for (const Half half : both_halves) {
-            const int round = summary.*fields_of(half).round;
-            if ((summary.*fields_of(half).contract).isEmpty() && round >= first)
-                lowest = std::min(lowest, round);
-        }
-    }
-    return lowest;
-}
-
 } // namespace
 
 std::vector<TeamScoreRow> team_rows(Group& group)
@@ -121,7 +107,20 @@ void rescore_match(Group& group, const TeamScoreRow& summary, bool boards_change
 
 int getaktround(Group& group)
 {
-    return lowest_open_round(group, 1);
+    return first_open_round(group, 1);
+}
+
+int first_open_round(Group& group, int first)
+{
+    int lowest = group.g_runden() + 1;
+    for (const TeamScoreRow& summary : team_group(group).summaries()) {
+        for (const Half half : both_halves) {
+            const int round = summary.*fields_of(half).round;
+            if ((summary.*fields_of(half).contract).isEmpty() && round >= first)
+                lowest = std::min(lowest, round);
+        }
+    }
+    return lowest;
 }
 
 int round_at_the_tables(Group& group)
@@ -135,7 +134,7 @@ int round_at_the_tables(Group& group)
         }
     }
     // An earlier round comes back only when none from there on is left open.
-    const int round = lowest_open_round(group, last_played);
+    const int round = first_open_round(group, last_played);
     return round > group.g_runden() ? getaktround(group) : round;
 }
 

@@ -42,8 +42,11 @@ void rescore_match(Group& group, const TeamScoreRow& summary, bool boards_change
 /// The lowest round in which some match has a half that is not marked complete; without one, the round after the last.
 int getaktround(Group& group);
 
-/// The same for the tables, which play on from the last round that has a result: a match of an earlier round whose
-/// half a device took back waits until no later round is left.
+/// The same among the rounds from `first` on.
+int first_open_round(Group& group, int first);
+
+/// The round that the tables play, as far as the rows tell after a break: the first open one from the last round that
+/// has a result on. A match of an earlier round whose half a device took back waits until none is left open there.
 int round_at_the_tables(Group& group);
 
 /// The highest round in which a match begins.
