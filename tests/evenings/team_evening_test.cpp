@@ -343,6 +343,33 @@ TEST_F(TeamEvening, AResultThatNoContractOfThatLevelCanHaveIsRefused)
     EXPECT_EQ(cell(grid, 1, home_score), "350");
 }
 
+TEST_F(TeamEvening, AContractEmptiedInTheGridLeavesItsScoredMatchOpen)
+{
+    start({.bpr = 2});
+    click("t_paarung.cmbclose");
+    click("spiel_t.chkshowall");
+    click_cell(grid, 0, home_contract);
+    type("3sa{Enter}n{Enter}={Enter}");
+    click_cell(grid, 0, visiting_contract);
+    type("3sa{Enter}n{Enter}-1{Enter}");
+    click_cell(grid, 1, home_contract);
+    type("2p{Enter}n{Enter}={Enter}");
+    click_cell(grid, 1, visiting_contract);
+    type("2p{Enter}n{Enter}={Enter}");
+    const TeamScoreRow match = team_group(group()).summaries().front();
+    const auto summary = [&] {
+        const TeamScoreRow row = group().session().team_all().get(match);
+        return QString("%1|%2 %3:%4").arg(row.contract_h, row.contract_v).arg(row.imps_h).arg(row.imps_v);
+    };
+    ASSERT_EQ(summary(), "ok|ok 10:0");
+
+    click_cell(grid, 0, visiting_contract);
+    type("{Backspace}{Enter}");
+    EXPECT_EQ(cell(grid, 0, visiting_contract), "");
+    EXPECT_EQ(summary(), "ok| 0:0");
+    EXPECT_EQ(cell(grid, 2, home_imps), "0");
+}
+
 TEST_F(TeamEvening, ThePairingOfTheNextRoundShowsItsMatchesInFull)
 {
     start({8, "Schweizer", 3});

@@ -304,7 +304,7 @@ protected:
         click("t_paarung.cmbclose");
     }
 
-    /// Sends a half of a board of round 1 of a session as the device does, and lets the play window take it in.
+    /// Sends a half of a board of a session as the device does, and lets the play window take it in.
     void send(const TeamScoreRow& board, Half half, const Played& played, int durchgang = 1)
     {
         const HalfFields& fields = fields_of(half);
@@ -322,9 +322,65 @@ protected:
             });
             data()
                 .open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")
-                ->append({.id = board.id, .turnierid = group(durchgang).turnierid(), .round = 1, .section = 1});
+                ->append({.id = board.id,
+                          .turnierid = group(durchgang).turnierid(),
+                          .round = board.*fields.round,
+                          .section = 1});
         }
         advance(1s);
+    }
+
+    /// Takes a half's result back as the device can: a terminal erases it, and the server stores a phone's result that
+    /// no play can have, which the program reports and opens again.
+    void take_back(const TeamScoreRow& board, Half half)
+    {
+        if (!stand_in)
+            return send(board, half, {"3 NT", "+10", 0});
+        stand_in->key(
+            {QString(R"(remark 1 %1 1 %2 "Result erased")").arg(board.*fields_of(half).table).arg(board.board)});
+        advance(1s);
+    }
+
+    /// A board of the match, counted from 1.
+    TeamScoreRow board_of(const TeamScoreRow& match, int board)
+    {
+        return match_row(group(), match.home_ns, match.visit_ns, match_of(match).boards.low + board - 1);
+    }
+
+    /// Plays both boards of a match with partscores, which are worth the same at any vulnerability: the home team
+    /// wins the first board by 2 IMPs, and the second is halved.
+    void play(const TeamScoreRow& match)
+    {
+        send(board_of(match, 1), Half::home, {"3 S", "=", 140});
+        send(board_of(match, 1), Half::visiting, {"1 NT", "=", 90});
+        for (const Half half : both_halves)
+            send(board_of(match, 2), half, {"2 S", "=", 110});
+    }
+
+    /// Plays every match of the round that the play window shows, and lets the window go on to the next.
+    void play_round(int round)
+    {
+        if (!stand_in) {
+            for (const TeamScoreRow& match : team_group(group()).summaries())
+                if (match.runde == round)
+                    play(match);
+            return;
+        }
+        // The terminals hold every team round as their first, once they have taken it up.
+        stand_in->key({"wait 500", "round 1"});
+        advance(1s);
+    }
+
+    /// The director closes the program, and carries on in the entrants window.
+    void resume()
+    {
+        const TurnierRow key_row = group().row();
+        restart();
+        application().get_turnier(key_row);
+        settle();
+        if (stand_in)
+            dialogs.expect_question("Server kann nicht gefunden", Answer::yes);
+        click("teilnehm.cmbstart");
     }
 
     void press_result_in_play()
@@ -538,6 +594,84 @@ TEST_P(TeamTerminals, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges
 
 INSTANTIATE_TEST_SUITE_P(, TeamTerminals, testing::Values(Device::terminals),
                          [](const auto&) { return "FromTheTerminals"; });
+
+// A match is complete only while all its boards are: one whose half a device takes back counts the boards that it has,
+// keeps play going and is not sent unasked, until the half comes again.
+TEST_P(TeamDevices, AScoredMatchWhoseHalfIsTakenBackIsOpenUntilItComesAgain)
+{
+    start();
+    for (const int round : {1, 2})
+        play_round(round);
+    ASSERT_EQ(text_of("spiel_t.spround"), "3");
+    std::vector<TeamScoreRow> matches = team_group(group()).summaries();
+    std::erase_if(matches, [](const TeamScoreRow& match) { return match.runde != 3; });
+    ASSERT_THAT(matches, SizeIs(2));
+    const TeamScoreRow& match = matches.front();
+    const auto summary = [&] {
+        const TeamScoreRow row = group().session().team_all().get(match);
+        return QString("%1|%2 %3:%4").arg(row.contract_h, row.contract_v).arg(row.imps_h).arg(row.imps_v);
+    };
+    const auto against_visitors = [&] {
+        const int place = grid_column(matrix, "Team").indexOf(QString::number(match.home_ns));
+        return cell(matrix, place, QString("T %1").arg(match.visit_ns).toUtf8().constData());
+    };
+    play(match);
+    ASSERT_EQ(summary(), "ok|ok 2:0");
+
+    const TeamScoreRow board_1 = board_of(match, 1);
+    take_back(board_1, Half::visiting);
+    EXPECT_EQ(summary(), "ok| 0:0");
+    EXPECT_EQ(group().session().team_all().get(board_1).status, "") << "the board is open for the phones, too";
+
+    play(matches.back());
+    EXPECT_EQ(group().state(), RunState::running);
+    EXPECT_FALSE(is_open("ergebnis_t"));
+    EXPECT_EQ(text_of("spiel_t.spround"), "3");
+    press_result_in_play();
+    EXPECT_THAT(against_visitors(), HasText("(0:0)"));
+    dialogs.expect_question("Trotzdem exportieren?", Answer::no);
+    click("ergebnis_t.Command3");
+    EXPECT_FALSE(QFile::exists(datapath() + "export.sql"));
+
+    resume();
+    EXPECT_EQ(text_of("spiel_t.spround"), "3");
+    EXPECT_EQ(summary(), "ok| 0:0");
+
+    send(board_1, Half::visiting, {"1 NT", "=", 90});
+    EXPECT_EQ(summary(), "ok|ok 2:0");
+    EXPECT_EQ(group().state(), RunState::finished);
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    EXPECT_THAT(against_visitors(), HasText("(2:0)"));
+}
+
+// A phone's result of an earlier round is taken back: the tables play on, and the match waits for its half until the
+// rounds after it are through.
+TEST_P(TeamDevices, AMatchOfAnEarlierRoundWaitsForItsHalfTakenBackAfterTheLastRound)
+{
+    if (stand_in)
+        GTEST_SKIP() << "The terminals hold the round in play alone, so that none can reach a board of an earlier one.";
+    start();
+    play_round(1);
+    const TeamScoreRow match = team_group(group()).summaries().front();
+    ASSERT_EQ(match.runde, 1);
+    const TeamScoreRow board_1 = board_of(match, 1);
+    take_back(board_1, Half::visiting);
+    EXPECT_EQ(group().session().team_all().get(match).contract_v, "");
+
+    play_round(2);
+    EXPECT_EQ(text_of("spiel_t.spround"), "3");
+    advance(3s);
+    EXPECT_EQ(text_of("spiel_t.spround"), "3") << "the clock starts in the round in play";
+    resume();
+    EXPECT_EQ(text_of("spiel_t.spround"), "3");
+    play_round(3);
+    EXPECT_EQ(group().state(), RunState::running);
+    EXPECT_EQ(text_of("spiel_t.spround"), "1");
+
+    send(board_1, Half::visiting, {"1 NT", "=", 90});
+    EXPECT_EQ(group().state(), RunState::finished);
+    EXPECT_TRUE(is_open("ergebnis_t"));
+}
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
     return info.param == Device::terminals ? "FromTheTerminals" : "FromThePhones";

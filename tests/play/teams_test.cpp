@@ -77,6 +77,56 @@ TEST_F(TeamKeying, TypedTotalsSpareKeyedContractsAndStandUntilABoardChanges)
     EXPECT_EQ(imps(0), std::pair(0, 1));
 }
 
+TEST_F(TeamKeying, AHalfEmptiedAfterItsMatchWasScoredLeavesItOpenUntilItIsKeyedAgain)
+{
+    struct Way {
+        const char* name;
+        std::function<void()> key_visitors;
+        std::function<void()> empty_visitors;
+        std::pair<int, int> imps_without_them;
+    };
+    int outdated = 0;
+    entry.ranking_outdated = [&] { ++outdated; };
+    // A score against nothing counts at once, as it does while the director types the first half of a board.
+    for (const Way& way : {Way{"score",
+                               [&] { entry.key_score(board(1), visiting, 150); },
+                               [&] { entry.key_score(board(1), visiting, 0); },
+                               {21, 0}},
+                           Way{"contract",
+                               [&] { key(1, visiting, "1SA", "N", "+2"); },
+                               [&] { EXPECT_TRUE(entry.key_contract(board(1), visiting, "")); },
+                               {12, 0}},
+                           Way{"score where the devices sent none",
+                               [&] {
+                                   club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+                                   EXPECT_TRUE(entry.key_contract(board(1), visiting, ""));
+                                   entry.key_score(board(1), visiting, 150);
+                               },
+                               [&] { entry.key_score(board(1), visiting, 0); },
+                               {21, 0}}}) {
+        // The home team wins board 1 by 7 IMPs and board 2 by 12; board 3 is halved.
+        key(1, home, "4P", "S", "=");
+        way.key_visitors();
+        key(2, home, "3SA", "N", "=");
+        key(2, visiting, "3SA", "N", "-1");
+        key(3, home, "2P", "N", "=");
+        key(3, visiting, "2P", "N", "=");
+        ASSERT_EQ(board(0).contract_h + board(0).contract_v, "okok") << way.name;
+        ASSERT_EQ(imps(0), std::pair(19, 0)) << way.name;
+
+        outdated = 0;
+        way.empty_visitors();
+        EXPECT_EQ(board(0).contract_h + '|' + board(0).contract_v, "ok|") << way.name;
+        EXPECT_EQ(imps(0), way.imps_without_them) << way.name;
+        EXPECT_EQ(getaktround(group), 1) << way.name;
+        EXPECT_GT(outdated, 0) << way.name;
+
+        way.key_visitors();
+        EXPECT_EQ(board(0).contract_h + board(0).contract_v, "okok") << way.name;
+        EXPECT_EQ(imps(0), std::pair(19, 0)) << way.name;
+    }
+}
+
 TEST_F(TeamKeying, AnIllegalScoreIsReportedAndKept)
 {
     entry.key_score(board(1), home, 317);

@@ -13,6 +13,9 @@
 namespace kovelmar::play {
 namespace {
 
+/// The contract of a half for which the director has typed the score that the table devices did not send.
+const QString typed_score = QStringLiteral("OK");
+
 Half other_than(Half half)
 {
     return half == Half::home ? Half::visiting : Half::home;
@@ -42,6 +45,13 @@ void rechne(TeamScoreRow& board, Half half)
                                : 0;
     if (is_void || (is_decided(board, half) && is_decided(board, other_than(half))))
         compare_halves(board);
+}
+
+/// Whether the director has taken away all that the half held.
+bool is_emptied(const TeamScoreRow& before, const TeamScoreRow& after, Half half)
+{
+    const int round = after.*fields_of(half).round;
+    return !is_open_in(before, half, round) && is_open_in(after, half, round);
 }
 
 void rescore_board(TeamScoreRow& board)
@@ -108,8 +118,11 @@ void TeamEntry::key_part_of_contract(const TeamScoreRow& board, Half half, QStri
         row.*field = text;
         rechne(row, half);
     });
-    if (is_decided(stored, half))
+    const bool emptied = is_emptied(board, stored, half);
+    if (is_decided(stored, half) || emptied)
         calconeteam(stored);
+    if (emptied)
+        reopen_half(group_, stored, half);
     announce();
 }
 
@@ -120,8 +133,11 @@ void TeamEntry::key_score(const TeamScoreRow& board, Half half, int score)
     handmodus_ = Handmodus::score;
     const TeamScoreRow stored = store(board, [&](TeamScoreRow& row) {
         row.*fields.resval = score;
-        if (score != 0 && is_legal && tableinput(group_.club()) && (row.*fields.contract).isEmpty())
-            row.*fields.contract = "OK";
+        QString& contract = row.*fields.contract;
+        if (score != 0 && is_legal && tableinput(group_.club()) && contract.isEmpty())
+            contract = typed_score;
+        else if (score == 0 && contract == typed_score)
+            contract.clear();
         if (is_unplayed(row, half) || is_unplayed(row, other_than(half)))
             compare_halves(row);
         else
@@ -129,6 +145,8 @@ void TeamEntry::key_score(const TeamScoreRow& board, Half half, int score)
     });
     if (stored != board)
         calconeteam(stored);
+    if (is_emptied(board, stored, half))
+        reopen_half(group_, stored, half);
     announce();
     if (!is_legal)
         report_illegal_score(group_.club().dialogs(), score);

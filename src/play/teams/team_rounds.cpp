@@ -29,11 +29,19 @@ void change_summaries(Group& group, const std::function<void(TeamScoreRow&)>& ed
     team_all.sync();
 }
 
+/// The round that a group plays when its play window opens, also after a break.
+int round_to_go_on_with(Group& group, bool tableinput, bool swiss)
+{
+    if (swiss)
+        return last_paired_round(group);
+    return std::min(tableinput ? round_at_the_tables(group) : getaktround(group), group.g_runden());
+}
+
 } // namespace
 
 TeamRounds::TeamRounds(Group& group, bridgemate::Link& link)
     : group_(group), link_(link), tableinput_(tableinput(group.club())), swiss_(is_swiss(group.row().movement)),
-      in_play_(swiss_ ? last_paired_round(group) : std::min(getaktround(group), group.g_runden()))
+      in_play_(round_to_go_on_with(group, tableinput_, swiss_))
 {
     if (group.state() == RunState::finished)
         in_play_ = 0;
@@ -41,13 +49,13 @@ TeamRounds::TeamRounds(Group& group, bridgemate::Link& link)
 
 int TeamRounds::current_round() const
 {
-    const int round = getaktround(group_);
+    const int round = open_round(std::max(in_play_, 1));
     return round > group_.g_runden() || (swiss_ && round > in_play_) ? in_play_ : round;
 }
 
 void TeamRounds::catch_up()
 {
-    if (swiss_ && in_play_ < group_.g_runden() && getaktround(group_) > in_play_)
+    if (swiss_ && in_play_ < group_.g_runden() && open_round(in_play_) > in_play_)
         newround(in_play_);
     else if (in_play_ > 1 && is_round_complete(group_, in_play_ - 1))
         link_.restore_team_round(group_, in_play_);
@@ -107,7 +115,15 @@ int TeamRounds::round_after(int played) const
         return played + 1;
     if (swiss_)
         return in_play_ + 1;
-    return tableinput_ ? getaktround(group_) : played + 1;
+    return tableinput_ ? open_round(played + 1) : played + 1;
+}
+
+int TeamRounds::open_round(int first) const
+{
+    if (!tableinput_)
+        return getaktround(group_);
+    const int round = first_open_round(group_, first);
+    return round > group_.g_runden() ? getaktround(group_) : round;
 }
 
 /// Results that were keyed by hand leave no mark on a match that is only half played.

@@ -28,7 +28,8 @@ public:
 
     /// 0 once play is over.
     int round_in_play() const { return in_play_; }
-    /// The earliest round that waits for a result.
+    /// The earliest round that waits for a result. With table devices, one before the last round that has results
+    /// waits until the rounds after it are through.
     int current_round() const;
 
     /// For a group that goes on after a break: makes and loads the round that was due when it broke off.
@@ -43,6 +44,9 @@ public:
 private:
     std::optional<NextRound> newround(int played);
     int round_after(int played) const;
+    /// The earliest round with an open half. With table devices, one before `first` waits, as a match of an earlier
+    /// round whose half was taken back does, until no round from `first` on is open.
+    int open_round(int first) const;
     void settle(int round);
     void mark_halves_with_imps(int round);
     void mark_scored_matches(int round);

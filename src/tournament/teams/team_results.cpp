@@ -54,7 +54,9 @@ void score_if_complete(Group& group, const TeamScoreRow& row)
 void complete_team_board(Group& group, const TeamScoreRow& board, int round)
 {
     xbase::Table<TeamScoreRow>& team_all = group.session().team_all();
-    team_all.change(board, compare_halves);
+    const TeamScoreRow written = team_all.change(board, compare_halves);
+    for (const Half half : both_halves)
+        reopen_half(group, written, half);
     // The match comes before the marks: until it is scored, it must look open to a run that follows a crash.
     score_if_complete(group, board);
     mark_complete_halves(group, board, round);
@@ -74,6 +76,23 @@ bool complete_team_row(Group& group, int id, int round)
     return true;
 }
 
+bool reopen_half(Group& group, const TeamScoreRow& board, Half half)
+{
+    const HalfFields& fields = fields_of(half);
+    if (!is_open_in(board, half, board.*fields.round))
+        return false;
+    xbase::Table<TeamScoreRow>& team_all = group.session().team_all();
+    team_all.change(board, [](TeamScoreRow& row) { row.status.clear(); });
+    const auto summary =
+        team_all.find([&](const TeamScoreRow& row) { return row.is_summary() && is_same_match(row, board); });
+    if (!summary || (*summary.*fields.contract).isEmpty())
+        return false;
+    // The mark goes first: a run that follows a crash must not take the match for complete.
+    const TeamScoreRow reopened = team_all.change(*summary, [&](TeamScoreRow& row) { (row.*fields.contract).clear(); });
+    score_match_so_far(team_group(group), reopened);
+    return true;
+}
+
 void rescore_match(Group& group, const TeamScoreRow& summary, bool boards_changed)
 {
     const std::vector<TeamScoreRow> boards = boards_of_match(group, summary);
@@ -88,14 +107,35 @@ void rescore_match(Group& group, const TeamScoreRow& summary, bool boards_change
 
 int getaktround(Group& group)
 {
+    return first_open_round(group, 1);
+}
+
+int first_open_round(Group& group, int first)
+{
     int lowest = group.g_runden() + 1;
     for (const TeamScoreRow& summary : team_group(group).summaries()) {
-        if (summary.contract_h.isEmpty())
-            lowest = std::min(lowest, summary.runde);
-        if (summary.contract_v.isEmpty())
-            lowest = std::min(lowest, summary.rueckru);
+        for (const Half half : both_halves) {
+            const int round = summary.*fields_of(half).round;
+            if ((summary.*fields_of(half).contract).isEmpty() && round >= first)
+                lowest = std::min(lowest, round);
+        }
     }
     return lowest;
+}
+
+int round_at_the_tables(Group& group)
+{
+    int last_played = 1;
+    for (const TeamScoreRow& board : team_rows(group)) {
+        for (const Half half : both_halves) {
+            const int round = board.*fields_of(half).round;
+            if (!board.is_summary() && !is_open_in(board, half, round))
+                last_played = std::max(last_played, round);
+        }
+    }
+    // An earlier round comes back only when none from there on is left open.
+    const int round = first_open_round(group, last_played);
+    return round > group.g_runden() ? getaktround(group) : round;
 }
 
 int last_paired_round(Group& group)

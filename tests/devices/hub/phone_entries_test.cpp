@@ -156,5 +156,21 @@ TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)
     EXPECT_EQ(group.aussetzpaar(), 6);
 }
 
+// The team play window's rows go by the name that a pairs group's have, but the hub is told none of them: a phone there
+// can neither key nor take back a half of a match.
+TEST_F(PhoneEntriesTest, NoStatementReachesTheRowsOfATeamMatch)
+{
+    const auto tournament = test::start_teams(club(), {.teams = 2, .runden = 1, .bpr = 1});
+    Group& group = tournament->first_group();
+    test::play_all_matches(group);
+    const std::vector<TeamScoreRow> scored = team_rows(group);
+    const TeamScoreRow board = test::match_row(group, 1, 2, 1);
+
+    PhoneEntries entries(group);
+    EXPECT_FALSE(entries.carry_out(QString("update res_a set contract_v='', resval_v=0 where id=%1").arg(board.id)));
+    EXPECT_FALSE(entries.carry_out(QString("update res_a set contract='3 SA', status='ok' where id=%1").arg(board.id)));
+    EXPECT_EQ(team_rows(group), scored);
+}
+
 } // namespace
 } // namespace kovelmar::hub
