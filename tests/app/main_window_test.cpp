@@ -122,6 +122,36 @@ TEST_F(StartWindow, ASizeBeyondTheScreenIsKeptForALargerOneAndTheArrowsStopAtThe
     EXPECT_EQ(club().basics().myfontsize, limit);
 }
 
+TEST_F(StartWindow, GrownOrShrunkByTheFontSizeTheWindowStaysInsideTheFreeArea)
+{
+    const QRect free = widget("start").screen()->availableGeometry();
+    const auto where = [] { return widget("start").frameGeometry(); };
+    const auto report = [&] {
+        return QString("%1x%2 at %3,%4 at font size %5")
+            .arg(where().width())
+            .arg(where().height())
+            .arg(where().x())
+            .arg(where().y())
+            .arg(text_of("start.Meinspinner1"))
+            .toStdString();
+    };
+    EXPECT_LE((where().center() - free.center()).manhattanLength(), 1) << report();
+
+    const QPoint centred = where().topLeft();
+    focus("start.Meinspinner1");
+    type("{Up}");
+    EXPECT_EQ(where().topLeft(), centred) << "where it fits, it grows in place: " << report();
+    for (int size = design_font_size + 2; size <= largest_font_size(usable_screen()); ++size) {
+        type("{Up}");
+        EXPECT_TRUE(free.contains(where())) << report();
+    }
+    fill("start.Meinspinner1", "10");
+    EXPECT_TRUE(free.contains(where())) << report();
+    fill("start.Meinspinner1", QString::number(largest_font_size(usable_screen())));
+    restart();
+    EXPECT_TRUE(free.contains(where())) << report();
+}
+
 TEST_F(StartWindow, AtTheLimitOfAScreenItsLargestWindowsFitItsFreeArea)
 {
     const auto tournament = start_tournament(club());
