@@ -147,7 +147,7 @@ TEST(ScaleFactor, TheFontSizeCountsAsFarAsTheLargestWindowInItsFrameFitsTheScree
 
     // Where not even the smallest font size fits, the windows shrink below it.
     EXPECT_DOUBLE_EQ(scale_factor(12, {1006, 1000}), 1);
-    EXPECT_DOUBLE_EQ(scale_factor(12, {1600, 630}), 1);
+    EXPECT_DOUBLE_EQ(scale_factor(12, {1600, 633}), 1);
     EXPECT_DOUBLE_EQ(scale_factor(12, {511, 1000}), 0.5);
 }
 
