@@ -166,7 +166,7 @@ double scale_factor(int myfontsize, QSize available)
 {
     const QSize inside = available - window_frame;
     const auto fits = [inside](QSize window) {
-        return window.width() <= inside.width() && window.height() <= inside.height();
+        return window.width() * type_width_slack <= inside.width() && window.height() <= inside.height();
     };
     const int largest = smallest_font_size + static_cast<int>(largest_windows.size()) - 1;
     for (int size = std::min(myfontsize, largest); size > smallest_font_size; --size) {
