@@ -11,6 +11,7 @@
 #include "ui/scale.h"
 
 #include <QFile>
+#include <QScreen>
 
 namespace kovelmar::test {
 namespace {
