@@ -164,9 +164,17 @@ bool start_up(Club& club)
 
 double scale_factor(int myfontsize, QSize available)
 {
-    const QSizeF inside = available - window_frame;
-    return std::min({std::max(myfontsize, smallest_font_size) / double{smallest_font_size},
-                     inside.width() / largest_window.width(), inside.height() / largest_window.height()});
+    const QSize inside = available - window_frame;
+    const auto fits = [inside](QSize window) {
+        return window.width() * type_width_slack <= inside.width() && window.height() <= inside.height();
+    };
+    const int largest = smallest_font_size + static_cast<int>(largest_windows.size()) - 1;
+    for (int size = std::min(myfontsize, largest); size > smallest_font_size; --size) {
+        if (fits(largest_windows[size - smallest_font_size]))
+            return size / double{smallest_font_size};
+    }
+    const QSizeF smallest = largest_windows.front();
+    return std::min({1.0, inside.width() / smallest.width(), inside.height() / smallest.height()});
 }
 
 } // namespace kovelmar

@@ -30,6 +30,30 @@ QString in_german(const QString& path)
     return QDir::toNativeSeparators(path).replace("Users", "Benutzer").replace("Public", "Öffentlich");
 }
 
+/// A path on one line, shortened in its middle where the page has no room for all of it, so that the page is as large
+/// wherever the club keeps its data. Its tip shows it whole.
+class PathLabel : public schrift {
+public:
+    PathLabel(uni_form& form, const QString& name, const QString& path)
+        : schrift(form, name, {}, Look::note), path_(path)
+    {
+        setWordWrap(false);
+        setSizePolicy(QSizePolicy::Ignored, sizePolicy().verticalPolicy());
+        setToolTip(path);
+        setText(path);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        schrift::resizeEvent(event);
+        setText(fontMetrics().elidedText(path_, Qt::ElideMiddle, contentsRect().width()));
+    }
+
+private:
+    QString path_;
+};
+
 } // namespace
 
 PageOne::PageOne(Desk& desk, GroupInUse group_in_use, Action show_page_two)
@@ -143,7 +167,7 @@ QWidget* PageOne::phone_frame()
 
 QWidget* PageOne::program_frame()
 {
-    auto* folder = new schrift(*this, "lbldatapath", in_german(club().data().datapath()), Look::note);
+    auto* folder = new PathLabel(*this, "lbldatapath", in_german(club().data().datapath()));
     return framed("Programm",
                   column({
                       row({new schrift(*this, "lblsprache", {"Sprache", 113}), clang_, stretch,
@@ -153,8 +177,9 @@ QWidget* PageOne::program_frame()
                       row({column({new schrift(*this, "lblautoupdate", {"Bei jedem Programmstart auf neue", 800}),
                                    check_box("autoupdate", &BasicsRow::autoupdate, "Programmversion testen")}),
                            stretch, cmbupdate_}),
-                      row({label(*this, "Datenverzeichnis"), grow(folder),
+                      row({label(*this, "Datenverzeichnis"), stretch,
                            new schaltflaeche(*this, "cmboeffnen", "öffnen", [this] { open_data_folder(); })}),
+                      folder,
                       stretch,
                   }));
 }

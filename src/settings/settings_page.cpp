@@ -1,5 +1,6 @@
 #include "settings/settings_page.h"
 
+#include "core/startup.h"
 #include "ui/scale.h"
 #include "xbase/codepage.h"
 
@@ -15,7 +16,6 @@ SettingsPage::SettingsPage(Desk& desk, const QString& name) : uni_form(desk, nam
 void SettingsPage::set_page(QLayout* content)
 {
     constexpr int design_width = 800;
-    constexpr QSize window_frame(16, 40);
     set_content(content);
     const QSize needed = sizeHint();
     const QSize room = usable_screen() - window_frame;

@@ -183,7 +183,14 @@ void uni_form::rescale(double ff)
     ff_ = ff;
     setFont(window_font(ff));
     layout()->activate();
-    resize(new_size.boundedTo(usable_screen()));
+    if (!isVisible()) {
+        resize(new_size.boundedTo(usable_screen())); // opening fits it into the free area
+        return;
+    }
+    // It grows from where it stands, and moves back as far as it would leave the free area.
+    const QSize frame = frameGeometry().size() - size();
+    resize(new_size.boundedTo(usable_screen() - frame));
+    put_at(place());
 }
 
 bool uni_form::event(QEvent* event)

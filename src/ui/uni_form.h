@@ -127,7 +127,7 @@ protected:
     void remove_size_boxes();
     /// Leaves `release` as the only way to close the window.
     void remove_close_box();
-    /// Changes the scale of an open window.
+    /// Changes the scale of the window. One that shows grows from where it stands and stays inside the free area.
     void rescale(double ff);
 
     /// Asked before the close box, Esc or `close()` closes the window.

@@ -11,6 +11,7 @@
 #include "ui/scale.h"
 
 #include <QFile>
+#include <QScreen>
 
 namespace kovelmar::test {
 namespace {
@@ -122,33 +123,68 @@ TEST_F(StartWindow, ASizeBeyondTheScreenIsKeptForALargerOneAndTheArrowsStopAtThe
     EXPECT_EQ(club().basics().myfontsize, limit);
 }
 
-TEST_F(StartWindow, AtTheLimitOfAScreenItsLargestWindowsFitItsFreeArea)
+TEST_F(StartWindow, GrownOrShrunkByTheFontSizeTheWindowStaysInsideTheFreeArea)
+{
+    const QRect free = widget("start").screen()->availableGeometry();
+    const auto where = [] { return widget("start").frameGeometry(); };
+    const auto report = [&] {
+        return QString("%1x%2 at %3,%4 at font size %5")
+            .arg(where().width())
+            .arg(where().height())
+            .arg(where().x())
+            .arg(where().y())
+            .arg(text_of("start.Meinspinner1"))
+            .toStdString();
+    };
+    EXPECT_LE((where().center() - free.center()).manhattanLength(), 1) << report();
+
+    const QPoint centred = where().topLeft();
+    focus("start.Meinspinner1");
+    type("{Up}");
+    EXPECT_EQ(where().topLeft(), centred) << "where it fits, it grows in place: " << report();
+    for (int size = design_font_size + 2; size <= largest_font_size(usable_screen()); ++size) {
+        type("{Up}");
+        EXPECT_TRUE(free.contains(where())) << report();
+    }
+    fill("start.Meinspinner1", "10");
+    EXPECT_TRUE(free.contains(where())) << report();
+    fill("start.Meinspinner1", QString::number(largest_font_size(usable_screen())));
+    restart();
+    EXPECT_TRUE(free.contains(where())) << report();
+}
+
+TEST_F(StartWindow, TheLimitCountsEachLargestWindowAsItOpensAtEveryFontSize)
 {
     const auto tournament = start_tournament(club());
-    const auto fits = [this](const QString& window, QSize screen) {
-        const QSize needed = widget(window).minimumSizeHint() + window_frame;
-        EXPECT_TRUE(needed.width() <= screen.width() && needed.height() <= screen.height())
-            << window.toStdString() << " needs " << needed.width() << "x" << needed.height() << " on " << screen.width()
-            << "x" << screen.height() << " at font size " << scaled_font_size(desk().ff);
+    const auto counted = [this](const QString& window) {
+        const int size = scaled_font_size(desk().ff);
+        const QSize needed = widget(window).size() + window_frame;
+        const std::string what = QString("%1 at font size %2 in %3x%4")
+                                     .arg(window)
+                                     .arg(size)
+                                     .arg(needed.width())
+                                     .arg(needed.height())
+                                     .toStdString();
+        EXPECT_EQ(control<uni_form>(window).ff(), desk().ff) << what << " shrank its type";
+        // However large it is otherwise, a screen a pixel narrower or lower than the window in its frame must not
+        // allow its size.
+        constexpr int ample = 10'000;
+        EXPECT_LT(fitting_font_size(size, {needed.width() - 1, ample}), size) << what;
+        EXPECT_LT(fitting_font_size(size, {ample, needed.height() - 1}), size) << what;
     };
-    // A laptop's screen under a system without a taskbar and with one, an old one, and a larger one with a taskbar.
-    for (const QSize screen : {QSize(1366, 768), QSize(1366, 728), QSize(1024, 740), QSize(1600, 860)}) {
-        desk().ff = scale_factor(18, screen);
+    for (int size = design_font_size + 1; size <= largest_font_size(usable_screen()); ++size) {
+        desk().ff = size / double{design_font_size};
         when_modal("turnxtras", [&] {
-            fits("turnxtras", screen);
-            if (screen == QSize(1366, 768))
-                screenshot("turnxtras", "turnxtras_at_the_limit");
+            counted("turnxtras");
             close_window("turnxtras");
         });
         application().show_extras(tournament->first_group());
         click("start.cmbbasics");
-        fits("basics", screen);
-        if (screen == QSize(1366, 768))
-            screenshot("basics", "basics_at_the_limit");
+        counted("basics");
         click("basics.cmbseite2");
-        fits("basics2", screen);
+        counted("basics2");
         click("basics2.cmbseite3");
-        fits("basics3", screen);
+        counted("basics3");
         for (const QString page : {"basics3", "basics2", "basics"}) {
             if (is_open(page))
                 close_window(page);

@@ -142,8 +142,13 @@ TEST(ScaleFactor, TheFontSizeCountsAsFarAsTheLargestWindowInItsFrameFitsTheScree
 {
     EXPECT_DOUBLE_EQ(scale_factor(0, {1024, 740}), 1);
     EXPECT_DOUBLE_EQ(scale_factor(12, {1600, 1000}), 12 / 9.0);
-    EXPECT_DOUBLE_EQ(scale_factor(12, {941, 1000}), 1);
-    EXPECT_DOUBLE_EQ(scale_factor(12, {1600, 609}), 1);
+    EXPECT_DOUBLE_EQ(scale_factor(11, {1152, 864}), 10 / 9.0) << "the first settings page needs 1216 pixels at 11";
+    EXPECT_DOUBLE_EQ(scale_factor(18, {1920, 1040}), 16 / 9.0);
+
+    // An old screen takes only the smallest font size, and where not even that fits, the windows shrink below it.
+    EXPECT_DOUBLE_EQ(scale_factor(12, {1017, 1000}), 1);
+    EXPECT_DOUBLE_EQ(scale_factor(12, {1600, 633}), 1);
+    EXPECT_DOUBLE_EQ(scale_factor(12, {1600, 336}), 0.5);
 }
 
 } // namespace

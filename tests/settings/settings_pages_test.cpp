@@ -1,4 +1,5 @@
 #include "core/round_time.h"
+#include "core/startup.h"
 #include "core/tables/turnier.h"
 #include "devices/bridgemate/link.h"
 #include "driver/evening.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace kovelmar::test {
 namespace {
@@ -31,6 +33,52 @@ protected:
     const BasicsRow& basics() { return club().basics(); }
     static bool is_masked(const QString& box) { return control<QLineEdit>(box).echoMode() == QLineEdit::Password; }
 };
+
+/// Makes the next temporary folders, and with them the club's data folder, far down a tree of folders.
+class DeepTemporaryFolder {
+protected:
+    DeepTemporaryFolder()
+    {
+        const QString deep = root_.filePath("Vereine/Bridgeclub-Rot-Weiss-am-See/Turnierleitung/Daten-des-Clubs");
+        QDir().mkpath(deep);
+        for (const char* variable : {"TMPDIR", "TMP"}) {
+            saved_.emplace_back(variable, qgetenv(variable));
+            qputenv(variable, QFile::encodeName(deep));
+        }
+    }
+    ~DeepTemporaryFolder() { restore(); }
+
+    void restore()
+    {
+        for (const auto& [variable, value] : saved_)
+            qputenv(variable, value);
+        saved_.clear();
+    }
+
+private:
+    QTemporaryDir root_;
+    std::vector<std::pair<const char*, QByteArray>> saved_;
+};
+
+class SettingsPagesInADeepFolder : public DeepTemporaryFolder, public Evening {
+protected:
+    SettingsPagesInADeepFolder() { restore(); }
+};
+
+TEST_F(SettingsPagesInADeepFolder, TheFirstPageIsNoLargerThanTheLimitReckonsWhereverTheClubKeepsItsData)
+{
+    ASSERT_THAT(datapath().toStdString(), testing::HasSubstr("Daten-des-Clubs"));
+    for (const int size : {design_font_size, 11, 14}) {
+        desk().ff = size / double{design_font_size};
+        click("start.cmbbasics");
+        const QSize needed = widget("basics").size();
+        const QSize reckoned = largest_windows.at(size - design_font_size);
+        EXPECT_LE(needed.width(), reckoned.width()) << "at font size " << size;
+        EXPECT_LE(needed.height(), reckoned.height()) << "at font size " << size;
+        EXPECT_EQ(widget("basics.lbldatapath").toolTip(), QDir::toNativeSeparators(datapath()));
+        close_window("basics");
+    }
+}
 
 TEST_F(SettingsPages, ANewClubSetsItselfUpAndAPowerCutLosesNothing)
 {

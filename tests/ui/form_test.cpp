@@ -196,13 +196,16 @@ TEST(Scale, IsLimitedByTheScreen)
 {
     EXPECT_EQ(fitting_font_size(11, {1600, 1000}), 11);
     EXPECT_EQ(fitting_font_size(18, {1024, 740}), design_font_size);
-    EXPECT_EQ(fitting_font_size(18, {1600, 1000}), 15);
+    EXPECT_EQ(fitting_font_size(18, {1600, 1000}), 14);
     EXPECT_EQ(scaled_font_size(1.2), 10);
 
-    // The choice goes no further than the screen allows: a laptop's without a taskbar and with one.
+    // The choice goes no further than the screen allows: a laptop's without a taskbar and with one, an older one,
+    // and a director's with a taskbar and without.
     EXPECT_EQ(largest_font_size({1366, 768}), 11);
     EXPECT_EQ(largest_font_size({1366, 728}), 10);
-    EXPECT_EQ(largest_font_size({1600, 1000}), 15);
+    EXPECT_EQ(largest_font_size({1152, 864}), 10);
+    EXPECT_EQ(largest_font_size({1920, 1040}), 16);
+    EXPECT_EQ(largest_font_size({1920, 1080}), 16);
     EXPECT_EQ(largest_font_size({800, 500}), design_font_size);
 }
 

@@ -1,4 +1,5 @@
 #include "app/serverlog.h"
+#include "core/startup.h"
 #include "driver/evening.h"
 #include "driver/paper_tray.h"
 #include "setup/groups/newgroup.h"
@@ -17,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <QTest>
 
 #include <numeric>
@@ -27,10 +29,17 @@ namespace {
 
 /// A font size and a language of the captions.
 struct Look {
+    /// The largest font size that the screen allows.
+    static constexpr int at_the_limit = 0;
+
     int myfontsize;
     QString clang;
 
-    QString name() const { return QString("%1-%2").arg(myfontsize).arg(clang); }
+    int font_size() const { return myfontsize == at_the_limit ? largest_font_size(usable_screen()) : myfontsize; }
+    QString name() const
+    {
+        return QString("%1-%2").arg(myfontsize == at_the_limit ? QString("limit") : QString::number(myfontsize), clang);
+    }
 };
 
 /// The movement that the entrants window shows the group with.
@@ -79,7 +88,7 @@ protected:
     {
         club().change_basics([](BasicsRow& basics) {
             basics.club = "BC Kovelmar am See";
-            basics.myfontsize = GetParam().myfontsize;
+            basics.myfontsize = GetParam().font_size();
             basics.clang = GetParam().clang;
         });
         restart();
@@ -87,13 +96,18 @@ protected:
         screen_.use_desk(&desk());
     }
 
-    /// Checks that no caption of the window is clipped and that it fits the screen, and keeps its picture.
+    /// Checks that no caption of the window is clipped and that it lies inside the screen's free area, as it would
+    /// in the larger frame that Windows draws, and keeps its picture.
     void shoot(const QString& window, const QString& picture = {})
     {
         EXPECT_THAT(clipped_captions(window), testing::IsEmpty())
             << "clipped in " << window.toStdString() << " at " << GetParam().name().toStdString();
-        const QSize size = widget(window).size();
-        EXPECT_EQ(size.boundedTo(usable_screen()), size) << window.toStdString() << " is larger than the screen";
+        const QRect free = widget(window).screen()->availableGeometry();
+        EXPECT_TRUE(free.contains(widget(window).frameGeometry()))
+            << window.toStdString() << " leaves the free area at " << GetParam().name().toStdString();
+        const QSize smallest = widget(window).minimumSizeHint() + window_frame;
+        EXPECT_EQ(smallest.boundedTo(free.size()), smallest)
+            << window.toStdString() << " cannot shrink into the free area at " << GetParam().name().toStdString();
         if (const QString folder = picture_folder(GetParam().name()); !folder.isEmpty()) {
             EXPECT_TRUE(widget(window).grab().save(folder + (picture.isEmpty() ? window : picture) + ".png"));
         }
@@ -397,7 +411,8 @@ TEST_P(EveryWindow, FitsItsCaptions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, EveryWindow,
-                         testing::Values(Look{9, "de"}, Look{14, "de"}, Look{9, "en"}, Look{14, "en"}),
+                         testing::Values(Look{9, "de"}, Look{14, "de"}, Look{9, "en"}, Look{14, "en"},
+                                         Look{Look::at_the_limit, "de"}),
                          [](const testing::TestParamInfo<Look>& look) {
                              return look.param.name().replace('-', '_').toStdString();
                          });
