@@ -453,6 +453,27 @@ TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTh
     EXPECT_TRUE(is_open("ergebnis_p"));
 }
 
+TEST_F(LateCorrection, ManyAreListedAsFarAsTheQuestionFitsTheScreenAndAllAreTaken)
+{
+    play_and_correct_late();
+    QStringList listed{"Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:",
+                       "Tisch 4, Runde 1, Board 7: 3 H ="};
+    for (int again = 1; again <= 24; ++again) {
+        const QString result = again % 2 ? "+1" : "=";
+        key({QString(R"(result 1 4 1 7 S "3 H" %1)").arg(result)});
+        if (listed.size() <= 20)
+            listed << "Tisch 4, Runde 1, Board 7: 3 H " + result;
+    }
+    listed << "und 5 weitere"
+           << "Übernehmen?";
+
+    dialogs.expect_question(listed.join('\n'), Answer::yes);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, listed.join('\n'));
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||") << "the last one keyed counts";
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 0);
+}
+
 TEST_F(LateCorrection, RanksAsHadItComeDuringPlay)
 {
     play(R"(result 1 4 1 7 S "3 H" =)");

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ranges>
 
 namespace kovelmar::bridgemate {
 namespace {
@@ -33,14 +34,19 @@ QString describe(const WaitingResult& waiting, bool with_group)
     return line;
 }
 
+/// As many rows as a message box shows on the smallest screen, with its buttons still on it.
+constexpr int rows_listed = 20;
+
 QString question_about(const std::vector<WaitingResult>& waiting)
 {
     const int section = waiting.front().sent.section;
     const bool several_groups =
         std::ranges::any_of(waiting, [&](const WaitingResult& row) { return row.sent.section != section; });
     QStringList lines{"Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:"};
-    for (const WaitingResult& row : waiting)
+    for (const WaitingResult& row : waiting | std::views::take(rows_listed))
         lines << describe(row, several_groups);
+    if (const auto more = std::ssize(waiting) - rows_listed; more > 0)
+        lines << QString("und %1 weitere").arg(more);
     lines << "Übernehmen?";
     return lines.join('\n');
 }
