@@ -13,6 +13,7 @@
 #include "tournament/teams/team_group.h"
 #include "tournament/teams/team_results.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -238,6 +239,28 @@ TEST_F(ScoreServerEvening, APairsCorrectionAfterTheEndOfPlayIsCompletedBeforeAny
     EXPECT_TRUE(stored().is_open());
     advance(2s);
     EXPECT_EQ(dialogs.top_notices.size(), 1);
+}
+
+TEST_F(ScoreServerEvening, AQueueThatFailsAfterTheEndOfPlayIsReportedOnceNotWithEverySecond)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    dialogs.take_messages();
+    ASSERT_TRUE(is_open("spiel_p"));
+
+    QFile damaged(data().turniere() + "newscores.dbf");
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write(QByteArray(40, '\x7f'));
+    damaged.close();
+
+    // The phones are no longer looked for once the error is shown; a second dialog would fail the test.
+    int shown = 0;
+    when_modal("senderror", [&] {
+        ++shown;
+        click("senderror.cmbignore");
+    });
+    advance(5s);
+    EXPECT_EQ(shown, 1);
 }
 
 TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayIsCompletedBeforeTheTournamentLeavesForAnotherComputer)

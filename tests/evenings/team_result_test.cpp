@@ -644,12 +644,13 @@ TEST_P(TeamDevices, AScoredMatchWhoseHalfIsTakenBackIsOpenUntilItComesAgain)
     EXPECT_THAT(against_visitors(), HasText("(2:0)"));
 }
 
+/// The terminals hold the round in play alone, so that none can reach a board of an earlier one.
+using TeamPhones = TeamDevices;
+
 // A phone's result of an earlier round is taken back: the tables play on, and the match waits for its half until the
 // rounds after it are through.
-TEST_P(TeamDevices, AMatchOfAnEarlierRoundWaitsForItsHalfTakenBackAfterTheLastRound)
+TEST_P(TeamPhones, AMatchOfAnEarlierRoundWaitsForItsHalfTakenBackAfterTheLastRound)
 {
-    if (stand_in)
-        GTEST_SKIP() << "The terminals hold the round in play alone, so that none can reach a board of an earlier one.";
     start();
     play_round(1);
     const TeamScoreRow match = team_group(group()).summaries().front();
@@ -672,6 +673,8 @@ TEST_P(TeamDevices, AMatchOfAnEarlierRoundWaitsForItsHalfTakenBackAfterTheLastRo
     EXPECT_EQ(group().state(), RunState::finished);
     EXPECT_TRUE(is_open("ergebnis_t"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, TeamPhones, testing::Values(Device::phones), [](const auto&) { return "FromThePhones"; });
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
     return info.param == Device::terminals ? "FromTheTerminals" : "FromThePhones";

@@ -28,7 +28,7 @@ PlayWindow::PlayWindow(Desk& desk, PlayRoom& room, Group& group, const QString& 
       timergetres_(
           *this, "Timergetres", tick_interval, [this] { on_timer(); }, PollTimer::WhenBusy::run),
       first_phone_(*this, "first_phone", tick_interval, [this] { look_for_first_phone(); }),
-      late_phones_(*this, "late_phones", tick_interval, [this] { take_phone_results(); })
+      late_phones_(*this, "late_phones", tick_interval, [this] { on_late_phones(); })
 {
     queue_.begin_anew();
     navigator().phone_registry().follow(group_);
@@ -122,6 +122,7 @@ void PlayWindow::stop_intake()
 void PlayWindow::stop_own_intake()
 {
     timergetres_.stop();
+    late_phones_.stop();
 }
 
 bool PlayWindow::event(QEvent* event)
@@ -139,6 +140,17 @@ void PlayWindow::on_timer()
         navigator().phone_registry().send_round_time(group_, restzeit());
         if (!club().stoptimer())
             tick();
+    } catch (...) {
+        // Else the error would come again with every second.
+        stop_own_intake();
+        throw;
+    }
+}
+
+void PlayWindow::on_late_phones()
+{
+    try {
+        take_phone_results();
     } catch (...) {
         // Else the error would come again with every second.
         stop_own_intake();

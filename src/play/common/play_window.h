@@ -49,7 +49,7 @@ protected:
     /// After an error, in the window activated last: `stop_own_intake`. The other play windows go on taking in their
     /// groups' results, unless their own tick fails.
     void stop_intake();
-    /// Stops the timer, but not the clock, since the round goes on at the tables.
+    /// Stops the timers that take results, but not the clock, since the round goes on at the tables.
     void stop_own_intake();
     /// The double-dummy step of a tick.
     void analyse_next_deal();
@@ -70,6 +70,7 @@ protected:
 private:
     void on_timer();
     void take_phone_results();
+    void on_late_phones();
     void look_for_first_phone();
     void take_last_position();
     void offer_deals();

@@ -120,10 +120,7 @@ int TeamRounds::round_after(int played) const
 
 int TeamRounds::open_round(int first) const
 {
-    if (!tableinput_)
-        return getaktround(group_);
-    const int round = first_open_round(group_, first);
-    return round > group_.g_runden() ? getaktround(group_) : round;
+    return tableinput_ ? first_open_round(group_, first) : getaktround(group_);
 }
 
 /// Results that were keyed by hand leave no mark on a match that is only half played.

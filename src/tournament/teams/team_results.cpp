@@ -113,14 +113,18 @@ int getaktround(Group& group)
 int first_open_round(Group& group, int first)
 {
     int lowest = group.g_runden() + 1;
+    int from_first = lowest;
     for (const TeamScoreRow& summary : team_group(group).summaries()) {
         for (const Half half : both_halves) {
             const int round = summary.*fields_of(half).round;
-            if ((summary.*fields_of(half).contract).isEmpty() && round >= first)
-                lowest = std::min(lowest, round);
+            if (!(summary.*fields_of(half).contract).isEmpty())
+                continue;
+            lowest = std::min(lowest, round);
+            if (round >= first)
+                from_first = std::min(from_first, round);
         }
     }
-    return lowest;
+    return from_first <= group.g_runden() ? from_first : lowest;
 }
 
 int round_at_the_tables(Group& group)
@@ -134,8 +138,7 @@ int round_at_the_tables(Group& group)
         }
     }
     // An earlier round comes back only when none from there on is left open.
-    const int round = first_open_round(group, last_played);
-    return round > group.g_runden() ? getaktround(group) : round;
+    return first_open_round(group, last_played);
 }
 
 int last_paired_round(Group& group)

@@ -42,7 +42,7 @@ void rescore_match(Group& group, const TeamScoreRow& summary, bool boards_change
 /// The lowest round in which some match has a half that is not marked complete; without one, the round after the last.
 int getaktround(Group& group);
 
-/// The same among the rounds from `first` on.
+/// The same among the rounds from `first` on; where none of them is open, the lowest of all.
 int first_open_round(Group& group, int first);
 
 /// The round that the tables play, as far as the rows tell after a break: the first open one from the last round that

@@ -90,23 +90,6 @@ TEST_F(PhoneEntriesTest, AResultThatNoPlayOfItsContractCanHaveLeavesTheRowOpen)
     EXPECT_EQ(group.results().front().contract, "PASS");
 }
 
-TEST_F(PhoneEntriesTest, TheRowsOfATeamEventAreNotThePhonesToChange)
-{
-    const auto tournament = test::start_teams(club());
-    Group& group = tournament->first_group();
-    const std::vector<TeamScoreRow> rows = team_rows(group);
-    const int board = test::match_row(group, 1, 2, 1).id;
-
-    PhoneEntries entries(group);
-    for (const char* table : {"res_a", "team_all"})
-        EXPECT_FALSE(entries.carry_out(QString("update %1 set ns_ew='N', contract='4 P', result='=', resval_ns=420, "
-                                               "status='ok' where id=%2")
-                                           .arg(table)
-                                           .arg(board)))
-            << table;
-    EXPECT_EQ(team_rows(group), rows);
-}
-
 TEST_F(PhoneEntriesTest, ATextThatItsColumnCannotHoldIsRefusedAndNothingOfItStored)
 {
     const auto tournament = test::start_tournament(club());
@@ -164,11 +147,16 @@ TEST_F(PhoneEntriesTest, NoStatementReachesTheRowsOfATeamMatch)
     Group& group = tournament->first_group();
     test::play_all_matches(group);
     const std::vector<TeamScoreRow> scored = team_rows(group);
-    const TeamScoreRow board = test::match_row(group, 1, 2, 1);
+    const int board = test::match_row(group, 1, 2, 1).id;
 
     PhoneEntries entries(group);
-    EXPECT_FALSE(entries.carry_out(QString("update res_a set contract_v='', resval_v=0 where id=%1").arg(board.id)));
-    EXPECT_FALSE(entries.carry_out(QString("update res_a set contract='3 SA', status='ok' where id=%1").arg(board.id)));
+    for (const char* statement : {
+             "update res_a set ns_ew='N', contract='4 P', result='=', resval_ns=420, status='ok' where id=%1",
+             "update team_all set ns_ew='N', contract='4 P', result='=', resval_ns=420, status='ok' where id=%1",
+             "update res_a set contract_v='', resval_v=0 where id=%1",
+             "update res_a set contract='3 SA', status='ok' where id=%1",
+         })
+        EXPECT_FALSE(entries.carry_out(QString(statement).arg(board))) << statement;
     EXPECT_EQ(team_rows(group), scored);
 }
 
