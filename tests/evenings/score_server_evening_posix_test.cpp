@@ -4,6 +4,7 @@
 #include "devices/score_server/shared_tables.h"
 #include "driver/evening.h"
 #include "driver/hands.h"
+#include "platform/file.h"
 #include "setup/entrants/numbering.h"
 #include "setup/event/event_settings.h"
 #include "setup/event/movement_offer.h"
@@ -255,6 +256,38 @@ TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayIsCompletedBeforeTheTourn
     const ResultRow exported = group().session().results().get(last);
     EXPECT_EQ(exported.resval_ns, 400);
     EXPECT_EQ(exported.resval_ew, -400) << "the transfer file carries no half-written row";
+}
+
+TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayNeverLeavesWithARankingThatDoesNotCountIt)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    dialogs.take_messages();
+    click("spiel_p.cmb_ergebnis");
+    close_window("spiel_p");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    const ResultRow last = first_played(9);
+    correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
+
+    // Nothing reads the queue while the ranking shows, so the ranking's ways out read it first.
+    const QString upload = datapath() + "export.sql";
+    QFile::remove(upload);
+    click("ergebnis_p.cmbhomepage");
+    EXPECT_FALSE(is_open("ergebnis_p")) << "it does not count the correction";
+    EXPECT_FALSE(QFile::exists(upload));
+    const auto stored = [&] { return group().session().results().get(last); };
+    EXPECT_EQ(std::pair(stored().resval_ns, stored().resval_ew), std::pair(400, -400));
+
+    click("teilnehm.cmbstart");
+    dialogs.expect_file(datapath() + "copy.sql");
+    click("ergebnis_p.cmbhomepage");
+    const QString board = QString(",%1,9,%2,%3,40,%4,%5,")
+                              .arg(last.board)
+                              .arg(stored().pairns)
+                              .arg(stored().pairew)
+                              .arg(format_number_with_point(stored().mps_ns, 1))
+                              .arg(format_number_with_point(stored().mps_ew, 1));
+    EXPECT_TRUE(platform::read_file(upload).contains(board.toLatin1()));
 }
 
 TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRankingCountsIt)

@@ -76,6 +76,10 @@ private:
     void withdraw();
     void export_tournament();
     void print_certificates();
+    /// Nothing reads the phones' queue while only a ranking of an ended group shows, so what leaves the window reads
+    /// it first: a correction that the server has written since closes a pairs ranking, which no longer holds, and
+    /// re-ranks a team one. False when the window has closed so.
+    bool counts_everything();
 
     Group& group_;
     ResultRoom& room_;
