@@ -322,7 +322,14 @@ TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRa
     click("teilnehm.cmbstart");
     EXPECT_EQ(stored(board).imps_h, 8);
     EXPECT_EQ(stored(match).imps_h, 10);
-    EXPECT_TRUE(is_open("ergebnis_t"));
+    ASSERT_TRUE(is_open("ergebnis_t"));
+
+    // Nor does anything read while the ranking alone shows, so the upload reads first, and ranks anew.
+    correct({.round = 3, .board = board.board}, "5 SA", "=", 460);
+    dialogs.expect_file(datapath() + "copy.sql");
+    click("ergebnis_t.Command3");
+    EXPECT_EQ(stored(match).imps_h, 11);
+    EXPECT_EQ(cell("ergebnis_t.grid_movement", home_team, "Pu3"), format_number(stored(match).spielp_h, 2));
 }
 
 TEST_F(ScoreServerEvening, AGroupThatStartsAfterAnotherIsTheOneServed)
