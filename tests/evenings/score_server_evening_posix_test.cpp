@@ -290,6 +290,34 @@ TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayNeverLeavesWithARankingTh
     EXPECT_TRUE(platform::read_file(upload).contains(board.toLatin1()));
 }
 
+TEST_F(ScoreServerEvening, ABoardKeyedAgainWhileTheDirectorIsAskedToExportWithoutItLeavesNoUpload)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    dialogs.take_messages();
+    const ResultRow last = first_played(9);
+    const ResultPlace place{.round = 9, .board = last.board};
+    correct(place, "4 P", "+10", 920);
+    advance(2s);
+    ASSERT_THAT(dialogs.top_notices, ElementsAre(HasText("Fehler, Ergebnis nicht gültig: 4 P +10")));
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+
+    // The table keys the board again while the open play window reads on.
+    const QString upload = datapath() + "export.sql";
+    QFile::remove(upload);
+    dialogs.while_showing = [&] {
+        dialogs.while_showing = {};
+        correct(place, "4 P", "=", 420);
+        advance(2s);
+    };
+    dialogs.expect_question("Trotzdem exportieren?", Answer::yes);
+    click("ergebnis_p.cmbhomepage");
+    EXPECT_EQ(group().session().results().get(last).resval_ew, -420);
+    EXPECT_FALSE(is_open("ergebnis_p"));
+    EXPECT_FALSE(QFile::exists(upload)) << "its ranking does not count the board";
+}
+
 TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRankingCountsIt)
 {
     start("Teamturnier", 8, "RR parallel", 3);
