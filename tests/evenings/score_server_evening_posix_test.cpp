@@ -318,6 +318,24 @@ TEST_F(ScoreServerEvening, ABoardKeyedAgainWhileTheDirectorIsAskedToExportWithou
     EXPECT_FALSE(QFile::exists(upload)) << "its ranking does not count the board";
 }
 
+TEST_F(ScoreServerEvening, APairsCorrectionWhoseQueueIsDamagedIsCompletedAllTheSame)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    dialogs.take_messages();
+    close_window("spiel_p");
+    const ResultRow last = first_played(9);
+    correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
+    const QString queue = data().turniere() + "newscores.dbf";
+    platform::write_file_atomically(queue, platform::read_file(queue).left(20));
+
+    click("teilnehm.cmbstart");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    const ResultRow stored = group().session().results().get(last);
+    EXPECT_EQ(stored.resval_ew, -400);
+    EXPECT_EQ(stored.mps_ns + stored.mps_ew, group().row().maxmps) << "one result, not a split board";
+}
+
 TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRankingCountsIt)
 {
     start("Teamturnier", 8, "RR parallel", 3);

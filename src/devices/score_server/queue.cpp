@@ -16,6 +16,8 @@
 namespace kovelmar::score_server {
 namespace {
 
+const QString queue_name = QStringLiteral("newscores");
+
 /// Whether the server has stored a result that no play of its contract can have. What is not a contract, such as
 /// "PASS" or an artificial score, is left to the server. Only the level counts, so either language's strains will do.
 bool is_impossible(const QString& contract_text, const QString& result_text)
@@ -114,8 +116,30 @@ bool is_for(const Group& group, const NewScoreRow& row)
 
 Queue::Queue(Group& leader) : leader_(leader)
 {
-    if (leader.club().basics().kvsmart)
-        newscores_ = open_shared_table<NewScoreRow>(leader.club().data(), "newscores");
+    if (!leader.club().basics().kvsmart)
+        return;
+    DataFolder& data = leader.club().data();
+    const bool damaged = discard_if_damaged(data, queue_name);
+    newscores_ = open_shared_table<NewScoreRow>(data, queue_name);
+    if (damaged)
+        name_half_written_results();
+}
+
+void Queue::name_half_written_results()
+{
+    // The server writes the score of North-South alone, which leaves a pairs row whose two scores differ. A team's half
+    // gives no such sign.
+    if (leader_.form() == Form::teams)
+        return;
+    Session& session = leader_.session();
+    for (const ResultRow& row : leader_.field_results()) {
+        if (row.resval_ns + row.resval_ew != 0) {
+            newscores_->append({.id = row.id,
+                                .turnierid = session.group(row.section)->turnierid(),
+                                .round = row.round,
+                                .section = row.section});
+        }
+    }
 }
 
 void Queue::begin_anew()

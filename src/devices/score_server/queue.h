@@ -13,7 +13,8 @@ struct NewScoreRow;
 /// One view of the queue in which the score server names the results that it has stored, for the leader's field.
 class Queue {
 public:
-    /// With the phones on it makes the queue where it is missing.
+    /// With the phones on it makes the queue where it is missing. One that cannot be read is made anew, naming the
+    /// results of the field that the server has left half-written.
     explicit Queue(Group& leader);
 
     /// As a play window opens: the rows that no group of the tournament will take are marked as taken, and the queue is
@@ -29,6 +30,7 @@ public:
     bool take_results();
 
 private:
+    void name_half_written_results();
     std::vector<NewScoreRow> waiting() const;
     std::vector<NewScoreRow> naming_results(const std::vector<NewScoreRow>& rows) const;
 
