@@ -4,6 +4,7 @@
 #include "devices/score_server/shared_tables.h"
 #include "driver/evening.h"
 #include "driver/hands.h"
+#include "driver/paper_tray.h"
 #include "platform/file.h"
 #include "setup/entrants/numbering.h"
 #include "setup/event/event_settings.h"
@@ -23,6 +24,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ScoreServerEvening : public Evening {
 protected:
@@ -265,26 +267,34 @@ TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayNeverLeavesWithARankingTh
     dialogs.take_messages();
     click("spiel_p.cmb_ergebnis");
     close_window("spiel_p");
-    ASSERT_TRUE(is_open("ergebnis_p"));
     const ResultRow last = first_played(9);
-    correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
-
-    // Nothing reads the queue while the ranking shows, so the ranking's ways out read it first.
-    const QString upload = datapath() + "export.sql";
-    QFile::remove(upload);
-    click("ergebnis_p.cmbhomepage");
-    EXPECT_FALSE(is_open("ergebnis_p")) << "it does not count the correction";
-    EXPECT_FALSE(QFile::exists(upload));
     const auto stored = [&] { return group().session().results().get(last); };
-    EXPECT_EQ(std::pair(stored().resval_ns, stored().resval_ew), std::pair(400, -400));
+    PaperTray& tray = PaperTray::put_on(desk());
+    const QString upload = datapath() + "export.sql";
 
-    click("teilnehm.cmbstart");
+    // Nothing reads the queue while the ranking shows, so each of its ways out reads it first.
+    int score = 400;
+    for (const char* button : {"cmbhomepage", "cmb_drucken", "cmbscoretab", "cmbprivscore", "cmburkunde"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(is_open("ergebnis_p"));
+        QFile::remove(upload);
+        score += 30;
+        correct({.round = 9, .board = last.board}, "3 SA", "+1", score);
+        click(QString("ergebnis_p.") + button);
+        EXPECT_FALSE(is_open("ergebnis_p")) << "it does not count the correction";
+        EXPECT_EQ(stored().resval_ew, -score);
+        EXPECT_FALSE(QFile::exists(upload));
+        EXPECT_THAT(tray.jobs, IsEmpty());
+        click("teilnehm.cmbstart");
+    }
+
     dialogs.expect_file(datapath() + "copy.sql");
     click("ergebnis_p.cmbhomepage");
-    const QString board = QString(",%1,9,%2,%3,40,%4,%5,")
+    const QString board = QString(",%1,9,%2,%3,%4,%5,%6,")
                               .arg(last.board)
                               .arg(stored().pairns)
                               .arg(stored().pairew)
+                              .arg(score / 10)
                               .arg(format_number_with_point(stored().mps_ns, 1))
                               .arg(format_number_with_point(stored().mps_ew, 1));
     EXPECT_TRUE(platform::read_file(upload).contains(board.toLatin1()));

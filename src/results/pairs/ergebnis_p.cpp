@@ -211,11 +211,14 @@ void ergebnis_p::print_ranking()
 
 void ergebnis_p::print_score_table()
 {
-    print(score_table(group(), shown_, selection()));
+    if (counts_everything())
+        print(score_table(group(), shown_, selection()));
 }
 
 void ergebnis_p::print_private_scores()
 {
+    if (!counts_everything())
+        return;
     const print::Report cards = private_score_cards(group(), shown_, selection());
     if (cards.values["cards"].toList().isEmpty())
         dialogs().tell("Für diese Auswahl gibt es keine Privatscores.");
