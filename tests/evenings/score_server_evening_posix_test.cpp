@@ -346,6 +346,31 @@ TEST_F(ScoreServerEvening, APairsCorrectionWhoseQueueIsDamagedIsCompletedAllTheS
     EXPECT_EQ(stored.mps_ns + stored.mps_ew, group().row().maxmps) << "one result, not a split board";
 }
 
+TEST_F(ScoreServerEvening, WhatThePhonesSendDuringAPauseIsCountedAsOneResultAndTakenAfterIt)
+{
+    start("Paarturnier", 9, "A", 9);
+    server({"logon"});
+    server({"round", "1"});
+    advance(2s);
+    click("spiel_p.chkpause");
+    server({"round", "2"});
+    advance(2s);
+    ASSERT_EQ(text_of("spiel_p.spround"), "2") << "the round waits for the pause to end";
+
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    for (const ResultRow& row : group().results()) {
+        if (row.round == 2 && row.resval_ns != 0) {
+            EXPECT_EQ(row.resval_ew, -row.resval_ns);
+            EXPECT_EQ(row.mps_ns + row.mps_ew, group().row().maxmps) << "board " << row.board;
+        }
+    }
+
+    click("spiel_p.chkpause");
+    advance(2s);
+    EXPECT_EQ(text_of("spiel_p.spround"), "3");
+}
+
 TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRankingCountsIt)
 {
     start("Teamturnier", 8, "RR parallel", 3);

@@ -106,6 +106,48 @@ void reopen_impossible_halves(Group& group, int id, std::vector<Refusal>& refusa
     }
 }
 
+/// What the server has written, completed, with the rounds that it brings.
+struct Completion {
+    std::set<int> rounds;
+    std::vector<Refusal> refusals; ///< Their rows, or halves, are open again and announce no round.
+};
+
+Completion complete(Group& leader, const std::vector<NewScoreRow>& written)
+{
+    Completion completion;
+    std::vector<Refusal>& refusals = completion.refusals;
+    if (leader.form() == Form::teams) {
+        for (const NewScoreRow& row : written) {
+            const size_t refused_before = refusals.size();
+            reopen_impossible_halves(leader, row.id, refusals);
+            if (complete_team_row(leader, row.id, row.round) && refusals.size() == refused_before)
+                completion.rounds.insert(row.round);
+        }
+    } else {
+        complete_pair_rows(leader.session(), written, refusals);
+        for (const NewScoreRow& row : written) {
+            const auto is_row = [&](const Refusal& refused) {
+                return refused.place.section == row.section && refused.id == row.id;
+            };
+            if (std::ranges::none_of(refusals, is_row))
+                completion.rounds.insert(row.round);
+        }
+    }
+    leader.club().data().sync();
+    return completion;
+}
+
+void tell(Group& leader, const std::vector<Refusal>& refusals)
+{
+    if (refusals.empty())
+        return;
+    for (const Refusal& refused : refusals)
+        report(leader.club().dialogs(), refused);
+    // The server has written over what a ranking may have counted.
+    emit leader.device_results_changed();
+    emit leader.results_changed();
+}
+
 /// The server names the group by its id, so that a section of one session never takes the rows of another's.
 bool is_for(const Group& group, const NewScoreRow& row)
 {
@@ -207,51 +249,31 @@ bool Queue::take_results()
     const std::vector<NewScoreRow> rows = waiting();
     if (rows.empty())
         return false;
-    const std::vector<NewScoreRow> written = naming_results(rows);
-
-    // A row that held a result no play can have announces no round: it is open again.
-    std::vector<Refusal> refusals;
-    std::set<int> rounds;
-    if (leader_.form() == Form::teams) {
-        for (const NewScoreRow& row : written) {
-            const size_t refused_before = refusals.size();
-            reopen_impossible_halves(leader_, row.id, refusals);
-            if (complete_team_row(leader_, row.id, row.round) && refusals.size() == refused_before)
-                rounds.insert(row.round);
-        }
-    } else {
-        complete_pair_rows(leader_.session(), written, refusals);
-        for (const NewScoreRow& row : written) {
-            const auto is_row = [&](const Refusal& refused) {
-                return refused.place.section == row.section && refused.id == row.id;
-            };
-            if (std::ranges::none_of(refusals, is_row))
-                rounds.insert(row.round);
-        }
-    }
-    leader_.club().data().sync();
+    const Completion completion = complete(leader_, naming_results(rows));
     for (const NewScoreRow& row : rows)
         newscores_->change(row, [](NewScoreRow& taken) { taken.processed = true; });
-
-    for (const Refusal& refused : refusals)
-        report(leader_.club().dialogs(), refused);
-    if (!refusals.empty()) {
-        // The server has written over what a ranking may have counted.
-        emit leader_.device_results_changed();
-        emit leader_.results_changed();
-    }
-    for (const int round : rounds)
+    tell(leader_, completion.refusals);
+    for (const int round : completion.rounds)
         emit leader_.results_arrived(round);
     return true;
+}
+
+void Queue::complete_results()
+{
+    tell(leader_, complete(leader_, naming_results(waiting())).refusals);
 }
 
 void take_late_results(Group& group)
 {
     Group& leader = group.leader();
-    if (leader.state() != RunState::finished)
+    if (leader.state() == RunState::not_running)
         return;
     const BusyGuard busy(leader.club());
-    Queue(leader).take_results();
+    Queue queue(leader);
+    if (leader.state() == RunState::finished)
+        queue.take_results();
+    else
+        queue.complete_results();
 }
 
 } // namespace kovelmar::score_server
