@@ -169,13 +169,17 @@ Queue::Queue(Group& leader) : leader_(leader)
 
 void Queue::name_half_written_results()
 {
-    // The server writes the score of North-South alone, which leaves a pairs row whose two scores differ. A team's half
-    // gives no such sign.
+    // The server writes the score of North-South alone, which leaves a played board whose two scores differ. Only such
+    // a board is named, since the director may type two scores that differ for a board without a contract. A team's
+    // half gives no such sign.
     if (leader_.form() == Form::teams)
         return;
+    const auto is_half_written = [](const ResultRow& row) {
+        return row.resval_ns + row.resval_ew != 0 && parse_contract(row.contract) && !row.result.trimmed().isEmpty();
+    };
     Session& session = leader_.session();
     for (const ResultRow& row : leader_.field_results()) {
-        if (row.resval_ns + row.resval_ew != 0) {
+        if (is_half_written(row)) {
             newscores_->append({.id = row.id,
                                 .turnierid = session.group(row.section)->turnierid(),
                                 .round = row.round,
