@@ -542,6 +542,20 @@ TEST_F(LateCorrection, TakenWhenThePlayWindowOpensClosesTheRankingShowingAndRepo
     EXPECT_FALSE(is_open("ergebnis_p"));
 }
 
+TEST_F(LateCorrection, ThatCannotBeReadIsNotLeftWithoutAWord)
+{
+    play_and_correct_late();
+    ASSERT_TRUE(database().execute("ALTER TABLE [ReceivedData] RENAME COLUMN [Remarks] TO [Bemerkung]"));
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Es ist ein Problem mit der Datenbank aufgetreten.")));
+    EXPECT_TRUE(is_open("ergebnis_p"));
+
+    ASSERT_TRUE(database().execute("ALTER TABLE [ReceivedData] RENAME COLUMN [Bemerkung] TO [Remarks]"));
+    dialogs.expect_question(question, Answer::yes);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
+}
+
 std::vector<QStringList> reference_rows(const QString& name)
 {
     std::vector<QStringList> rows;

@@ -4,6 +4,8 @@
 #include "devices/score_server/shared_tables.h"
 #include "driver/evening.h"
 #include "driver/hands.h"
+#include "driver/paper_tray.h"
+#include "platform/file.h"
 #include "setup/entrants/numbering.h"
 #include "setup/event/event_settings.h"
 #include "setup/event/movement_offer.h"
@@ -23,6 +25,7 @@ namespace {
 using namespace std::chrono_literals;
 using testing::AllOf;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class ScoreServerEvening : public Evening {
 protected:
@@ -280,6 +283,117 @@ TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayIsCompletedBeforeTheTourn
     EXPECT_EQ(exported.resval_ew, -400) << "the transfer file carries no half-written row";
 }
 
+TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayNeverLeavesWithARankingThatDoesNotCountIt)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    dialogs.take_messages();
+    click("spiel_p.cmb_ergebnis");
+    close_window("spiel_p");
+    const ResultRow last = first_played(9);
+    const auto stored = [&] { return group().session().results().get(last); };
+    PaperTray& tray = PaperTray::put_on(desk());
+    const QString upload = datapath() + "export.sql";
+
+    // Nothing reads the queue while the ranking shows, so each of its ways out reads it first.
+    int score = 400;
+    for (const char* button : {"cmbhomepage", "cmb_drucken", "cmbscoretab", "cmbprivscore", "cmburkunde"}) {
+        SCOPED_TRACE(button);
+        ASSERT_TRUE(is_open("ergebnis_p"));
+        QFile::remove(upload);
+        score += 30;
+        correct({.round = 9, .board = last.board}, "3 SA", "+1", score);
+        click(QString("ergebnis_p.") + button);
+        EXPECT_FALSE(is_open("ergebnis_p")) << "it does not count the correction";
+        EXPECT_EQ(stored().resval_ew, -score);
+        EXPECT_FALSE(QFile::exists(upload));
+        EXPECT_THAT(tray.jobs, IsEmpty());
+        click("teilnehm.cmbstart");
+    }
+
+    dialogs.expect_file(datapath() + "copy.sql");
+    click("ergebnis_p.cmbhomepage");
+    const QString board = QString(",%1,9,%2,%3,%4,%5,%6,")
+                              .arg(last.board)
+                              .arg(stored().pairns)
+                              .arg(stored().pairew)
+                              .arg(score / 10)
+                              .arg(format_number_with_point(stored().mps_ns, 1))
+                              .arg(format_number_with_point(stored().mps_ew, 1));
+    EXPECT_TRUE(platform::read_file(upload).contains(board.toLatin1()));
+}
+
+TEST_F(ScoreServerEvening, ABoardKeyedAgainWhileTheDirectorIsAskedToExportWithoutItLeavesNoUpload)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    dialogs.take_messages();
+    const ResultRow last = first_played(9);
+    const ResultPlace place{.round = 9, .board = last.board};
+    correct(place, "4 P", "+10", 920);
+    advance(2s);
+    ASSERT_THAT(dialogs.top_notices, ElementsAre(HasText("Fehler, Ergebnis nicht gültig: 4 P +10")));
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+
+    // The table keys the board again while the open play window reads on.
+    const QString upload = datapath() + "export.sql";
+    QFile::remove(upload);
+    dialogs.while_showing = [&] {
+        dialogs.while_showing = {};
+        correct(place, "4 P", "=", 420);
+        advance(2s);
+    };
+    dialogs.expect_question("Trotzdem exportieren?", Answer::yes);
+    click("ergebnis_p.cmbhomepage");
+    EXPECT_EQ(group().session().results().get(last).resval_ew, -420);
+    EXPECT_FALSE(is_open("ergebnis_p"));
+    EXPECT_FALSE(QFile::exists(upload)) << "its ranking does not count the board";
+}
+
+TEST_F(ScoreServerEvening, APairsCorrectionWhoseQueueIsDamagedIsCompletedAllTheSame)
+{
+    start("Paarturnier", 9, "A", 9);
+    play_to_the_end();
+    dialogs.take_messages();
+    close_window("spiel_p");
+    const ResultRow last = first_played(9);
+    correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
+    const QString queue = data().turniere() + "newscores.dbf";
+    platform::write_file_atomically(queue, platform::read_file(queue).left(20));
+
+    click("teilnehm.cmbstart");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    const ResultRow stored = group().session().results().get(last);
+    EXPECT_EQ(stored.resval_ew, -400);
+    EXPECT_EQ(stored.mps_ns + stored.mps_ew, group().row().maxmps) << "one result, not a split board";
+}
+
+TEST_F(ScoreServerEvening, WhatThePhonesSendDuringAPauseIsCountedAsOneResultAndTakenAfterIt)
+{
+    start("Paarturnier", 9, "A", 9);
+    server({"logon"});
+    server({"round", "1"});
+    advance(2s);
+    click("spiel_p.chkpause");
+    server({"round", "2"});
+    advance(2s);
+    ASSERT_EQ(text_of("spiel_p.spround"), "2") << "the round waits for the pause to end";
+
+    click("spiel_p.cmb_ergebnis");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    for (const ResultRow& row : group().results()) {
+        if (row.round == 2 && row.resval_ns != 0) {
+            EXPECT_EQ(row.resval_ew, -row.resval_ns);
+            EXPECT_EQ(row.mps_ns + row.mps_ew, group().row().maxmps) << "board " << row.board;
+        }
+    }
+
+    click("spiel_p.chkpause");
+    advance(2s);
+    EXPECT_EQ(text_of("spiel_p.spround"), "3");
+}
+
 TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRankingCountsIt)
 {
     start("Teamturnier", 8, "RR parallel", 3);
@@ -312,7 +426,14 @@ TEST_F(ScoreServerEvening, ATeamCorrectionAfterTheEndOfPlayIsTotalledBeforeTheRa
     click("teilnehm.cmbstart");
     EXPECT_EQ(stored(board).imps_h, 8);
     EXPECT_EQ(stored(match).imps_h, 10);
-    EXPECT_TRUE(is_open("ergebnis_t"));
+    ASSERT_TRUE(is_open("ergebnis_t"));
+
+    // Nor does anything read while the ranking alone shows, so the upload reads first, and ranks anew.
+    correct({.round = 3, .board = board.board}, "5 SA", "=", 460);
+    dialogs.expect_file(datapath() + "copy.sql");
+    click("ergebnis_t.Command3");
+    EXPECT_EQ(stored(match).imps_h, 11);
+    EXPECT_EQ(cell("ergebnis_t.grid_movement", home_team, "Pu3"), format_number(stored(match).spielp_h, 2));
 }
 
 TEST_F(ScoreServerEvening, AGroupThatStartsAfterAnotherIsTheOneServed)

@@ -70,11 +70,11 @@ bool Intake::take_results(std::chrono::seconds time_played)
     return !received || received->empty() || take(*received, time_played);
 }
 
-std::vector<WaitingResult> Intake::waiting_results()
+std::optional<std::vector<WaitingResult>> Intake::waiting_results()
 {
     const auto received = read_new_results(database_, leader_.field());
-    if (!received || received->empty())
-        return {};
+    if (!received)
+        return std::nullopt;
     if (leader_.form() == Form::teams)
         return waiting_team_results(*received);
 
@@ -191,8 +191,7 @@ bool Intake::acknowledge(std::span<const int> ids, const std::set<int>& rounds)
 {
     const bool marked = mark_processed(database_, ids);
     if (!std::exchange(refusal_told_, !marked) && !marked) {
-        leader_.club().dialogs().tell("Es ist ein Problem mit der Datenbank aufgetreten.\n"
-                                      "Bitte starten Sie Kovelmar und das Bridgemate-Steuerprogramm neu.");
+        leader_.club().dialogs().tell(database_problem);
     }
     if (!marked) {
         // Their rounds are announced when the rows come again; a ranking that counted the rows before is stale now.

@@ -13,6 +13,10 @@ class Group;
 
 namespace kovelmar::bridgemate {
 
+/// What the director reads when the database fails the program.
+inline constexpr char database_problem[] = "Es ist ein Problem mit der Datenbank aufgetreten.\n"
+                                           "Bitte starten Sie Kovelmar und das Bridgemate-Steuerprogramm neu.";
+
 /// A row that waits in the database and fits a board of the field.
 struct WaitingResult {
     ReceivedRow sent;
@@ -36,7 +40,7 @@ public:
 
     /// What `take_results` would take now, in the order sent: the rows that fit a board of the field. Nothing when
     /// the database cannot be read.
-    std::vector<WaitingResult> waiting_results();
+    std::optional<std::vector<WaitingResult>> waiting_results();
     /// Takes these rows as `take_results` does, but credits no playing time: the round has been timed when it ended.
     bool take_late_results(const std::vector<WaitingResult>& waiting);
 

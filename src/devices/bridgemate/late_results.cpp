@@ -62,9 +62,12 @@ void offer_late_results(Link& link, Group& group)
     // No tick may take the rows while the director thinks about them.
     const BusyGuard busy(leader.club());
     Intake intake(link.con_hand(), leader);
-    const std::vector<WaitingResult> waiting = intake.waiting_results();
-    if (!waiting.empty() && leader.club().dialogs().ask(question_about(waiting), Answer::yes))
-        intake.take_late_results(waiting);
+    const std::optional<std::vector<WaitingResult>> waiting = intake.waiting_results();
+    // A correction may wait unread, and the director is to know that the ranking could lack it.
+    if (!waiting)
+        return leader.club().dialogs().tell(database_problem);
+    if (!waiting->empty() && leader.club().dialogs().ask(question_about(*waiting), Answer::yes))
+        intake.take_late_results(*waiting);
 }
 
 } // namespace kovelmar::bridgemate

@@ -16,6 +16,8 @@
 namespace kovelmar::score_server {
 namespace {
 
+const QString queue_name = QStringLiteral("newscores");
+
 /// Whether the server has stored a result that no play of its contract can have. What is not a contract, such as
 /// "PASS" or an artificial score, is left to the server. Only the level counts, so either language's strains will do.
 bool is_impossible(const QString& contract_text, const QString& result_text)
@@ -104,6 +106,48 @@ void reopen_impossible_halves(Group& group, int id, std::vector<Refusal>& refusa
     }
 }
 
+/// What the server has written, completed, with the rounds that it brings.
+struct Completion {
+    std::set<int> rounds;
+    std::vector<Refusal> refusals; ///< Their rows, or halves, are open again and announce no round.
+};
+
+Completion complete(Group& leader, const std::vector<NewScoreRow>& written)
+{
+    Completion completion;
+    std::vector<Refusal>& refusals = completion.refusals;
+    if (leader.form() == Form::teams) {
+        for (const NewScoreRow& row : written) {
+            const size_t refused_before = refusals.size();
+            reopen_impossible_halves(leader, row.id, refusals);
+            if (complete_team_row(leader, row.id, row.round) && refusals.size() == refused_before)
+                completion.rounds.insert(row.round);
+        }
+    } else {
+        complete_pair_rows(leader.session(), written, refusals);
+        for (const NewScoreRow& row : written) {
+            const auto is_row = [&](const Refusal& refused) {
+                return refused.place.section == row.section && refused.id == row.id;
+            };
+            if (std::ranges::none_of(refusals, is_row))
+                completion.rounds.insert(row.round);
+        }
+    }
+    leader.club().data().sync();
+    return completion;
+}
+
+void tell(Group& leader, const std::vector<Refusal>& refusals)
+{
+    if (refusals.empty())
+        return;
+    for (const Refusal& refused : refusals)
+        report(leader.club().dialogs(), refused);
+    // The server has written over what a ranking may have counted.
+    emit leader.device_results_changed();
+    emit leader.results_changed();
+}
+
 /// The server names the group by its id, so that a section of one session never takes the rows of another's.
 bool is_for(const Group& group, const NewScoreRow& row)
 {
@@ -114,8 +158,34 @@ bool is_for(const Group& group, const NewScoreRow& row)
 
 Queue::Queue(Group& leader) : leader_(leader)
 {
-    if (leader.club().basics().kvsmart)
-        newscores_ = open_shared_table<NewScoreRow>(leader.club().data(), "newscores");
+    if (!leader.club().basics().kvsmart)
+        return;
+    DataFolder& data = leader.club().data();
+    const bool damaged = discard_if_damaged(data, queue_name);
+    newscores_ = open_shared_table<NewScoreRow>(data, queue_name);
+    if (damaged)
+        name_half_written_results();
+}
+
+void Queue::name_half_written_results()
+{
+    // The server writes the score of North-South alone, which leaves a played board whose two scores differ. Only such
+    // a board is named, since the director may type two scores that differ for a board without a contract. A team's
+    // half gives no such sign.
+    if (leader_.form() == Form::teams)
+        return;
+    const auto is_half_written = [](const ResultRow& row) {
+        return row.resval_ns + row.resval_ew != 0 && parse_contract(row.contract) && !row.result.trimmed().isEmpty();
+    };
+    Session& session = leader_.session();
+    for (const ResultRow& row : leader_.field_results()) {
+        if (is_half_written(row)) {
+            newscores_->append({.id = row.id,
+                                .turnierid = session.group(row.section)->turnierid(),
+                                .round = row.round,
+                                .section = row.section});
+        }
+    }
 }
 
 void Queue::begin_anew()
@@ -183,51 +253,31 @@ bool Queue::take_results()
     const std::vector<NewScoreRow> rows = waiting();
     if (rows.empty())
         return false;
-    const std::vector<NewScoreRow> written = naming_results(rows);
-
-    // A row that held a result no play can have announces no round: it is open again.
-    std::vector<Refusal> refusals;
-    std::set<int> rounds;
-    if (leader_.form() == Form::teams) {
-        for (const NewScoreRow& row : written) {
-            const size_t refused_before = refusals.size();
-            reopen_impossible_halves(leader_, row.id, refusals);
-            if (complete_team_row(leader_, row.id, row.round) && refusals.size() == refused_before)
-                rounds.insert(row.round);
-        }
-    } else {
-        complete_pair_rows(leader_.session(), written, refusals);
-        for (const NewScoreRow& row : written) {
-            const auto is_row = [&](const Refusal& refused) {
-                return refused.place.section == row.section && refused.id == row.id;
-            };
-            if (std::ranges::none_of(refusals, is_row))
-                rounds.insert(row.round);
-        }
-    }
-    leader_.club().data().sync();
+    const Completion completion = complete(leader_, naming_results(rows));
     for (const NewScoreRow& row : rows)
         newscores_->change(row, [](NewScoreRow& taken) { taken.processed = true; });
-
-    for (const Refusal& refused : refusals)
-        report(leader_.club().dialogs(), refused);
-    if (!refusals.empty()) {
-        // The server has written over what a ranking may have counted.
-        emit leader_.device_results_changed();
-        emit leader_.results_changed();
-    }
-    for (const int round : rounds)
+    tell(leader_, completion.refusals);
+    for (const int round : completion.rounds)
         emit leader_.results_arrived(round);
     return true;
+}
+
+void Queue::complete_results()
+{
+    tell(leader_, complete(leader_, naming_results(waiting())).refusals);
 }
 
 void take_late_results(Group& group)
 {
     Group& leader = group.leader();
-    if (leader.state() != RunState::finished)
+    if (leader.state() == RunState::not_running)
         return;
     const BusyGuard busy(leader.club());
-    Queue(leader).take_results();
+    Queue queue(leader);
+    if (leader.state() == RunState::finished)
+        queue.take_results();
+    else
+        queue.complete_results();
 }
 
 } // namespace kovelmar::score_server

@@ -13,7 +13,8 @@ struct NewScoreRow;
 /// One view of the queue in which the score server names the results that it has stored, for the leader's field.
 class Queue {
 public:
-    /// With the phones on it makes the queue where it is missing.
+    /// With the phones on it makes the queue where it is missing. One that cannot be read is made anew, naming the
+    /// results of the field that the server has left half-written.
     explicit Queue(Group& leader);
 
     /// As a play window opens: the rows that no group of the tournament will take are marked as taken, and the queue is
@@ -27,8 +28,11 @@ public:
     /// the table to key anew, which `device_results_changed` tells; the others of the batch are taken as they are. A
     /// row that names no result of its round is taken and does nothing else. False when there were none.
     bool take_results();
+    /// Completes and checks what the server has written as `take_results` does, and leaves the rows to be taken.
+    void complete_results();
 
 private:
+    void name_half_written_results();
     std::vector<NewScoreRow> waiting() const;
     std::vector<NewScoreRow> naming_results(const std::vector<NewScoreRow>& rows) const;
 
@@ -38,7 +42,8 @@ private:
 
 /// Once play has ended the server still writes the phones' corrections, and only an open play window reads the queue.
 /// So before each scoring run, and as the play window of an ended group opens, what waits for the group's field is
-/// taken as during play. Nothing is done while the group plays: its play window takes its rows.
+/// taken as during play. While the group plays its play window takes the rows in its own time, which a pause holds
+/// back; what the server has written is then only completed, so that no ranking counts it half-written.
 void take_late_results(Group& group);
 
 } // namespace kovelmar::score_server

@@ -54,13 +54,17 @@ const Layout<NewScoreRow>& NewScoreRow::layout()
     return layout;
 }
 
-void discard_if_damaged(const DataFolder& data, const QString& name)
+bool discard_if_damaged(const DataFolder& data, const QString& name)
 {
     const QString path = data.turniere() + name + ".dbf";
+    if (!table_exists(path))
+        return false;
     try {
         TableFile::open(path, Access::shared);
+        return false;
     } catch (const Error&) {
         delete_table(path);
+        return true;
     }
 }
 

@@ -51,8 +51,8 @@ struct NewScoreRow : xbase::Row {
     static const xbase::Layout<NewScoreRow>& layout();
 };
 
-/// Deletes one of the two tables if it cannot be read. Neither holds anything that has to last.
-void discard_if_damaged(const DataFolder& data, const QString& name);
+/// Deletes one of the two tables if it cannot be read, and says so. What the queue named is then to be found anew.
+bool discard_if_damaged(const DataFolder& data, const QString& name);
 
 /// Makes the table where it is missing or damaged.
 template <class Row>

@@ -1,6 +1,7 @@
 #include "results/common/result_window.h"
 
 #include "core/club.h"
+#include "devices/score_server/queue.h"
 #include "results/common/upload_file.h"
 #include "tournament/deals/deal_analyst.h"
 #include "tournament/deals/deal_store.h"
@@ -21,15 +22,22 @@ namespace kovelmar::results {
 ResultWindow::ResultWindow(Desk& desk, ResultRoom& room, Group& group, const Names& names)
     : uni_form(desk, names.window, "Ergebnis - " + desk.club.basics().club.trimmed()),
       contnavi_(*this, [this]() -> Group& { return group_; }), chkpreview_(*this, "chkpreview", names.preview_caption),
-      cmbhtml_(*this, names.html_button, "HTML-Datei", [this] { write_pages(); }),
+      cmbhtml_(*this, names.html_button, "HTML-Datei",
+               [this] {
+                   if (counts_everything())
+                       write_pages();
+               }),
       cmbhomepage_(*this, names.homepage_button, "Homepage-Datei", [this] { homepage_.save_upload_file(); }),
       cmbwithdraw_(*this, names.withdraw_button, "X", [this] { withdraw(); }),
       cmbhelp_(*this, "cmbhelp", "?", [this, page = names.help_page] { navigator().show_help(page); }), group_(group),
-      room_(room), homepage_(group, {.makeexport = [this] { return makeexport(); },
+      room_(room), homepage_(group, {.makeexport = [this] { return counts_everything() && makeexport(); },
                                      .show_upload = [this](bool uploading) { txtupload_.setVisible(uploading); }})
 {
     contnavi_.cmb_ergebnis.set_available(false);
-    contnavi_.cmb_drucken.set_action([this] { print_ranking(); });
+    contnavi_.cmb_drucken.set_action([this] {
+        if (counts_everything())
+            print_ranking();
+    });
 
     cmbhtml_.setToolTip("Diese Funktion speichert das Ergebnis in einer HTML-Datei, die Sie auf einer anderen Homepage "
                         "veröffentlichen können.");
@@ -172,6 +180,12 @@ void ResultWindow::withdraw()
     homepage_.withdraw(linie());
 }
 
+bool ResultWindow::counts_everything()
+{
+    score_server::take_late_results(group_);
+    return !is_closed();
+}
+
 void ResultWindow::export_tournament()
 {
     if (!lacks_results(Sections::all()) || confirm_incomplete_export(club()))
@@ -180,6 +194,8 @@ void ResultWindow::export_tournament()
 
 void ResultWindow::print_certificates()
 {
+    if (!counts_everything())
+        return;
     if (const auto report = certificates(group_.row(), places()))
         printreport(*this, *report, PrintTo::preview_then_printer);
     else

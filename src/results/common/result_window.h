@@ -47,6 +47,10 @@ protected:
     QWidget* export_controls();
     /// To the preview or the printer, as `chkpreview_` says.
     void print(const print::Report& report);
+    /// Nothing reads the phones' queue while only a ranking of an ended group shows, so what leaves the window reads
+    /// it first: a correction that the server has written since closes a pairs ranking, which no longer holds, and
+    /// re-ranks a team one. False when the window has closed so.
+    bool counts_everything();
 
     void unload() override;
     bool event(QEvent* event) override;

@@ -1,6 +1,7 @@
 #include "results/pairs/ergebnis_p.h"
 
 #include "core/club.h"
+#include "results/common/upload_file.h"
 #include "results/pairs/overall_result.h"
 #include "results/pairs/pairs_upload.h"
 #include "results/pairs/playing_times.h"
@@ -192,6 +193,8 @@ void ergebnis_p::show_overall_result()
 
 bool ergebnis_p::makeexport()
 {
+    if (has_open_rows(group().field_results()) && !confirm_incomplete_export(club()))
+        return false;
     // A table's result that came while the director was asked has closed the window: what it showed no longer holds.
     return !is_closed() && write_pairs_upload(group(), shown_);
 }
@@ -208,11 +211,14 @@ void ergebnis_p::print_ranking()
 
 void ergebnis_p::print_score_table()
 {
-    print(score_table(group(), shown_, selection()));
+    if (counts_everything())
+        print(score_table(group(), shown_, selection()));
 }
 
 void ergebnis_p::print_private_scores()
 {
+    if (!counts_everything())
+        return;
     const print::Report cards = private_score_cards(group(), shown_, selection());
     if (cards.values["cards"].toList().isEmpty())
         dialogs().tell("Für diese Auswahl gibt es keine Privatscores.");

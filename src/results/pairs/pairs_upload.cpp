@@ -63,9 +63,6 @@ QString boards_statement(const UploadSubject& subject, const std::vector<ResultR
 bool write_pairs_upload(Group& group, const ShownResult& shown)
 {
     Club& club = group.club();
-    if (has_open_rows(group.field_results()) && !confirm_incomplete_export(club))
-        return false;
-
     const UploadSubject subject = subject_of(group, shown);
     QStringList lines = opening_lines(subject) << ranking_statement(subject, shown);
     if (subject.turnier.maxmps == 0) {
