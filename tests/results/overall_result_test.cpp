@@ -4,6 +4,7 @@
 #include "driver/result_evening.h"
 #include "engine/rounding.h"
 #include "engine/scoring/club_points.h"
+#include "platform/file.h"
 #include "results/pairs/overall_result.h"
 #include "results/year/federation_form.h"
 #include "tournament/pairs/sit_out.h"
@@ -870,6 +871,34 @@ TEST_F(OverallResult, TheHoldersOfAnOverallAwardOnSharedBoardsTakeTheirPlacesFro
                 expected[member] = QString::number(line.platz);
     }
     EXPECT_EQ(places_on_the_form(second_a), expected);
+}
+
+// The overall result of a group that holds its award tells a run of the shared field whose awards to keep. Damaged, it
+// keeps no "Ergebnis" from its window, and the holders keep their overall club points.
+TEST_F(OverallResult, ADamagedOverallResultOfAGroupHoldingItsAwardKeepsNoRunOfTheSharedFieldFromItsWindow)
+{
+    const GroupPlan shared{.dbl_boards = true};
+    Tournament& tournament = open_played(shared).tournament();
+    played(tournament, 1, "B", shared);
+    Group& second_a = played(tournament, 2, "A", shared);
+    Group& second_b = played(tournament, 2, "B", shared);
+    for (Group* group : tournament.groups())
+        startscoren(*group);
+    show_result(second_b);
+    click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+    close_window("ergebnis_p");
+    const std::vector<ClubpunkteRow> booked = data().clubpunkte().rows().to_vector();
+    const QString overall = data().turniere() + second_b.dbges() + ".dbf";
+    const QByteArray sound = platform::read_file(overall);
+    for (const auto& [what, damaged] :
+         {std::pair("cut inside its header", sound.first(40)), {"overwritten", QByteArray(sound.size(), '7')}}) {
+        platform::write_file_atomically(overall, damaged);
+        show_result(second_a);
+        EXPECT_TRUE(is_open("ergebnis_p")) << what;
+        EXPECT_THAT(data().clubpunkte().rows().to_vector(), testing::UnorderedElementsAreArray(booked)) << what;
+        close_window("ergebnis_p");
+    }
 }
 
 // A penalty typed after the overall result counts once its session is scored again: "Ergebnis" gives the session's
