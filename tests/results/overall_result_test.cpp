@@ -873,6 +873,95 @@ TEST_F(OverallResult, TheHoldersOfAnOverallAwardOnSharedBoardsTakeTheirPlacesFro
     EXPECT_EQ(places_on_the_form(second_a), expected);
 }
 
+struct SharedField {
+    const char* name;
+    GroupPlan plan;
+};
+
+class HoldersOnSharedBoards : public OverallResult, public testing::WithParamInterface<SharedField> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , HoldersOnSharedBoards,
+    testing::Values(
+        SharedField{"BothLinesOfAMitchell",
+                    {.entrants = 8, .movement = "Mitchell", .runden = 4, .bpr = 4, .dbl_boards = true}},
+        SharedField{
+            "Individual",
+            {.form = Form::individual, .entrants = 8, .movement = "IA", .runden = 7, .bpr = 4, .dbl_boards = true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The holders of an overall award take place and percentage from a later run of the shared field in every form of it:
+// the two lines of a Mitchell, each its own list on the form, and an individual; a penalty moves them as a correction
+// does.
+TEST_P(HoldersOnSharedBoards, TakeThePlacesAndPercentagesOfTheLatestRanking)
+{
+    const GroupPlan shared = GetParam().plan;
+    const std::map<QString, std::array<int, 8>> strengths{{"A", {2, 10, 18, 6, 24, 16, 14, 4}},
+                                                          {"B", {8, 16, 12, 20, 22, 0, 28, 30}}};
+    Tournament& tournament = open_started(shared).tournament();
+    for (int durchgang = 1; durchgang <= 2; ++durchgang)
+        for (const QString gruppe : {"A", "B"}) {
+            Group& group = durchgang == 1 && gruppe == "A" ? tournament.first_group()
+                                                           : start_group(tournament, durchgang, gruppe, shared);
+            const std::array<int, 8>& strength = strengths.at(gruppe);
+            const auto of = [&](int entrant) { return strength.at((entrant - 1) % 8); };
+            play_all_boards(group, [&](const ResultRow& row) {
+                return shared.form == Form::individual ? 10 * (of(row.n) + of(row.s) - of(row.e) - of(row.w))
+                                                       : 10 * (of(row.pairns) - of(row.pairew));
+            });
+            group.end_play();
+        }
+    for (Group* group : tournament.groups())
+        startscoren(*group);
+    Group& second_a = *tournament.session(2)->group(1);
+    Group& second_b = *tournament.session(2)->group(2);
+    show_result(second_b);
+    click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+    close_window("ergebnis_p");
+    const auto places_of_b = [&second_a] {
+        std::map<QString, int> places;
+        const Ranking ranking = stored_ranking(second_a).value();
+        for (const ErgebnisRow& line : ranking)
+            if (line.gruppe == "B")
+                places[line.paar] = line.platz;
+        return places;
+    };
+    const std::map<QString, int> before = places_of_b();
+    // A penalty in the group that holds the award, and a correction in the other, both scored by A's run.
+    penalise(second_b, 2, 1, 100);
+    second_a.session().results().change(second_a.results().front(), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    show_result(second_a);
+    ASSERT_NE(places_of_b(), before);
+    const Ranking after = stored_ranking(second_a).value();
+    const Ranking overall = overall_of(second_b);
+    for (const ErgebnisRow& line : after)
+        for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
+            if (member <= 0)
+                continue;
+            const std::vector<ClubpunkteRow> records = records_of(member);
+            const auto booked = std::ranges::find(records, second_a.turnierid(), &ClubpunkteRow::turnier_id);
+            ASSERT_NE(booked, records.end()) << member;
+            EXPECT_EQ(booked->platz, line.platz) << member;
+            EXPECT_NEAR(booked->prozent, line.prozent, 0.05) << member;
+            const auto held = std::ranges::find_if(
+                overall, [&](const ErgebnisRow& o) { return o.dbv_nr_s1 == member || o.dbv_nr_s2 == member; });
+            EXPECT_EQ(booked->cps, line.gruppe == "B" ? (held == overall.end() ? 0 : held->cps) : line.cps) << member;
+        }
+    // The form writes the players who have club points there, each at the place of the ranking in its list.
+    std::map<int, QString> expected;
+    for (const ClubpunkteRow& record : data().clubpunkte().rows())
+        if (record.turnier_id == second_a.turnierid() && record.cps > 0)
+            expected[record.dbv_nr] = QString::number(record.platz);
+    std::map<int, QString> form = places_on_the_form(second_a);
+    for (auto& [member, place] : form)
+        place = place.split('.').front();
+    EXPECT_EQ(form, expected);
+}
+
 // The overall result of a group that holds its award tells a run of the shared field whose awards to keep. Damaged, it
 // keeps no "Ergebnis" from its window, and the holders keep their overall club points.
 TEST_F(OverallResult, ADamagedOverallResultOfAGroupHoldingItsAwardKeepsNoRunOfTheSharedFieldFromItsWindow)
