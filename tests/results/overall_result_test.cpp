@@ -962,9 +962,10 @@ TEST_P(HoldersOnSharedBoards, TakeThePlacesAndPercentagesOfTheLatestRanking)
     EXPECT_EQ(form, expected);
 }
 
-// The overall result of a group that holds its award tells a run of the shared field whose awards to keep. Damaged, it
-// keeps no "Ergebnis" from its window, and the holders keep their overall club points.
-TEST_F(OverallResult, ADamagedOverallResultOfAGroupHoldingItsAwardKeepsNoRunOfTheSharedFieldFromItsWindow)
+// The overall result that a group's award comes from tells a run of the shared field whose awards to keep, and a run of
+// a group added up in another group's window whose awards to take back. Damaged, it keeps no "Ergebnis" from its
+// window, and each award stays or goes back as it would with a sound one.
+TEST_F(OverallResult, ADamagedOverallResultKeepsNoRunFromItsWindowAndChangesNoAward)
 {
     const GroupPlan shared{.dbl_boards = true};
     Tournament& tournament = open_played(shared).tournament();
@@ -987,6 +988,30 @@ TEST_F(OverallResult, ADamagedOverallResultOfAGroupHoldingItsAwardKeepsNoRunOfTh
         EXPECT_TRUE(is_open("ergebnis_p")) << what;
         EXPECT_THAT(data().clubpunkte().rows().to_vector(), testing::UnorderedElementsAreArray(booked)) << what;
         close_window("ergebnis_p");
+    }
+
+    // Group B of a tournament without shared boards, added up in group A's window, gets its session award back.
+    Tournament& apart = open_played().tournament();
+    played(apart, 1, "B");
+    Group& window = played(apart, 2, "A");
+    Group& added = played(apart, 2, "B");
+    for (Group* group : apart.groups())
+        startscoren(*group);
+    show_result(window);
+    if (is_checked("ergebnis_p.chkgetrennt"))
+        click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+    close_window("ergebnis_p");
+    ASSERT_EQ(added.row().overall_by, "A");
+    platform::write_file_atomically(data().turniere() + window.dbges() + ".dbf", "7777777");
+    show_result(added);
+    EXPECT_TRUE(is_open("ergebnis_p"));
+    const Ranking given_back = stored_ranking(added).value();
+    for (const ErgebnisRow& line : given_back) {
+        const std::vector<ClubpunkteRow> records = records_of(line.dbv_nr_s1);
+        const auto own = std::ranges::find(records, added.turnierid(), &ClubpunkteRow::turnier_id);
+        ASSERT_NE(own, records.end()) << line.paar.toStdString();
+        EXPECT_EQ(own->cps, line.cps) << line.paar.toStdString();
     }
 }
 
