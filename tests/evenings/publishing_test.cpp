@@ -196,5 +196,33 @@ TEST_F(Publishing, ATransferFileWhosePenaltiesCannotBeTrustedIsRefusedAndChanges
     EXPECT_EQ(ranked(), at_home);
 }
 
+// A tournament of a form that no window knows once arrived without a word, and "Fortsetzen" then ended the program.
+TEST_F(Publishing, ATransferFileOfAFormThatNoWindowKnowsIsRefused)
+{
+    const QTemporaryDir stick;
+    const QString file = stick.filePath("abend.dat");
+    open_played({.entrants = 8, .runden = 7}).end_play();
+    click("teilnehm.cmb_ergebnis");
+    focus("ergebnis_p");
+    dialogs.expect_file(file);
+    click("ergebnis_p.cmbexport");
+    const QByteArray sound = platform::read_file(file);
+    move_to_new_computer();
+
+    for (const int form : {0, 7}) {
+        SCOPED_TRACE(form);
+        platform::write_file_atomically(file, damaged(sound, changed("###;u**", "t_form", form)));
+        dialogs.expect_file(file);
+        click("start.cmbimport");
+        EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Beschädigt: Turnierdaten")));
+        EXPECT_TRUE(data().turnier().rows().empty());
+    }
+    platform::write_file_atomically(file, sound);
+    dialogs.expect_file(file);
+    click("start.cmbimport");
+    click("start.cmbfortsetzen");
+    EXPECT_TRUE(is_open("teilnehm"));
+}
+
 } // namespace
 } // namespace kovelmar::test

@@ -52,10 +52,18 @@ std::shared_ptr<TableFile> table_of(const Sections& sections, Section section, c
     }
 }
 
+/// The groups of a tournament share their form, and no window knows any other than these; it tells how the ranking and
+/// the scores are read.
 Form form_of(const std::shared_ptr<TableFile>& turnier)
 {
     const auto groups = xbase::Table<TurnierRow>(turnier).rows();
-    return groups.empty() ? Form::pairs : groups.front().t_form;
+    if (groups.empty())
+        return Form::pairs;
+    const Form form = groups.front().t_form;
+    const bool known = form == Form::pairs || form == Form::teams || form == Form::individual;
+    if (!known || !std::ranges::all_of(groups, [form](const TurnierRow& group) { return group.t_form == form; }))
+        throw damaged(Section::turnier);
+    return form;
 }
 
 /// The export carries only the rows of the groups in the file, so a row that names another has been damaged; left out,
