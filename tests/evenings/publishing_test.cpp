@@ -196,8 +196,9 @@ TEST_F(Publishing, ATransferFileWhosePenaltiesCannotBeTrustedIsRefusedAndChanges
     EXPECT_EQ(ranked(), at_home);
 }
 
-// A tournament of a form that no window knows once arrived without a word, and "Fortsetzen" then ended the program.
-TEST_F(Publishing, ATransferFileOfAFormThatNoWindowKnowsIsRefused)
+// Each of these files once arrived without a word: a tournament of a form that no window knows, which "Fortsetzen" then
+// ended the program with, and one of another session than the first, which the list never showed.
+TEST_F(Publishing, ATransferFileOfATournamentThatNoWindowCouldOpenIsRefused)
 {
     const QTemporaryDir stick;
     const QString file = stick.filePath("abend.dat");
@@ -209,9 +210,9 @@ TEST_F(Publishing, ATransferFileOfAFormThatNoWindowKnowsIsRefused)
     const QByteArray sound = platform::read_file(file);
     move_to_new_computer();
 
-    for (const int form : {0, 7}) {
-        SCOPED_TRACE(form);
-        platform::write_file_atomically(file, damaged(sound, changed("###;u**", "t_form", form)));
+    for (const auto& [field, value] : {std::pair("t_form", 0), {"t_form", 7}, {"durchgang", 0}, {"durchgang", 2}}) {
+        SCOPED_TRACE(std::string(field) + " " + std::to_string(value));
+        platform::write_file_atomically(file, damaged(sound, changed("###;u**", field, value)));
         dialogs.expect_file(file);
         click("start.cmbimport");
         EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Beschädigt: Turnierdaten")));
