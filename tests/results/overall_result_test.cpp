@@ -16,6 +16,7 @@ namespace {
 using results::OverallField;
 using results::Ranking;
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
@@ -1012,6 +1013,40 @@ TEST_F(OverallResult, ADamagedOverallResultKeepsNoRunFromItsWindowAndChangesNoAw
         const auto own = std::ranges::find(records, added.turnierid(), &ClubpunkteRow::turnier_id);
         ASSERT_NE(own, records.end()) << line.paar.toStdString();
         EXPECT_EQ(own->cps, line.cps) << line.paar.toStdString();
+    }
+
+    // A pair of group B that missed the first session holds its award of group A's window there, which "Ergebnis" in
+    // A gives A alone back; the list that names the pair is damaged or gone.
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "gone" : "overwritten");
+        move_to_new_computer();
+        Tournament& missed = open_played(eight_pairs).tournament();
+        Group& first_b = start_group(missed, 1, "B", eight_pairs);
+        rename(first_b, 1, "Neu, Nora", "Neu, Nils");
+        first_b.session().teilnehm().change_where(
+            [](const TeilnehmRow& entrant) { return entrant.gruppe == "B" && entrant.p_nummer == 1; },
+            [](TeilnehmRow& entrant) { entrant.dbv_nr_s1 = entrant.dbv_nr_s2 = 0; });
+        play_all_boards(first_b);
+        played(missed, 2, "A", eight_pairs);
+        played(missed, 2, "B", eight_pairs);
+        for (Group* group : missed.groups())
+            startscoren(*group);
+        Group& first_a = missed.first_group();
+        show_result(first_a);
+        if (is_checked("ergebnis_p.chkgetrennt"))
+            click("ergebnis_p.chkgetrennt");
+        click("ergebnis_p.cmbgesamt");
+        const int absentee = member_number(1, 2);
+        const std::vector<ClubpunkteRow> held = records_of(absentee);
+        ASSERT_THAT(held, Contains(Field(&ClubpunkteRow::turnier_id, first_a.turnierid())));
+        close_window("ergebnis_p");
+        const QString list = data().turniere() + first_a.dbges() + ".dbf";
+        if (gone)
+            QFile::remove(list);
+        else
+            platform::write_file_atomically(list, QByteArray(platform::read_file(list).size(), '7'));
+        show_result(first_a);
+        EXPECT_THAT(records_of(absentee), testing::UnorderedElementsAreArray(held));
     }
 }
 

@@ -12,7 +12,6 @@
 #include "tournament/pairs/result_seats.h"
 #include "tournament/tournament.h"
 #include "xbase/error.h"
-#include "xbase/files.h"
 
 #include <algorithm>
 #include <optional>
@@ -114,15 +113,13 @@ std::set<int> members_of_section(const Group& group)
     return members;
 }
 
-/// The lines of the overall result that `window` made, none before the first; nullopt where it cannot be read. It is
-/// made anew by the next "Gesamtergebnis", and a run of the field does not wait for that: until then every member who
-/// played in the holder's section counts as named by it, which keeps what its award booked.
+/// The lines of the overall result that `window` made, or nullopt where they cannot be read, the file damaged or gone.
+/// The list is made anew by the next "Gesamtergebnis", and a run of the field does not wait for that: until then every
+/// member who played in the holder's section counts as named by it, which keeps what its award booked.
 std::optional<std::vector<ErgebnisRow>> overall_lines(const Group& window)
 {
-    const QString path = window.club().data().turniere() + window.dbges() + ".dbf";
-    if (!xbase::table_exists(path))
-        return std::vector<ErgebnisRow>();
     try {
+        const QString path = window.club().data().turniere() + window.dbges() + ".dbf";
         return xbase::Table<ErgebnisRow>::open(path, xbase::Access::read_only).rows().to_vector();
     } catch (const xbase::Error&) {
         return std::nullopt;
