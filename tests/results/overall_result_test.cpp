@@ -879,6 +879,11 @@ struct SharedField {
     GroupPlan plan;
 };
 
+void PrintTo(const SharedField& field, std::ostream* out)
+{
+    *out << field.name;
+}
+
 class HoldersOnSharedBoards : public OverallResult, public testing::WithParamInterface<SharedField> {};
 
 INSTANTIATE_TEST_SUITE_P(
