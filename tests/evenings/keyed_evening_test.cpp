@@ -400,6 +400,50 @@ TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)
     EXPECT_TRUE(note_is_sound()) << "after \"Ergebnis\"";
 }
 
+// The version before wrote its note as a copy of the regular rows of the score table. Such a note still tells which
+// boards changed since, so that reopening keeps the points that the run gave on the full top.
+TEST_F(KeyedEvening, ANoteOfTheVersionBeforeStillVouchesForTheBoardsThatItNoted)
+{
+    // The points of every row, but those of board 2.
+    const auto points = [this] {
+        std::map<int, std::pair<double, double>> all;
+        for (const ResultRow& row : group().results())
+            if (row.board != 2)
+                all[row.recno] = {row.mps_ns, row.mps_ew};
+        return all;
+    };
+    play(four_table_mitchell);
+    key_all_boards(8);
+    // One table did not play board 1, so that the run scores the others up to the full top.
+    group().session().results().change(rows_of_board(1).back(), [](ResultRow& row) {
+        row.contract = "NG";
+        row.scoregrupp = artificial_score_group;
+        row.rem_ns = row.rem_ew = own_average;
+    });
+    close_window("ergebnis_p");
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    const auto given = points();
+    close_window("spiel_p");
+    xbase::TableFile& scores = group().session().results().file();
+    std::set<int> regular;
+    for (const ResultRow& row : group().session().results().rows())
+        if (row.section == group().section() && is_regular_result(row))
+            regular.insert(row.recno);
+    scores.save_as(data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id()),
+                   [&](int recno) { return regular.contains(recno); });
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmb_spiel");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(2)) << "changed since the note";
+    EXPECT_EQ(points(), given) << "the boards that the note vouches for keep their points";
+    EXPECT_TRUE(note_is_sound());
+}
+
 TEST_F(KeyedEvening, AnEastWestPairNumberFitsTheNorthSouthColumnWhenThePairsAreSwapped)
 {
     play(four_table_mitchell);

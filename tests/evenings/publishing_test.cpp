@@ -196,5 +196,34 @@ TEST_F(Publishing, ATransferFileWhosePenaltiesCannotBeTrustedIsRefusedAndChanges
     EXPECT_EQ(ranked(), at_home);
 }
 
+// Each of these files once arrived without a word: a tournament of a form that no window knows, which "Fortsetzen" then
+// ended the program with, and one of another session than the first, which the list never showed.
+TEST_F(Publishing, ATransferFileOfATournamentThatNoWindowCouldOpenIsRefused)
+{
+    const QTemporaryDir stick;
+    const QString file = stick.filePath("abend.dat");
+    open_played({.entrants = 8, .runden = 7}).end_play();
+    click("teilnehm.cmb_ergebnis");
+    focus("ergebnis_p");
+    dialogs.expect_file(file);
+    click("ergebnis_p.cmbexport");
+    const QByteArray sound = platform::read_file(file);
+    move_to_new_computer();
+
+    for (const auto& [field, value] : {std::pair("t_form", 0), {"t_form", 7}, {"durchgang", 0}, {"durchgang", 2}}) {
+        SCOPED_TRACE(std::string(field) + " " + std::to_string(value));
+        platform::write_file_atomically(file, damaged(sound, changed("###;u**", field, value)));
+        dialogs.expect_file(file);
+        click("start.cmbimport");
+        EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Beschädigt: Turnierdaten")));
+        EXPECT_TRUE(data().turnier().rows().empty());
+    }
+    platform::write_file_atomically(file, sound);
+    dialogs.expect_file(file);
+    click("start.cmbimport");
+    click("start.cmbfortsetzen");
+    EXPECT_TRUE(is_open("teilnehm"));
+}
+
 } // namespace
 } // namespace kovelmar::test

@@ -4,6 +4,7 @@
 #include "driver/result_evening.h"
 #include "engine/rounding.h"
 #include "engine/scoring/club_points.h"
+#include "platform/file.h"
 #include "results/pairs/overall_result.h"
 #include "results/year/federation_form.h"
 #include "tournament/pairs/sit_out.h"
@@ -15,6 +16,7 @@ namespace {
 using results::OverallField;
 using results::Ranking;
 using testing::AllOf;
+using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::Field;
@@ -870,6 +872,187 @@ TEST_F(OverallResult, TheHoldersOfAnOverallAwardOnSharedBoardsTakeTheirPlacesFro
                 expected[member] = QString::number(line.platz);
     }
     EXPECT_EQ(places_on_the_form(second_a), expected);
+}
+
+struct SharedField {
+    const char* name;
+    GroupPlan plan;
+};
+
+void PrintTo(const SharedField& field, std::ostream* out)
+{
+    *out << field.name;
+}
+
+class HoldersOnSharedBoards : public OverallResult, public testing::WithParamInterface<SharedField> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , HoldersOnSharedBoards,
+    testing::Values(
+        SharedField{"BothLinesOfAMitchell",
+                    {.entrants = 8, .movement = "Mitchell", .runden = 4, .bpr = 4, .dbl_boards = true}},
+        SharedField{
+            "Individual",
+            {.form = Form::individual, .entrants = 8, .movement = "IA", .runden = 7, .bpr = 4, .dbl_boards = true}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The holders of an overall award take place and percentage from a later run of the shared field in every form of it:
+// the two lines of a Mitchell, each its own list on the form, and an individual; a penalty moves them as a correction
+// does.
+TEST_P(HoldersOnSharedBoards, TakeThePlacesAndPercentagesOfTheLatestRanking)
+{
+    const GroupPlan shared = GetParam().plan;
+    const std::map<QString, std::array<int, 8>> strengths{{"A", {2, 10, 18, 6, 24, 16, 14, 4}},
+                                                          {"B", {8, 16, 12, 20, 22, 0, 28, 30}}};
+    Tournament& tournament = open_started(shared).tournament();
+    for (int durchgang = 1; durchgang <= 2; ++durchgang)
+        for (const QString gruppe : {"A", "B"}) {
+            Group& group = durchgang == 1 && gruppe == "A" ? tournament.first_group()
+                                                           : start_group(tournament, durchgang, gruppe, shared);
+            const std::array<int, 8>& strength = strengths.at(gruppe);
+            const auto of = [&](int entrant) { return strength.at((entrant - 1) % 8); };
+            play_all_boards(group, [&](const ResultRow& row) {
+                return shared.form == Form::individual ? 10 * (of(row.n) + of(row.s) - of(row.e) - of(row.w))
+                                                       : 10 * (of(row.pairns) - of(row.pairew));
+            });
+            group.end_play();
+        }
+    for (Group* group : tournament.groups())
+        startscoren(*group);
+    Group& second_a = *tournament.session(2)->group(1);
+    Group& second_b = *tournament.session(2)->group(2);
+    show_result(second_b);
+    click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+    close_window("ergebnis_p");
+    const auto places_of_b = [&second_a] {
+        std::map<QString, int> places;
+        const Ranking ranking = stored_ranking(second_a).value();
+        for (const ErgebnisRow& line : ranking)
+            if (line.gruppe == "B")
+                places[line.paar] = line.platz;
+        return places;
+    };
+    const std::map<QString, int> before = places_of_b();
+    // A penalty in the group that holds the award, and a correction in the other, both scored by A's run.
+    penalise(second_b, 2, 1, 100);
+    second_a.session().results().change(second_a.results().front(), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    show_result(second_a);
+    ASSERT_NE(places_of_b(), before);
+    const Ranking after = stored_ranking(second_a).value();
+    const Ranking overall = overall_of(second_b);
+    for (const ErgebnisRow& line : after)
+        for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2}) {
+            if (member <= 0)
+                continue;
+            const std::vector<ClubpunkteRow> records = records_of(member);
+            const auto booked = std::ranges::find(records, second_a.turnierid(), &ClubpunkteRow::turnier_id);
+            ASSERT_NE(booked, records.end()) << member;
+            EXPECT_EQ(booked->platz, line.platz) << member;
+            EXPECT_NEAR(booked->prozent, line.prozent, 0.05) << member;
+            const auto held = std::ranges::find_if(
+                overall, [&](const ErgebnisRow& o) { return o.dbv_nr_s1 == member || o.dbv_nr_s2 == member; });
+            EXPECT_EQ(booked->cps, line.gruppe == "B" ? (held == overall.end() ? 0 : held->cps) : line.cps) << member;
+        }
+    // The form writes the players who have club points there, each at the place of the ranking in its list.
+    std::map<int, QString> expected;
+    for (const ClubpunkteRow& record : data().clubpunkte().rows())
+        if (record.turnier_id == second_a.turnierid() && record.cps > 0)
+            expected[record.dbv_nr] = QString::number(record.platz);
+    std::map<int, QString> form = places_on_the_form(second_a);
+    for (auto& [member, place] : form)
+        place = place.split('.').front();
+    EXPECT_EQ(form, expected);
+}
+
+// The overall result that a group's award comes from tells a run of the shared field whose awards to keep, and a run of
+// a group added up in another group's window whose awards to take back. Damaged, it keeps no "Ergebnis" from its
+// window, and each award stays or goes back as it would with a sound one.
+TEST_F(OverallResult, ADamagedOverallResultKeepsNoRunFromItsWindowAndChangesNoAward)
+{
+    const GroupPlan shared{.dbl_boards = true};
+    Tournament& tournament = open_played(shared).tournament();
+    played(tournament, 1, "B", shared);
+    Group& second_a = played(tournament, 2, "A", shared);
+    Group& second_b = played(tournament, 2, "B", shared);
+    for (Group* group : tournament.groups())
+        startscoren(*group);
+    show_result(second_b);
+    click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+    close_window("ergebnis_p");
+    const std::vector<ClubpunkteRow> booked = data().clubpunkte().rows().to_vector();
+    const QString overall = data().turniere() + second_b.dbges() + ".dbf";
+    const QByteArray sound = platform::read_file(overall);
+    for (const auto& [what, damaged] :
+         {std::pair("cut inside its header", sound.first(40)), {"overwritten", QByteArray(sound.size(), '7')}}) {
+        platform::write_file_atomically(overall, damaged);
+        show_result(second_a);
+        EXPECT_TRUE(is_open("ergebnis_p")) << what;
+        EXPECT_THAT(data().clubpunkte().rows().to_vector(), testing::UnorderedElementsAreArray(booked)) << what;
+        close_window("ergebnis_p");
+    }
+
+    // Group B of a tournament without shared boards, added up in group A's window, gets its session award back.
+    Tournament& apart = open_played().tournament();
+    played(apart, 1, "B");
+    Group& window = played(apart, 2, "A");
+    Group& added = played(apart, 2, "B");
+    for (Group* group : apart.groups())
+        startscoren(*group);
+    show_result(window);
+    if (is_checked("ergebnis_p.chkgetrennt"))
+        click("ergebnis_p.chkgetrennt");
+    click("ergebnis_p.cmbgesamt");
+    close_window("ergebnis_p");
+    ASSERT_EQ(added.row().overall_by, "A");
+    platform::write_file_atomically(data().turniere() + window.dbges() + ".dbf", "7777777");
+    show_result(added);
+    EXPECT_TRUE(is_open("ergebnis_p"));
+    const Ranking given_back = stored_ranking(added).value();
+    for (const ErgebnisRow& line : given_back) {
+        const std::vector<ClubpunkteRow> records = records_of(line.dbv_nr_s1);
+        const auto own = std::ranges::find(records, added.turnierid(), &ClubpunkteRow::turnier_id);
+        ASSERT_NE(own, records.end()) << line.paar.toStdString();
+        EXPECT_EQ(own->cps, line.cps) << line.paar.toStdString();
+    }
+
+    // A pair of group B that missed the first session holds its award of group A's window there, which "Ergebnis" in
+    // A gives A alone back; the list that names the pair is damaged or gone.
+    for (const bool gone : {false, true}) {
+        SCOPED_TRACE(gone ? "gone" : "overwritten");
+        move_to_new_computer();
+        Tournament& missed = open_played(eight_pairs).tournament();
+        Group& first_b = start_group(missed, 1, "B", eight_pairs);
+        rename(first_b, 1, "Neu, Nora", "Neu, Nils");
+        first_b.session().teilnehm().change_where(
+            [](const TeilnehmRow& entrant) { return entrant.gruppe == "B" && entrant.p_nummer == 1; },
+            [](TeilnehmRow& entrant) { entrant.dbv_nr_s1 = entrant.dbv_nr_s2 = 0; });
+        play_all_boards(first_b);
+        played(missed, 2, "A", eight_pairs);
+        played(missed, 2, "B", eight_pairs);
+        for (Group* group : missed.groups())
+            startscoren(*group);
+        Group& first_a = missed.first_group();
+        show_result(first_a);
+        if (is_checked("ergebnis_p.chkgetrennt"))
+            click("ergebnis_p.chkgetrennt");
+        click("ergebnis_p.cmbgesamt");
+        const int absentee = member_number(1, 2);
+        const std::vector<ClubpunkteRow> held = records_of(absentee);
+        ASSERT_THAT(held, Contains(Field(&ClubpunkteRow::turnier_id, first_a.turnierid())));
+        close_window("ergebnis_p");
+        const QString list = data().turniere() + first_a.dbges() + ".dbf";
+        if (gone)
+            QFile::remove(list);
+        else
+            platform::write_file_atomically(list, QByteArray(platform::read_file(list).size(), '7'));
+        show_result(first_a);
+        EXPECT_THAT(records_of(absentee), testing::UnorderedElementsAreArray(held));
+    }
 }
 
 // A penalty typed after the overall result counts once its session is scored again: "Ergebnis" gives the session's

@@ -210,6 +210,8 @@ TEST_F(TransferTest, APartThatIsDamagedOrOutOfItsPlaceIsRefusedBeforeAnythingIsW
          "Ungültig: Strafpunkte für Nr. 2 der Gruppe A (nur positive Werte)"},
         {"penalties: a negative board", changed("###;s**", "board", -1), "Ungültig: Strafpunkte für Nr. 2"},
         {"tournament rows: a field of another type", retyped("###;u**"), "Beschädigt: Turnierdaten"},
+        {"tournament rows: a group of another form than the others", changed("###;u**", "t_form", 2),
+         "Beschädigt: Turnierdaten"},
         {"entrants: a field of another type", retyped("###;t**"), "Beschädigt: Teilnehmerdatei"},
         {"ranking: a field of another type", retyped("###;p**"), "Beschädigt: Ergebnisdatei"},
         {"ranking: behind the deals", moved("###;p**", "###;a**"), "Beschädigt: Ergebnisdatei"},

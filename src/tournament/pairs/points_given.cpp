@@ -7,6 +7,7 @@
 #include "xbase/error.h"
 #include "xbase/files.h"
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <set>
@@ -59,7 +60,6 @@ void write_note(
     note.file().save_as(path);
 }
 
-/// A note of an earlier version, a copy of the score table, has other fields, and so has any other table in its place.
 bool has_the_fields_of_a_note(const xbase::TableFile& table)
 {
     static const std::vector<xbase::Field> fields =
@@ -67,21 +67,41 @@ bool has_the_fields_of_a_note(const xbase::TableFile& table)
     return table.schema().fields == fields;
 }
 
+/// The scores of a note of the group, unless one of its rows names another.
+std::optional<FieldScores> scores_of_note(const NoteTable& note, int turnierid)
+{
+    FieldScores scores;
+    for (const GewertetRow& row : note.rows()) {
+        if (row.turnierid != turnierid)
+            return std::nullopt;
+        scores[row.board].emplace(std::pair(row.section, row.id), row.resval_ns);
+    }
+    return scores;
+}
+
+/// The version before noted the regular rows of the score table in a copy of it, of whatever field they were. A copy
+/// that holds any other row, as one of the whole table or of another table has, is no note.
+std::optional<FieldScores> scores_of_the_version_before(const std::shared_ptr<xbase::TableFile>& note)
+{
+    for (const QString field : {"section", "id", "board", "resval_ns"})
+        note->field_index(field);
+    const xbase::Table<ResultRow> rows(note);
+    if (!std::ranges::all_of(rows.rows(), [](const ResultRow& row) { return is_regular_result(row); }))
+        return std::nullopt;
+    return regular_scores_of(rows.rows(), Sections::all());
+}
+
 /// The scores of the group's note, unless it is damaged or another's. A note holds at most one row for each record of
 /// the score table that it was taken from, so one that holds more is refused without going through its rows.
 std::optional<FieldScores> read_note(const QString& path, int turnierid, int table_rows)
 {
     try {
-        const NoteTable note = NoteTable::open(path, xbase::Access::read_only);
-        if (!has_the_fields_of_a_note(note.file()) || note.file().record_count() > table_rows)
+        const auto note = xbase::TableFile::open(path, xbase::Access::read_only);
+        if (note->record_count() > table_rows)
             return std::nullopt;
-        FieldScores scores;
-        for (const GewertetRow& row : note.rows()) {
-            if (row.turnierid != turnierid)
-                return std::nullopt;
-            scores[row.board].emplace(std::pair(row.section, row.id), row.resval_ns);
-        }
-        return scores;
+        if (has_the_fields_of_a_note(*note))
+            return scores_of_note(NoteTable(note), turnierid);
+        return scores_of_the_version_before(note);
     } catch (const xbase::Error&) {
         return std::nullopt;
     }

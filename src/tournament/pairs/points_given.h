@@ -34,7 +34,8 @@ void note_points_given(Group& group);
 ///
 /// A note that cannot be read, whether cut short, overwritten or another table in its place, one with more rows than
 /// its score table has records, and one made for another group vouch for no board: their points are given anew, and
-/// the next note is sound again.
+/// the next note is sound again. The note of the version before, a copy of the regular rows of the score table, is read
+/// as it was.
 class PointsGiven {
 public:
     /// The note of the group of `group` in the session `db_id`, whose score table has `table_rows` records.

@@ -11,8 +11,10 @@
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/result_seats.h"
 #include "tournament/tournament.h"
+#include "xbase/error.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -111,20 +113,35 @@ std::set<int> members_of_section(const Group& group)
     return members;
 }
 
+/// The lines of the overall result that `window` made, or nullopt where they cannot be read, the file damaged or gone.
+/// The list is made anew by the next "Gesamtergebnis", and a run of the field does not wait for that: until then every
+/// member who played in the holder's section counts as named by it, which keeps what its award booked.
+std::optional<std::vector<ErgebnisRow>> overall_lines(const Group& window)
+{
+    try {
+        const QString path = window.club().data().turniere() + window.dbges() + ".dbf";
+        return xbase::Table<ErgebnisRow>::open(path, xbase::Access::read_only).rows().to_vector();
+    } catch (const xbase::Error&) {
+        return std::nullopt;
+    }
+}
+
 /// The players who hold the award of an overall result in this session: those of the groups whose `overall_by` names
 /// the window that made it, the pairs among them that missed the session too, whose lines there name no group. The
 /// window's own group may have got its session's award back meanwhile, and then its players hold none.
 std::set<int> overall_award_holders(const Group& group)
 {
     std::set<int> members;
-    DataFolder& data = group.club().data();
     for (const Group* holder : group.session().groups()) {
         const QString by = holder->row().overall_by;
         const Group* window = by.isEmpty() ? nullptr : group.session().group(section_of(by));
-        if (window == nullptr || !DataFolder::has_table(data.turniere(), window->dbges()))
+        if (window == nullptr)
             continue;
         const std::set<int> of_section = members_of_section(*holder);
-        for (const ErgebnisRow& line : data.open_dat<ErgebnisRow>(data.turniere(), window->dbges())->rows())
+        const std::optional<std::vector<ErgebnisRow>> lines = overall_lines(*window);
+        if (!lines)
+            members.insert(of_section.begin(), of_section.end());
+        for (const ErgebnisRow& line : lines.value_or(std::vector<ErgebnisRow>()))
             for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2})
                 if (line.gruppe == holder->gruppe() || (line.gruppe.isEmpty() && of_section.contains(member)))
                     members.insert(member);
@@ -151,21 +168,25 @@ void drop_overall_awards_of_absentees(Group& group)
 {
     const QString by = group.row().overall_by;
     Group* window = by.isEmpty() || by == group.gruppe() ? nullptr : group.session().group(section_of(by));
-    DataFolder& data = group.club().data();
-    if (window == nullptr || !DataFolder::has_table(data.turniere(), window->dbges()))
+    if (window == nullptr)
         return;
     std::set<int> entered;
     for (const Group* member : group.session().groups())
         for (const TeilnehmRow& entrant : member->entrants())
             entered.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
     const std::set<int> of_group = members_of_section(group);
+    std::set<int> listed = of_group;
+    if (const std::optional<std::vector<ErgebnisRow>> lines = overall_lines(*window)) {
+        listed.clear();
+        for (const ErgebnisRow& line : *lines)
+            listed.insert({line.dbv_nr_s1, line.dbv_nr_s2});
+    }
     std::set<int> absentees;
-    for (const ErgebnisRow& line : data.open_dat<ErgebnisRow>(data.turniere(), window->dbges())->rows())
-        for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2})
-            if (member > 0 && !entered.contains(member) && of_group.contains(member))
-                absentees.insert(member);
+    for (const int member : listed)
+        if (member > 0 && !entered.contains(member) && of_group.contains(member))
+            absentees.insert(member);
     const int booked = window->leader().turnierid();
-    data.clubpunkte().remove_where(
+    group.club().data().clubpunkte().remove_where(
         [&](const ClubpunkteRow& record) { return record.turnier_id == booked && absentees.contains(record.dbv_nr); });
 }
 

@@ -52,10 +52,20 @@ std::shared_ptr<TableFile> table_of(const Sections& sections, Section section, c
     }
 }
 
+/// The export carries the groups of the first session, all of one form that the windows know, which tells how the
+/// ranking and the scores are read. A group of another session or form would make a tournament that the list does not
+/// show or that no window can open.
 Form form_of(const std::shared_ptr<TableFile>& turnier)
 {
     const auto groups = xbase::Table<TurnierRow>(turnier).rows();
-    return groups.empty() ? Form::pairs : groups.front().t_form;
+    if (groups.empty())
+        return Form::pairs;
+    const Form form = groups.front().t_form;
+    const bool known = form == Form::pairs || form == Form::teams || form == Form::individual;
+    const auto in_place = [form](const TurnierRow& group) { return group.t_form == form && group.durchgang == 1; };
+    if (!known || !std::ranges::all_of(groups, in_place))
+        throw damaged(Section::turnier);
+    return form;
 }
 
 /// The export carries only the rows of the groups in the file, so a row that names another has been damaged; left out,
