@@ -244,11 +244,23 @@ TEST_F(ScoreServerEvening, APairsCorrectionAfterTheEndOfPlayIsCompletedBeforeAny
     EXPECT_EQ(dialogs.top_notices.size(), 1);
 }
 
-TEST_F(ScoreServerEvening, AQueueThatFailsAfterTheEndOfPlayIsReportedOnceNotWithEverySecond)
+/// With or without phones logged on: the server's results alone start the clock.
+class FailingQueue : public ScoreServerEvening, public testing::WithParamInterface<bool> {};
+
+TEST_P(FailingQueue, AfterTheEndOfPlayIsReportedOnceNotWithEverySecond)
 {
     start("Paarturnier", 9, "A", 9);
-    play_to_the_end();
+    if (GetParam())
+        server({"logon"});
+    for (int round = 1; round <= group().g_runden(); ++round) {
+        server({"round", QString::number(round)});
+        advance(2s);
+    }
+    ASSERT_EQ(group().state(), RunState::finished);
     dialogs.take_messages();
+    // A play window opened after the end no longer waits for the first phone.
+    close_window("spiel_p");
+    click("teilnehm.cmb_spiel");
     ASSERT_TRUE(is_open("spiel_p"));
 
     QFile damaged(data().turniere() + "newscores.dbf");
@@ -265,6 +277,9 @@ TEST_F(ScoreServerEvening, AQueueThatFailsAfterTheEndOfPlayIsReportedOnceNotWith
     advance(5s);
     EXPECT_EQ(shown, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailingQueue, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithPhonesLoggedOn" : "WithNoPhoneLoggedOn"; });
 
 TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayIsCompletedBeforeTheTournamentLeavesForAnotherComputer)
 {

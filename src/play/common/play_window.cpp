@@ -33,11 +33,13 @@ PlayWindow::PlayWindow(Desk& desk, PlayRoom& room, Group& group, const QString& 
     queue_.begin_anew();
     navigator().phone_registry().follow(group_);
     if (club().basics().kvsmart) {
-        first_phone_.start();
-        // The phones may still correct, and the result timer no longer runs.
-        on(group_, &Group::play_ended, [this] { late_phones_.start(); });
-        if (has_ended())
+        // Once play has ended there is no first phone to wait for; the phones may still correct, and the result timer
+        // no longer runs.
+        on(group_, &Group::play_ended, [this] {
+            first_phone_.stop();
             late_phones_.start();
+        });
+        (has_ended() ? late_phones_ : first_phone_).start();
     }
     contnavi_.cmb_spiel.setEnabled(false);
     take_last_position();
@@ -122,6 +124,7 @@ void PlayWindow::stop_intake()
 void PlayWindow::stop_own_intake()
 {
     timergetres_.stop();
+    first_phone_.stop();
     late_phones_.stop();
 }
 
