@@ -99,6 +99,19 @@ protected:
         server({"correct", QString::number(place.round), QString::number(place.board), contract, result,
                 QString::number(score)});
     }
+
+    /// Nine pairs play to the end and the play window is shut; then a phone corrects the first board of the last round
+    /// to 3 SA = (400), which is the row returned, as it stood before.
+    ResultRow correct_once_play_has_ended()
+    {
+        start("Paarturnier", 9, "A", 9);
+        play_to_the_end();
+        dialogs.take_messages();
+        close_window("spiel_p");
+        const ResultRow last = first_played(9);
+        correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
+        return last;
+    }
 };
 
 TEST_F(ScoreServerEvening, PairsScoreWhileTheDirectorCorrectsAndALatecomerJoins)
@@ -283,12 +296,7 @@ INSTANTIATE_TEST_SUITE_P(, FailingQueue, testing::Bool(),
 
 TEST_F(ScoreServerEvening, ACorrectionAfterTheEndOfPlayIsCompletedBeforeTheTournamentLeavesForAnotherComputer)
 {
-    start("Paarturnier", 9, "A", 9);
-    play_to_the_end();
-    dialogs.take_messages();
-    close_window("spiel_p");
-    const ResultRow last = first_played(9);
-    correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
+    const ResultRow last = correct_once_play_has_ended();
 
     const QTemporaryDir stick;
     dialogs.expect_file(stick.filePath("abend.dat"));
@@ -368,12 +376,7 @@ TEST_F(ScoreServerEvening, ABoardKeyedAgainWhileTheDirectorIsAskedToExportWithou
 
 TEST_F(ScoreServerEvening, APairsCorrectionWhoseQueueIsDamagedIsCompletedAllTheSame)
 {
-    start("Paarturnier", 9, "A", 9);
-    play_to_the_end();
-    dialogs.take_messages();
-    close_window("spiel_p");
-    const ResultRow last = first_played(9);
-    correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
+    const ResultRow last = correct_once_play_has_ended();
     const QString queue = data().turniere() + "newscores.dbf";
     platform::write_file_atomically(queue, platform::read_file(queue).left(20));
 
