@@ -123,7 +123,8 @@ bool PhoneEntries::update_entrant(const Statement& statement)
         const std::vector<TeilnehmRow> lines = group_.entrants();
         if (aussetzpaar > 0 && std::ranges::count(lines, aussetzpaar, &TeilnehmRow::p_nummer) > 0)
             return false;
-        set_sit_out_pair(group_, aussetzpaar);
+        if (!set_sit_out_pair(group_, aussetzpaar))
+            return false;
     }
     for (const TeilnehmRow& line : group_.entrants()) {
         if (line.id == statement.id)

@@ -119,7 +119,7 @@ TEST_F(PhoneEntriesTest, ATextThatItsColumnCannotHoldIsRefusedAndNothingOfItStor
     EXPECT_EQ(group.entrants().front().name1, QString(39, 'a') + "€");
 }
 
-TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)
+TEST_F(PhoneEntriesTest, ASitOutPairIsOneThatNoEntrantIsAndThatItsColumnHolds)
 {
     const auto tournament = test::start_tournament(club());
     Group& group = tournament->first_group();
@@ -137,6 +137,13 @@ TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)
 
     EXPECT_TRUE(entries.carry_out("update teilnehm set p_nummer=6 where id=-1"));
     EXPECT_EQ(group.aussetzpaar(), 6);
+    const std::vector<ResultRow> sat_out = group.results();
+
+    // The entrants' column has room for these, the group's sit-out pair has not.
+    for (const char* number : {"1000", "99999"})
+        EXPECT_FALSE(entries.carry_out(QString("update teilnehm set p_nummer=%1 where id=-1").arg(number))) << number;
+    EXPECT_EQ(group.aussetzpaar(), 6);
+    EXPECT_EQ(group.results(), sat_out);
 }
 
 // The team play window's rows go by the name that a pairs group's have, but the hub is told none of them: a phone there
