@@ -1,13 +1,16 @@
 #include "devices/hub/phone_entries.h"
 
 #include "devices/hub/statement.h"
+#include "engine/comparison.h"
 #include "engine/scoring/contract.h"
+#include "engine/scoring/field_scoring.h"
 #include "tournament/field.h"
 #include "tournament/pairs/sit_out.h"
 #include "tournament/session.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace kovelmar::hub {
 namespace {
@@ -55,22 +58,78 @@ bool keeps_its_place(const ResultRow& row, const Statement& statement)
     });
 }
 
+/// No board scores more: seven no trump, redoubled and vulnerable, without a trick.
+constexpr int highest_score = 7600;
+
+/// What the row will hold: the statement's value, or the row's where the statement leaves the column out.
+QString in_effect(const Statement& statement, const char* column, const QString& held)
+{
+    const auto value = statement.values.find(column);
+    return value == statement.values.end() ? held : value->second.toString().trimmed();
+}
+
+bool names_any(const Statement& statement, std::initializer_list<const char*> columns)
+{
+    return std::ranges::any_of(columns, [&](const char* column) { return statement.values.contains(column); });
+}
+
+/// "PASS" or "NG" for a contract that begins so, as the keyboard reads them.
+std::optional<QString> board_without_contract(const QString& contract)
+{
+    for (const QString& word : {passed_out, not_played}) {
+        if (begins_with(contract, word))
+            return word;
+    }
+    return std::nullopt;
+}
+
+/// A board that nobody bid or nobody played is stored as the keyboard stores it: with a score of 0, and when not played
+/// with everybody's own average. What a phone says of its declarer, tricks and score does not count, or a passed-out
+/// board could score as a contract made.
+Statement as_keyed(const ResultRow& row, const xbase::TableBase& results, Statement statement)
+{
+    const std::optional<QString> word = board_without_contract(in_effect(statement, "contract", row.contract));
+    if (!word || !names_any(statement, {"contract", "result", "resval_ns", "resval_ew", "status", "ns_ew"}))
+        return statement;
+    std::map<QString, QVariant>& values = statement.values;
+    values.erase("ns_ew");
+    values.erase("result");
+    values["contract"] = *word;
+    values["resval_ns"] = values["resval_ew"] = 0.0;
+    values["status"] = ResultRow::status_done;
+    const bool passed = *word == passed_out;
+    const int scoregrupp =
+        !passed ? artificial_score_group : std::max(row.scoregrupp, standard_score_group); // a fouled board stays so
+    values["scoregrupp"] = static_cast<double>(scoregrupp);
+    for (const char* remark : {"rem_ns", "rem_ew", "rem_s", "rem_w"}) {
+        if (results.has_field(remark))
+            values[remark] = passed ? QString() : own_average;
+    }
+    return statement;
+}
+
+bool has_board_scores(const Statement& statement)
+{
+    return std::ranges::all_of(std::array{"resval_ns", "resval_ew"}, [&](const char* column) {
+        const auto score = statement.values.find(column);
+        return score == statement.values.end() || std::abs(score->second.toDouble()) <= highest_score;
+    });
+}
+
 /// A result that no play of its contract can have is refused, as from the keyboard and the terminals, and so is a
-/// contract marked played without its result. A contract may come before its result while the row stays open. What a
-/// statement leaves out is judged as the row holds it.
+/// contract that is none, and a contract marked played without its result. A contract may come before its result while
+/// the row stays open. What a statement leaves out is judged as the row holds it.
 bool is_possible(const ResultRow& row, const Statement& statement)
 {
-    const auto assigned = [&](const char* column, const QString& held) {
-        const auto value = statement.values.find(column);
-        return value == statement.values.end() ? held : value->second.toString().trimmed();
-    };
-    if (std::ranges::none_of(std::array{"contract", "result", "status"},
-                             [&](const char* column) { return statement.values.contains(column); }))
+    if (!names_any(statement, {"contract", "result", "status"}))
         return true;
-    const QString result = assigned("result", row.result);
-    const std::optional<Contract> contract = parse_contract(assigned("contract", row.contract));
-    const bool stays_open = assigned("status", row.status) == ResultRow::status_open;
-    return !contract || (result.isEmpty() && stays_open) || is_possible_result(*contract, result);
+    const QString result = in_effect(statement, "result", row.result);
+    const QString text = in_effect(statement, "contract", row.contract);
+    const std::optional<Contract> contract = parse_contract(text);
+    if (!contract)
+        return !statement.values.contains("contract") || text.isEmpty() || board_without_contract(text);
+    const bool stays_open = in_effect(statement, "status", row.status) == ResultRow::status_open;
+    return (result.isEmpty() && stays_open) || is_possible_result(*contract, result);
 }
 
 void store(xbase::TableFile& file, int recno, const Statement& statement)
@@ -102,9 +161,12 @@ bool PhoneEntries::update_result(const Statement& statement)
         results.find([&](const ResultRow& any) { return any.section == group_.section() && any.id == statement.id; });
     if (!row)
         return true;
-    if (!keeps_its_place(*row, statement) || !is_possible(*row, statement))
+    if (!keeps_its_place(*row, statement))
         return false;
-    store(results.file(), row->recno, statement);
+    const Statement stored = as_keyed(*row, results, statement);
+    if (!has_board_scores(stored) || !is_possible(*row, stored))
+        return false;
+    store(results.file(), row->recno, stored);
     rounds_.insert(row->round);
     return true;
 }
