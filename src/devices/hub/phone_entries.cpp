@@ -143,6 +143,14 @@ void store(xbase::TableFile& file, int recno, const Statement& statement)
 
 } // namespace
 
+bool PhoneEntries::is_pass_against_nobody(const ResultRow& row, const Statement& statement) const
+{
+    // As at the keyboard: the board was not played, and a pass would count for the opponents as a board played.
+    const auto contract = statement.values.find("contract");
+    return contract != statement.values.end() && contract->second == passed_out && group_.aussetzpaar() > 0 &&
+           row.seats(group_.aussetzpaar());
+}
+
 bool PhoneEntries::carry_out(const QString& text)
 {
     const std::optional<Statement> statement = parse_statement(text);
@@ -164,7 +172,7 @@ bool PhoneEntries::update_result(const Statement& statement)
     if (!keeps_its_place(*row, statement))
         return false;
     const Statement stored = as_keyed(*row, results, statement);
-    if (!has_board_scores(stored) || !is_possible(*row, stored))
+    if (!has_board_scores(stored) || !is_possible(*row, stored) || is_pass_against_nobody(*row, stored))
         return false;
     store(results.file(), row->recno, stored);
     rounds_.insert(row->round);

@@ -210,6 +210,10 @@ TEST_F(PhoneEntriesTest, ASitOutPairIsOneThatNoEntrantIsAndThatItsColumnHolds)
     for (const char* number : {"1000", "99999"})
         EXPECT_FALSE(entries.carry_out(QString("update teilnehm set p_nummer=%1 where id=-1").arg(number))) << number;
     EXPECT_EQ(group.aussetzpaar(), 6);
+    // Nor can a board against that pair be passed, as at the keyboard, where the pass would count as played.
+    const auto against_6 = std::ranges::find_if(sat_out, [](const ResultRow& row) { return row.seats(6); });
+    ASSERT_NE(against_6, sat_out.end());
+    EXPECT_FALSE(entries.carry_out(QString("update res_a set contract='PASS' where id=%1").arg(against_6->id)));
     EXPECT_EQ(group.results(), sat_out);
 }
 
