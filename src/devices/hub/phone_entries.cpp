@@ -83,13 +83,29 @@ std::optional<QString> board_without_contract(const QString& contract)
     return std::nullopt;
 }
 
+void set_group_and_remarks(const xbase::TableBase& results, Statement& statement, int scoregrupp, const QString& remark)
+{
+    statement.values["scoregrupp"] = static_cast<double>(scoregrupp);
+    for (const char* column : {"rem_ns", "rem_ew", "rem_s", "rem_w"}) {
+        if (results.has_field(column))
+            statement.values[column] = remark;
+    }
+}
+
 /// A board that nobody bid or nobody played is stored as the keyboard stores it: with a score of 0, and when not played
 /// with everybody's own average. What a phone says of its declarer, tricks and score does not count, or a passed-out
-/// board could score as a contract made.
+/// board could score as a contract made. A board played after all loses its mark of not played, as at the keyboard.
 Statement as_keyed(const ResultRow& row, const xbase::TableBase& results, Statement statement)
 {
-    const std::optional<QString> word = board_without_contract(in_effect(statement, "contract", row.contract));
-    if (!word || !names_any(statement, {"contract", "result", "resval_ns", "resval_ew", "status", "ns_ew"}))
+    const QString contract = in_effect(statement, "contract", row.contract);
+    const std::optional<QString> word = board_without_contract(contract);
+    if (!word) {
+        if (board_without_contract(row.contract) == not_played && row.scoregrupp == artificial_score_group &&
+            parse_contract(contract))
+            set_group_and_remarks(results, statement, standard_score_group, {});
+        return statement;
+    }
+    if (!names_any(statement, {"contract", "result", "resval_ns", "resval_ew", "status", "ns_ew"}))
         return statement;
     std::map<QString, QVariant>& values = statement.values;
     values.erase("ns_ew");
@@ -97,14 +113,10 @@ Statement as_keyed(const ResultRow& row, const xbase::TableBase& results, Statem
     values["contract"] = *word;
     values["resval_ns"] = values["resval_ew"] = 0.0;
     values["status"] = ResultRow::status_done;
-    const bool passed = *word == passed_out;
-    const int scoregrupp =
-        !passed ? artificial_score_group : std::max(row.scoregrupp, standard_score_group); // a fouled board stays so
-    values["scoregrupp"] = static_cast<double>(scoregrupp);
-    for (const char* remark : {"rem_ns", "rem_ew", "rem_s", "rem_w"}) {
-        if (results.has_field(remark))
-            values[remark] = passed ? QString() : own_average;
-    }
+    if (*word == not_played)
+        set_group_and_remarks(results, statement, artificial_score_group, own_average);
+    else // a fouled board stays so
+        set_group_and_remarks(results, statement, std::max(row.scoregrupp, standard_score_group), {});
     return statement;
 }
 

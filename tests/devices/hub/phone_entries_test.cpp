@@ -132,6 +132,16 @@ TEST_F(PhoneEntriesTest, ABoardWithoutAContractIsStoredAsTheKeyboardStoresItAndN
     EXPECT_EQ(after[3].scoregrupp, 0);
     EXPECT_EQ(after[3].rem_ns, "=");
     EXPECT_EQ(after[3].rem_ew, "=");
+
+    // Played after all.
+    EXPECT_TRUE(entries.carry_out(
+        QString("update res_a set ns_ew='N', contract='3 SA', result='=', resval_ns=400, resval_ew=-400 where id=%1")
+            .arg(before[3].id)));
+    const ResultRow played = group.results()[3];
+    EXPECT_EQ(played.scoregrupp, 1);
+    EXPECT_EQ(played.rem_ns, "");
+    EXPECT_EQ(played.rem_ew, "");
+    EXPECT_EQ(played.resval_ns, 400);
 }
 
 TEST_F(PhoneEntriesTest, AScoreThatNoBoardCanHaveIsRefused)
