@@ -135,7 +135,7 @@ TEST_F(HubEvening, ThirteenPairsScoreOnTheirPhones)
 
     EXPECT_THAT(log(), HasText("Clubheim" + QString(24, ' ') + QString(32, '*')));
     EXPECT_THAT(log(), Not(HasText("streng-geheim")));
-    EXPECT_THAT(log(), Not(HasText("qelm")));
+    EXPECT_THAT(log(), HasText("sessionid='qelm';tfertig=0;"));
     screenshot("serverlog");
     EXPECT_NE(widget("serverlog").windowIcon().pixmap(16).toImage(), program_icon().pixmap(16).toImage());
 

@@ -217,17 +217,14 @@ void Link::send_pieces(const QByteArrayList& pieces)
     if (!is_switched_on() || !is_open())
         return;
     for (const QByteArray& piece : pieces) {
-        emit serverlog("OUT:" + with_secrets_masked(loggable(piece)));
+        emit serverlog("OUT:" + loggable(piece));
         port_.write(piece);
     }
 }
 
 void Link::log_incoming(const QString& before, const QByteArray& bytes, const QString& after)
 {
-    emit serverlog(
-        before +
-        with_secrets_masked(xbase::from_windows_1252(bytes), {club_.basics().wifipw, club_.basics().appassword}) +
-        after);
+    emit serverlog(before + xbase::from_windows_1252(bytes) + after);
 }
 
 void Link::take_burst()

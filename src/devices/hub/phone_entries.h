@@ -6,7 +6,8 @@
 
 namespace kovelmar {
 class Group;
-}
+struct ResultRow;
+} // namespace kovelmar
 
 namespace kovelmar::hub {
 
@@ -29,6 +30,8 @@ public:
 private:
     bool update_result(const Statement& statement);
     bool update_entrant(const Statement& statement);
+    /// A board of the sit-out pair, which the keyboard cannot pass either.
+    bool is_pass_against_nobody(const ResultRow& row, const Statement& statement) const;
 
     Group& group_;
     std::set<int> rounds_;

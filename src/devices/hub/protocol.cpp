@@ -24,13 +24,34 @@ void hide_field(QByteArray& message, qsizetype position)
     message.replace(position, width, QByteArray(width, '*'));
 }
 
-/// A further message begins with "KV##" anywhere, or with any type right behind a statement's row id.
+/// Whether `position` lies within a quoted text of the phones' message that begins at `begin`. Statements are apart at
+/// every "##", so a quote left open in one does not reach into the next.
+bool is_quoted(QStringView burst, qsizetype begin, qsizetype position)
+{
+    if (!burst.sliced(begin).startsWith(u"KV"))
+        return false;
+    const QStringView before = burst.sliced(begin, position - begin);
+    const qsizetype statement = std::max<qsizetype>(before.lastIndexOf(u"##"), 0);
+    QChar quote;
+    for (const QChar character : before.sliced(statement)) {
+        if (quote.isNull() && (character == '\'' || character == '"'))
+            quote = character;
+        else if (character == quote)
+            quote = QChar();
+    }
+    return !quote.isNull();
+}
+
+/// A further message begins with "KV##" anywhere, or with any type right behind a statement's row id; but not inside a
+/// text, which is taken as it came.
 QStringList split_messages(const QString& burst)
 {
     static const QRegularExpression next_message(R"((?i:id)\s*=\s*-?\d+\s*(?:##)?\K(?=KV|WS|ME)|(?=KV##))");
     QStringList messages;
     qsizetype begin = 0;
     for (const QRegularExpressionMatch& match : next_message.globalMatch(burst)) {
+        if (is_quoted(burst, begin, match.capturedStart()))
+            continue;
         messages << burst.sliced(begin, match.capturedStart() - begin);
         begin = match.capturedStart();
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -14,12 +15,14 @@ namespace {
 /// The scores of a board in ascending order.
 using Ascending = std::span<const int>;
 
-int count_up_to(Ascending scores, int limit)
+// The limits are wider than a score, so that they cannot wrap round whatever a score holds.
+
+int count_up_to(Ascending scores, std::int64_t limit)
 {
     return static_cast<int>(std::ranges::upper_bound(scores, limit) - scores.begin());
 }
 
-int count_from(Ascending scores, int limit)
+int count_from(Ascending scores, std::int64_t limit)
 {
     return static_cast<int>(scores.end() - std::ranges::lower_bound(scores, limit));
 }
@@ -27,7 +30,7 @@ int count_from(Ascending scores, int limit)
 /// How many more results `score` beats than it loses to, counting only those at least `margin` away.
 int balance(Ascending scores, int score, int margin)
 {
-    return count_up_to(scores, score - margin) - count_from(scores, score + margin);
+    return count_up_to(scores, std::int64_t{score} - margin) - count_from(scores, std::int64_t{score} + margin);
 }
 
 int matchpoints(Ascending scores, int score)
@@ -55,7 +58,9 @@ double butler_datum(Ascending scores, Datum datum)
 
 int butler_imps(int score, double datum)
 {
-    const double difference = score - datum;
+    // Beyond the scale every difference is worth the same, and one that large would not fit an int.
+    const double largest = imp_scale.back();
+    const double difference = std::clamp(score - datum, -largest, largest);
     return imps(static_cast<int>(difference < 0 ? std::floor(difference) : std::ceil(difference)));
 }
 

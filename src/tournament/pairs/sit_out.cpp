@@ -57,10 +57,14 @@ std::vector<int> absent_pairs(Group& group)
     return {};
 }
 
-void set_sit_out_pair(Group& group, int aussetzpaar)
+bool set_sit_out_pair(Group& group, int aussetzpaar)
 {
     if (aussetzpaar <= 0)
-        return;
+        return true;
+    // Before any row changes: a number that the row cannot take would leave rows sitting out against a pair it never
+    // names.
+    if (!group.club().data().turnier().fits("aussetzp", aussetzpaar))
+        return false;
     const int earlier = group.aussetzpaar();
     const bool moved = earlier != aussetzpaar;
     // A number the same as before may still lack its rows: the further tournament data store it as typed.
@@ -82,6 +86,7 @@ void set_sit_out_pair(Group& group, int aussetzpaar)
         emit group.leader().results_changed();
     }
     emit group.sit_out_known(aussetzpaar);
+    return true;
 }
 
 } // namespace kovelmar

@@ -89,6 +89,37 @@ TEST_F(HubLinkTest, AnEntryMadeWhileTheEventIsDescribedIsAnsweredAfterTheDescrip
     EXPECT_THAT(log, testing::IsSupersetOf({QString("OUT:RT300#"), now + " OUT:RT300#"}));
 }
 
+TEST_F(HubLinkTest, TheLogShowsWhatPassesAndStarsOnlyTheWifiPassword)
+{
+    club().change_basics([](BasicsRow& basics) {
+        basics.wifitype = 1;
+        basics.ssid = "Clubheim";
+        basics.wifipw = "ok";
+    });
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    const QByteArray entry = "KV##update teilnehm set name1='Kokosnuss, Okko' where id=1##update res_a set status='ok'"
+                             " where id=0";
+    Hub hub("remtime=", entry);
+    Link link(
+        club(),
+        [&] {
+            return std::optional<Link::Play>({group, 300});
+        },
+        [&] { return std::vector{hub.port}; });
+    QStringList log;
+    QObject::connect(&link, &Link::serverlog, [&](const QString& line) { log << line; });
+    ASSERT_TRUE(link.opencom(true));
+    ASSERT_TRUE(link.describe_event(group));
+    ASSERT_TRUE(platform::wait_until([&] { return hub.heard.contains("RT300#"); }, 2s)) << hub.heard.data();
+
+    const QString all = log.join('\n');
+    EXPECT_THAT(all.toStdString(),
+                testing::HasSubstr(("Clubheim" + QString(24, ' ') + QString(32, '*')).toStdString()));
+    EXPECT_THAT(all.toStdString(), testing::HasSubstr("sessionid='qelm';tfertig=0;"));
+    EXPECT_THAT(all.toStdString(), testing::HasSubstr(QString::fromLatin1(entry).toStdString()));
+}
+
 TEST_F(HubLinkTest, TheHubIsLookedForOnlyBehindTheNamesOfItsChipsAndLoggedOnAsItsWifiTypeSays)
 {
     club().change_basics([](BasicsRow& basics) {

@@ -90,6 +90,83 @@ TEST_F(PhoneEntriesTest, AResultThatNoPlayOfItsContractCanHaveLeavesTheRowOpen)
     EXPECT_EQ(group.results().front().contract, "PASS");
 }
 
+TEST_F(PhoneEntriesTest, ABoardWithoutAContractIsStoredAsTheKeyboardStoresItAndNoOtherWithoutOne)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    const std::vector<ResultRow> before = group.results();
+    const struct {
+        const char* contract;
+        const char* result;
+        int score;
+        bool taken;
+    } cases[] = {
+        {"8 P", "=", 1520, false}, {"XYZ", "=", 400, false}, {"PASS", "+3", 420, true}, {"NG", "=", 400, true}};
+
+    PhoneEntries entries(group);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [contract, result, score, taken] = cases[i];
+        EXPECT_EQ(entries.carry_out(QString("update res_a set ns_ew='N', contract='%1', result='%2', resval_ns=%3, "
+                                            "resval_ew=%4, status='ok' where id=%5")
+                                        .arg(contract, result)
+                                        .arg(score)
+                                        .arg(-score)
+                                        .arg(before[i].id)),
+                  taken)
+            << contract;
+    }
+    const std::vector<ResultRow> after = group.results();
+    EXPECT_EQ(after[0], before[0]);
+    EXPECT_EQ(after[1], before[1]);
+
+    // Passed out: a score of 0 that counts as played. Not played: everybody's own average.
+    for (const ResultRow& row : {after[2], after[3]}) {
+        EXPECT_EQ(row.resval_ns, 0) << row.contract.toStdString();
+        EXPECT_EQ(row.resval_ew, 0) << row.contract.toStdString();
+        EXPECT_FALSE(row.is_open()) << row.contract.toStdString();
+        EXPECT_EQ(row.result, "") << row.contract.toStdString();
+    }
+    EXPECT_EQ(after[2].contract, "PASS");
+    EXPECT_EQ(after[2].scoregrupp, 1);
+    EXPECT_EQ(after[3].contract, "NG");
+    EXPECT_EQ(after[3].scoregrupp, 0);
+    EXPECT_EQ(after[3].rem_ns, "=");
+    EXPECT_EQ(after[3].rem_ew, "=");
+
+    // Played after all.
+    EXPECT_TRUE(entries.carry_out(
+        QString("update res_a set ns_ew='N', contract='3 SA', result='=', resval_ns=400, resval_ew=-400 where id=%1")
+            .arg(before[3].id)));
+    const ResultRow played = group.results()[3];
+    EXPECT_EQ(played.scoregrupp, 1);
+    EXPECT_EQ(played.rem_ns, "");
+    EXPECT_EQ(played.rem_ew, "");
+    EXPECT_EQ(played.resval_ns, 400);
+}
+
+TEST_F(PhoneEntriesTest, AScoreThatNoBoardCanHaveIsRefused)
+{
+    const auto tournament = test::start_tournament(club());
+    Group& group = tournament->first_group();
+    const ResultRow first = group.results().front();
+    const auto entry = [&](int north_south, int east_west) {
+        return QString("update res_a set resval_ns=%1, resval_ew=%2 where id=%3")
+            .arg(north_south)
+            .arg(east_west)
+            .arg(first.id);
+    };
+
+    PhoneEntries entries(group);
+    for (const auto& [north_south, east_west] :
+         {std::pair{2147483647, -2147483647}, {-2147483647, 2147483647}, {7610, -7610}, {400, -7610}})
+        EXPECT_FALSE(entries.carry_out(entry(north_south, east_west))) << north_south << ' ' << east_west;
+    EXPECT_EQ(group.results().front(), first);
+
+    // Seven no trump, redoubled and vulnerable, without a trick.
+    EXPECT_TRUE(entries.carry_out(entry(-7600, 7600)));
+    EXPECT_EQ(group.results().front().resval_ns, -7600);
+}
+
 TEST_F(PhoneEntriesTest, ATextThatItsColumnCannotHoldIsRefusedAndNothingOfItStored)
 {
     const auto tournament = test::start_tournament(club());
@@ -119,7 +196,7 @@ TEST_F(PhoneEntriesTest, ATextThatItsColumnCannotHoldIsRefusedAndNothingOfItStor
     EXPECT_EQ(group.entrants().front().name1, QString(39, 'a') + "€");
 }
 
-TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)
+TEST_F(PhoneEntriesTest, ASitOutPairIsOneThatNoEntrantIsAndThatItsColumnHolds)
 {
     const auto tournament = test::start_tournament(club());
     Group& group = tournament->first_group();
@@ -137,6 +214,17 @@ TEST_F(PhoneEntriesTest, APairThatPlaysIsNoSitOutPair)
 
     EXPECT_TRUE(entries.carry_out("update teilnehm set p_nummer=6 where id=-1"));
     EXPECT_EQ(group.aussetzpaar(), 6);
+    const std::vector<ResultRow> sat_out = group.results();
+
+    // The entrants' column has room for these, the group's sit-out pair has not.
+    for (const char* number : {"1000", "99999"})
+        EXPECT_FALSE(entries.carry_out(QString("update teilnehm set p_nummer=%1 where id=-1").arg(number))) << number;
+    EXPECT_EQ(group.aussetzpaar(), 6);
+    // Nor can a board against that pair be passed, as at the keyboard, where the pass would count as played.
+    const auto against_6 = std::ranges::find_if(sat_out, [](const ResultRow& row) { return row.seats(6); });
+    ASSERT_NE(against_6, sat_out.end());
+    EXPECT_FALSE(entries.carry_out(QString("update res_a set contract='PASS' where id=%1").arg(against_6->id)));
+    EXPECT_EQ(group.results(), sat_out);
 }
 
 // The team play window's rows go by the name that a pairs group's have, but the hub is told none of them: a phone there

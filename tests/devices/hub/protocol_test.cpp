@@ -30,6 +30,14 @@ TEST(HubProtocol, GluedMessagesAreTakenApart)
     EXPECT_EQ(burst.wifi_status, "gut");
 
     EXPECT_FALSE(read_burst("1 networks found\r\n1: Clubheim").networks);
+
+    // A text that reads like the end of a statement and the beginning of a message is a text.
+    for (const char* remark : {"'Bid=1 WS'", "'Lid=2 ME'", "\"Kid = 7 KV\""}) {
+        const QString statement =
+            QString("update res_a set contract='3 SA', result='=', remarks=%1 where id=5").arg(remark);
+        EXPECT_THAT(*read_burst("KV##" + statement.toLatin1() + "##update b where id=6").statements,
+                    ElementsAre(statement, "update b where id=6"));
+    }
 }
 
 TEST(HubProtocol, ANetworkFromTheScanGoesBackInTheBytesThatListedIt)

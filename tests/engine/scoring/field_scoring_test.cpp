@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace kovelmar {
 namespace {
 
@@ -105,6 +107,15 @@ TEST(BoardScoring, TheButlerDatumIsRoundedUnlessAskedOtherwise)
     EXPECT_THAT(setp12(scores, Method::butler, 3), ElementsAre(Pair(100, 0), Pair(110, 0), Pair(130, 1)));
     EXPECT_THAT(setp12(scores, Method::butler, 3, Datum::exact),
                 ElementsAre(Pair(100, -1), Pair(110, 0), Pair(130, 1)));
+}
+
+TEST(BoardScoring, NoScoreIsTooLargeForTheImps)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    EXPECT_EQ(setp12(std::vector{largest, 430, 420, 400}, Method::cross_imps, 4).at(largest), 72);
+    EXPECT_EQ(setp12(std::vector{-largest, 430, 420, 400}, Method::cross_imps, 4).at(-largest), -72);
+    EXPECT_EQ(setp12(std::vector{largest, -largest, -largest}, Method::butler, 3).at(largest), 24);
+    EXPECT_EQ(setp12(std::vector{-largest, largest, largest}, Method::butler, 3).at(-largest), -24);
 }
 
 TEST(BoardScoring, TheButlerDatumDropsTheNearestWholeSeventhAtEachEnd)
