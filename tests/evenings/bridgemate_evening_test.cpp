@@ -392,6 +392,18 @@ protected:
         EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||") << "nothing is taken unasked";
     }
 
+    /// Types into a cell of the board's row at that table and round, in the ended play window.
+    void type_over(int table, int round, int board, const char* column, const QString& keys)
+    {
+        const QString grid = "spiel_p.gridakt_runde";
+        fill("spiel_p.spround", QString::number(round));
+        fill("spiel_p.spboard", QString::number(board));
+        const int line = grid_column(grid, "Ti.").indexOf(QString::number(table));
+        ASSERT_GE(line, 0);
+        click_cell(grid, line, column);
+        type(keys);
+    }
+
     /// Place, pair, percentage and club points, line by line.
     QStringList ranked()
     {
@@ -451,6 +463,28 @@ TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTh
     click("teilnehm.cmb_spiel");
     click("spiel_p.cmb_ergebnis");
     EXPECT_TRUE(is_open("ergebnis_p"));
+}
+
+// The director's own score goes back into the rows that the table sent before, but not into one that waits: "Ja" is
+// to take the table's result, and "Nein" to keep the director's.
+TEST_F(LateCorrection, KeepsWhatTheTableSentWhenTheDirectorTypesOverItsBoard)
+{
+    play_and_correct_late();
+    type_over(4, 1, 7, "Sco NS", "11{Enter}");
+    ASSERT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|110|||");
+
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|110|||");
+
+    close_window("ergebnis_p");
+    type_over(4, 1, 7, "Kontrakt", "4p{Enter}");
+    ASSERT_EQ(stored(4, 1, 7), "ok|S|4 P|-1|-100|||");
+    dialogs.expect_question(question, Answer::yes);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
 }
 
 TEST_F(LateCorrection, ManyAreListedAsFarAsTheQuestionFitsTheScreenAndAllAreTaken)
