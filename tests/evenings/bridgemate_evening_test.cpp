@@ -487,6 +487,29 @@ TEST_F(LateCorrection, KeepsWhatTheTableSentWhenTheDirectorTypesOverItsBoard)
     EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
 }
 
+TEST_F(LateCorrection, NamingARoundThatTheMovementLacksIsPutAsideWithoutAWord)
+{
+    play_and_correct_late();
+    ASSERT_TRUE(database().insert("ReceivedData", {{"Section", 1},
+                                                   {"Table", 4},
+                                                   {"Round", 13},
+                                                   {"Board", 7},
+                                                   {"PairNS", 4},
+                                                   {"PairEW", 16},
+                                                   {"NS/EW", "S"},
+                                                   {"Contract", "4 H"},
+                                                   {"Result", "="},
+                                                   {"DateLog", QDateTime::currentDateTime()},
+                                                   {"Processed", 0}}));
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0 AND [Round] = 13"), 0);
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 1) << "the sound one waits";
+    EXPECT_THAT(dialogs.top_notices, IsEmpty());
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||");
+}
+
 TEST_F(LateCorrection, ManyAreListedAsFarAsTheQuestionFitsTheScreenAndAllAreTaken)
 {
     play_and_correct_late();
