@@ -654,6 +654,43 @@ TEST_F(BridgemateEvening, TwoGroupsRunSideBySideAndOneIsRestarted)
     EXPECT_EQ(startscoren(group()).value(), ranking_of_a);
 }
 
+// Group A has ended and left a correction waiting; group B is restarted while the control program is down.
+TEST_F(BridgemateEvening, ARestartOfAGroupKeepsWhatAnEndedGroupLeftWaiting)
+{
+    Group& group_b = enter_groups_a_and_b();
+    application().show_entrants(group());
+    setup::set_rounds(group(), 2);
+    setup::choose_movement(group(), "Mitchell");
+    setup::number_in_order(group());
+    for (Group* each : {&group(), &group_b}) {
+        application().show_entrants(*each);
+        press_start();
+    }
+    bmpro.await("uploaded");
+    key({"logon", "round 1", "round 2", "round 3"});
+    ASSERT_EQ(group().state(), RunState::finished);
+    dialogs.take_messages();
+    const ResultRow board = group().results().front();
+    key({QString(R"(result 1 %1 %2 %3 N "7 NT" =)").arg(board.table).arg(board.round).arg(board.board)});
+    const QString kept = stored(board.table, board.round, board.board);
+    dialogs.expect_question("Übernehmen?", Answer::no);
+    application().show_result(group());
+
+    bridgemate::end_bmpro();
+    ASSERT_EQ(group_b.state(), RunState::running);
+    application().close_play(group_b);
+    application().show_entrants(group_b);
+    dialogs.expect_question("Ergebnisse der Gruppe B", Answer::yes);
+    click("teilnehm.cmbneustart");
+    EXPECT_EQ(stored(board.table, board.round, board.board), kept);
+    EXPECT_EQ(count("[ReceivedData] WHERE [Section] = 2"), 0);
+
+    dialogs.expect_question("Übernehmen?", Answer::yes);
+    application().show_result(group());
+    EXPECT_EQ(dialogs.questions.back().text.count("\nTisch "), 1);
+    EXPECT_EQ(stored(board.table, board.round, board.board), "ok|N|7 SA|=|1520|||");
+}
+
 TEST_F(BridgemateEvening, AnErrorStopsOnlyTheIntakeOfThePlayWindowInUseAndOfOneWhoseTickFailed)
 {
     Group& group_b = start_groups_a_and_b();
