@@ -87,7 +87,8 @@ TEST_F(TeamKeying, AHalfEmptiedAfterItsMatchWasScoredLeavesItOpenUntilItIsKeyedA
     };
     int outdated = 0;
     entry.ranking_outdated = [&] { ++outdated; };
-    // A score against nothing counts at once, as it does while the director types the first half of a board.
+    // A score against nothing counts at once, as it does while the director types the first half of a board; but where
+    // the devices are to send the half, one that the director takes back waits for them, as if they had taken it.
     for (const Way& way : {Way{"score",
                                [&] { entry.key_score(board(1), visiting, 150); },
                                [&] { entry.key_score(board(1), visiting, 0); },
@@ -103,7 +104,7 @@ TEST_F(TeamKeying, AHalfEmptiedAfterItsMatchWasScoredLeavesItOpenUntilItIsKeyedA
                                    entry.key_score(board(1), visiting, 150);
                                },
                                [&] { entry.key_score(board(1), visiting, 0); },
-                               {21, 0}}}) {
+                               {12, 0}}}) {
         // The home team wins board 1 by 7 IMPs and board 2 by 12; board 3 is halved.
         key(1, home, "4P", "S", "=");
         way.key_visitors();
