@@ -392,6 +392,18 @@ protected:
         EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||") << "nothing is taken unasked";
     }
 
+    /// Types into a cell of the board's row at that table and round, in the ended play window.
+    void type_over(int table, int round, int board, const char* column, const QString& keys)
+    {
+        const QString grid = "spiel_p.gridakt_runde";
+        fill("spiel_p.spround", QString::number(round));
+        fill("spiel_p.spboard", QString::number(board));
+        const int line = grid_column(grid, "Ti.").indexOf(QString::number(table));
+        ASSERT_GE(line, 0);
+        click_cell(grid, line, column);
+        type(keys);
+    }
+
     /// Place, pair, percentage and club points, line by line.
     QStringList ranked()
     {
@@ -451,6 +463,51 @@ TEST_F(LateCorrection, IsAskedAboutWheneverTheRankingOrThePlayWindowOpensUntilTh
     click("teilnehm.cmb_spiel");
     click("spiel_p.cmb_ergebnis");
     EXPECT_TRUE(is_open("ergebnis_p"));
+}
+
+// The director's own score goes back into the rows that the table sent before, but not into one that waits: "Ja" is
+// to take the table's result, and "Nein" to keep the director's.
+TEST_F(LateCorrection, KeepsWhatTheTableSentWhenTheDirectorTypesOverItsBoard)
+{
+    play_and_correct_late();
+    type_over(4, 1, 7, "Sco NS", "11{Enter}");
+    ASSERT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|110|||");
+
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|110|||");
+
+    close_window("ergebnis_p");
+    type_over(4, 1, 7, "Kontrakt", "4p{Enter}");
+    ASSERT_EQ(stored(4, 1, 7), "ok|S|4 P|-1|-100|||");
+    dialogs.expect_question(question, Answer::yes);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
+}
+
+TEST_F(LateCorrection, NamingARoundThatTheMovementLacksIsPutAsideWithoutAWord)
+{
+    play_and_correct_late();
+    ASSERT_TRUE(database().insert("ReceivedData", {{"Section", 1},
+                                                   {"Table", 4},
+                                                   {"Round", 13},
+                                                   {"Board", 7},
+                                                   {"PairNS", 4},
+                                                   {"PairEW", 16},
+                                                   {"NS/EW", "S"},
+                                                   {"Contract", "4 H"},
+                                                   {"Result", "="},
+                                                   {"DateLog", QDateTime::currentDateTime()},
+                                                   {"Processed", 0}}));
+    dialogs.expect_question(question, Answer::no);
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0 AND [Round] = 13"), 0);
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 1) << "the sound one waits";
+    EXPECT_THAT(dialogs.top_notices, IsEmpty());
+    EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|-1|-100|||");
 }
 
 TEST_F(LateCorrection, ManyAreListedAsFarAsTheQuestionFitsTheScreenAndAllAreTaken)
@@ -595,6 +652,43 @@ TEST_F(BridgemateEvening, TwoGroupsRunSideBySideAndOneIsRestarted)
     EXPECT_EQ(count("[ReceivedData] WHERE [Section] = 1"), received_of_a);
     EXPECT_EQ(group().results(), rows_of_a);
     EXPECT_EQ(startscoren(group()).value(), ranking_of_a);
+}
+
+// Group A has ended and left a correction waiting; group B is restarted while the control program is down.
+TEST_F(BridgemateEvening, ARestartOfAGroupKeepsWhatAnEndedGroupLeftWaiting)
+{
+    Group& group_b = enter_groups_a_and_b();
+    application().show_entrants(group());
+    setup::set_rounds(group(), 2);
+    setup::choose_movement(group(), "Mitchell");
+    setup::number_in_order(group());
+    for (Group* each : {&group(), &group_b}) {
+        application().show_entrants(*each);
+        press_start();
+    }
+    bmpro.await("uploaded");
+    key({"logon", "round 1", "round 2", "round 3"});
+    ASSERT_EQ(group().state(), RunState::finished);
+    dialogs.take_messages();
+    const ResultRow board = group().results().front();
+    key({QString(R"(result 1 %1 %2 %3 N "7 NT" =)").arg(board.table).arg(board.round).arg(board.board)});
+    const QString kept = stored(board.table, board.round, board.board);
+    dialogs.expect_question("Übernehmen?", Answer::no);
+    application().show_result(group());
+
+    bridgemate::end_bmpro();
+    ASSERT_EQ(group_b.state(), RunState::running);
+    application().close_play(group_b);
+    application().show_entrants(group_b);
+    dialogs.expect_question("Ergebnisse der Gruppe B", Answer::yes);
+    click("teilnehm.cmbneustart");
+    EXPECT_EQ(stored(board.table, board.round, board.board), kept);
+    EXPECT_EQ(count("[ReceivedData] WHERE [Section] = 2"), 0);
+
+    dialogs.expect_question("Übernehmen?", Answer::yes);
+    application().show_result(group());
+    EXPECT_EQ(dialogs.questions.back().text.count("\nTisch "), 1);
+    EXPECT_EQ(stored(board.table, board.round, board.board), "ok|N|7 SA|=|1520|||");
 }
 
 TEST_F(BridgemateEvening, AnErrorStopsOnlyTheIntakeOfThePlayWindowInUseAndOfOneWhoseTickFailed)

@@ -644,6 +644,42 @@ TEST_P(TeamDevices, AScoredMatchWhoseHalfIsTakenBackIsOpenUntilItComesAgain)
     EXPECT_THAT(against_visitors(), HasText("(2:0)"));
 }
 
+// One table of a match has sent its halves, the other none: without one complete board the match counts nothing, before
+// and after a half is taken back, and is not taken for played.
+TEST_P(TeamDevices, AMatchWithoutACompleteBoardCountsNothingWhenAHalfIsTakenBack)
+{
+    start();
+    const TeamScoreRow match = team_group(group()).summaries().front();
+    const auto summary = [&] {
+        const TeamScoreRow row = group().session().team_all().get(match);
+        return QString("%1|%2 %3:%4 %5:%6")
+            .arg(row.contract_h, row.contract_v)
+            .arg(row.imps_h)
+            .arg(row.imps_v)
+            .arg(row.spielp_h)
+            .arg(row.spielp_v);
+    };
+    const auto points = [&] {
+        QStringList booked;
+        for (const TeamStandingRow& team : team_group(group()).standings()) {
+            if (team.team_nr == match.home_ns || team.team_nr == match.visit_ns)
+                booked << QString("%1:%2").arg(team.team_nr).arg(team.punkte);
+        }
+        return booked.join(' ');
+    };
+    send(board_of(match, 1), Half::home, {"3 S", "=", 140});
+    send(board_of(match, 2), Half::home, {"2 S", "=", 110});
+    ASSERT_EQ(summary(), "ok| 0:0 0:0");
+    const QString nothing = points();
+
+    take_back(board_of(match, 1), Half::home);
+    EXPECT_EQ(summary(), "| 0:0 0:0");
+    EXPECT_EQ(points(), nothing);
+    send(board_of(match, 1), Half::home, {"3 S", "=", 140});
+    EXPECT_EQ(summary(), "ok| 0:0 0:0");
+    EXPECT_EQ(points(), nothing);
+}
+
 /// The terminals hold the round in play alone, so that none can reach a board of an earlier one.
 using TeamPhones = TeamDevices;
 

@@ -5,6 +5,8 @@
 #include "support/matchers.h"
 #include "support/team_event.h"
 #include "support/test_club.h"
+#include "tournament/session.h"
+#include "tournament/teams/team_group.h"
 #include "tournament/teams/team_results.h"
 
 #include <gmock/gmock.h>
@@ -87,7 +89,8 @@ TEST_F(TeamKeying, AHalfEmptiedAfterItsMatchWasScoredLeavesItOpenUntilItIsKeyedA
     };
     int outdated = 0;
     entry.ranking_outdated = [&] { ++outdated; };
-    // A score against nothing counts at once, as it does while the director types the first half of a board.
+    // A score against nothing counts at once, as it does while the director types the first half of a board; but where
+    // the devices are to send the half, one that the director takes back waits for them, as if they had taken it.
     for (const Way& way : {Way{"score",
                                [&] { entry.key_score(board(1), visiting, 150); },
                                [&] { entry.key_score(board(1), visiting, 0); },
@@ -103,7 +106,7 @@ TEST_F(TeamKeying, AHalfEmptiedAfterItsMatchWasScoredLeavesItOpenUntilItIsKeyedA
                                    entry.key_score(board(1), visiting, 150);
                                },
                                [&] { entry.key_score(board(1), visiting, 0); },
-                               {21, 0}}}) {
+                               {12, 0}}}) {
         // The home team wins board 1 by 7 IMPs and board 2 by 12; board 3 is halved.
         key(1, home, "4P", "S", "=");
         way.key_visitors();
@@ -145,6 +148,41 @@ TEST(TeamPairing, ASwissThatCannotBePairedStaysInItsRound)
     EXPECT_FALSE(rounds.close_round(1));
     EXPECT_THAT(club.dialogs.take_messages(), ElementsAre(HasText("keine mögliche Paarung")));
     EXPECT_EQ(rounds.current_round(), 1);
+}
+
+// After a break a Swiss makes the round that was due, as it does during play, while a match of an earlier round waits
+// for a half that a phone took back.
+TEST(TeamPairing, ASwissWhoseRoundIsCompleteGoesOnAfterABreakWhileAnEarlierMatchWaits)
+{
+    TestClub club;
+    club.club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    const auto tournament = start_teams(club.club(), {8, "Schweizer", 3});
+    Group& group = tournament->first_group();
+    bridgemate::Link link(club.club());
+    TeamRounds during_play(group, link);
+    play_all_matches(group);
+    ASSERT_TRUE(during_play.after_results(1));
+
+    const TeamScoreRow waiting = team_group(group).summaries().front();
+    const TeamScoreRow board = match_row(group, waiting.home_ns, waiting.visit_ns, 1);
+    complete_team_board(group,
+                        group.session().team_all().change(board,
+                                                          [](TeamScoreRow& row) {
+                                                              row.contract_v.clear();
+                                                              row.resval_v = 0;
+                                                          }),
+                        1);
+    ASSERT_EQ(getaktround(group), 1);
+    for (const TeamScoreRow& match : team_group(group).summaries()) {
+        if (match.runde == 2)
+            play_match(group, match.home_ns, match.visit_ns, 3, 1);
+    }
+
+    TeamRounds after_break(group, link);
+    after_break.catch_up();
+    EXPECT_EQ(last_paired_round(group), 3);
+    EXPECT_EQ(after_break.round_in_play(), 3);
+    EXPECT_EQ(after_break.current_round(), 3);
 }
 
 TEST(TeamPairing, TellsWhereToShuffleAndWhereToGo)

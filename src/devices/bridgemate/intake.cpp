@@ -79,13 +79,21 @@ std::optional<std::vector<WaitingResult>> Intake::waiting_results()
         return waiting_team_results(*received);
 
     std::set<std::tuple<int, int, int, int>> boards;
-    for (const ResultRow& row : leader_.field_results())
+    std::set<std::pair<int, int>> rounds;
+    for (const ResultRow& row : leader_.field_results()) {
         boards.insert({row.section, row.table, row.round, row.board});
+        rounds.insert({row.section, row.round});
+    }
     std::vector<WaitingResult> waiting;
+    std::vector<int> strays;
     for (const ReceivedRow& row : *received) {
         if (boards.contains({row.section, row.table, row.round, row.board}))
             waiting.push_back({row});
+        else if (!rounds.contains({row.section, row.round}))
+            strays.push_back(row.id);
     }
+    // No result can ever take a row of a round that the movement lacks; a failed mark is tried again next time.
+    mark_processed(database_, strays);
     return waiting;
 }
 

@@ -39,7 +39,7 @@ public:
     bool take_results(std::chrono::seconds time_played);
 
     /// What `take_results` would take now, in the order sent: the rows that fit a board of the field. Nothing when
-    /// the database cannot be read.
+    /// the database cannot be read. A row that names a round which the movement lacks is marked processed on the way.
     std::optional<std::vector<WaitingResult>> waiting_results();
     /// Takes these rows as `take_results` does, but credits no playing time: the round has been timed when it ended.
     bool take_late_results(const std::vector<WaitingResult>& waiting);

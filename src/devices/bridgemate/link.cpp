@@ -324,7 +324,7 @@ void Link::restart_server()
 
 void Link::forget_group(Group& group, bool others_run)
 {
-    if (others_run) {
+    if (others_run || others_wait(group)) {
         if (auto rows = section(group)) {
             rows->remove();
             unlist_players(*rows, group);
@@ -346,6 +346,17 @@ void Link::forget_group(Group& group, bool others_run)
     } else {
         QFile::remove(file);
     }
+}
+
+bool Link::others_wait(Group& group)
+{
+    if (!serves(group) &&
+        !(club_.basics().bridgemate && QFile::exists(file_of(group.session())) && connect_to(group.session())))
+        return false;
+    const auto waiting = con_hand_.select(
+        "SELECT COUNT(*) FROM [ReceivedData] WHERE [Section] <> ? AND " + not_processed, {group.section()});
+    // A file that cannot be read may hold them all the same.
+    return !waiting || waiting->front()[0].toInt() > 0;
 }
 
 void Link::addplayer(Group& group, int id, Player player)

@@ -58,7 +58,8 @@ public:
     bool offers_server_restart(const Group& group) const override;
     /// Asks whether the server is to keep its data, and launches the control program anew.
     void restart_server() override;
-    /// The session's file goes with the group, unless others run.
+    /// The session's file goes with the group, unless others run or another group's tables have sent what is neither
+    /// taken nor refused yet: then only the group's rows go.
     void forget_group(Group& group, bool others_run) override;
 
     /// Connects to the session's database, which is made if need be, and fills the group's section with all but its
@@ -93,6 +94,7 @@ signals:
 
 private:
     bool connect_to(Session& session);
+    bool others_wait(Group& group);
     bool prepare_file(Session& session);
     void follow(Session& session);
     bool reconnect(Session& session);

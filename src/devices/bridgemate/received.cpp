@@ -129,7 +129,8 @@ bool modifyscore(Database& database, const ResultRow& row)
     const auto declarer = parse_seat(row.ns_ew);
     const auto contract = parse_contract(row.contract);
     return database.execute("UPDATE [ReceivedData] SET [Declarer] = ?, [NS/EW] = ?, [Contract] = ?, [Result] = ? "
-                            "WHERE [Section] = ? AND [Table] = ? AND [Board] = ? AND [Round] = ?",
+                            "WHERE [Section] = ? AND [Table] = ? AND [Board] = ? AND [Round] = ? AND NOT " +
+                                not_processed,
                             {declarer && side_of(*declarer) == Side::north_south ? row.pairns : row.pairew,
                              declarer ? seat_letter(*declarer, Letters::english) : QString(),
                              contract ? contract_text(*contract, Letters::english) : row.contract.trimmed(), row.result,

@@ -75,7 +75,9 @@ bool was_played(const ResultRow& row);
 /// Marks all of these rows or none. Call it only when their results are on the disk.
 bool mark_processed(Database& database, std::span<const int> ids);
 
-/// Writes the director's correction of a result into the rows that the terminal sent for it.
+/// Writes the director's correction of a result into the rows that the terminal sent for it and that have been taken.
+/// One that waits keeps what the table sent: whoever takes it later is to take the table's result, not a copy of the
+/// director's.
 bool modifyscore(Database& database, const ResultRow& row);
 
 } // namespace kovelmar::bridgemate

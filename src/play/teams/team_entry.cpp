@@ -131,14 +131,17 @@ void TeamEntry::key_score(const TeamScoreRow& board, Half half, int score)
     const HalfFields& fields = fields_of(half);
     const bool is_legal = is_legal_score(score, board.board);
     handmodus_ = Handmodus::score;
+    const bool devices = tableinput(group_.club());
     const TeamScoreRow stored = store(board, [&](TeamScoreRow& row) {
         row.*fields.resval = score;
         QString& contract = row.*fields.contract;
-        if (score != 0 && is_legal && tableinput(group_.club()) && contract.isEmpty())
+        if (score != 0 && is_legal && devices && contract.isEmpty())
             contract = typed_score;
         else if (score == 0 && contract == typed_score)
             contract.clear();
-        if (is_unplayed(row, half) || is_unplayed(row, other_than(half)))
+        // A half left to the devices counts nothing, as when they take it back themselves.
+        const bool left_to_devices = devices && is_open_in(row, half, row.*fields.round);
+        if (left_to_devices || is_unplayed(row, half) || is_unplayed(row, other_than(half)))
             compare_halves(row);
         else
             compare_scores(row);

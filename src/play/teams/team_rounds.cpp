@@ -55,10 +55,16 @@ int TeamRounds::current_round() const
 
 void TeamRounds::catch_up()
 {
-    if (swiss_ && in_play_ < group_.g_runden() && open_round(in_play_) > in_play_)
+    const bool may_pair = swiss_ && in_play_ > 0 && in_play_ < group_.g_runden();
+    // With table devices the round is over once its boards are, as during play, whatever an earlier one waits for.
+    if (may_pair && tableinput_ && is_round_complete(group_, in_play_)) {
+        settle(in_play_);
         newround(in_play_);
-    else if (in_play_ > 1 && is_round_complete(group_, in_play_ - 1))
+    } else if (may_pair && open_round(in_play_) > in_play_) {
+        newround(in_play_);
+    } else if (in_play_ > 1 && is_round_complete(group_, in_play_ - 1)) {
         link_.restore_team_round(group_, in_play_);
+    }
 }
 
 std::optional<NextRound> TeamRounds::after_results(int round)

@@ -42,11 +42,16 @@ void book_round(const TeamGroup& group, int team, int round, int opponent, doubl
     });
 }
 
-void score_summary(const TeamGroup& group, const TeamScoreRow& summary, MatchTotals totals)
+/// Whether some board of the match has a say in it yet.
+bool has_counting_board(const TeamGroup& group, const TeamScoreRow& summary)
 {
-    const auto [imps_h, imps_v] = totals == MatchTotals::from_summary ? std::pair(summary.imps_h, summary.imps_v)
-                                                                      : imps_of_boards(group, summary);
-    const MatchScore score = score_match(group.turnier.bpr, imps_h, imps_v);
+    return std::ranges::any_of(group.team_all.rows(), [&](const TeamScoreRow& row) {
+        return !row.is_summary() && is_same_match(row, summary) && counts_in_match(row);
+    });
+}
+
+void book_score(const TeamGroup& group, const TeamScoreRow& summary, const MatchScore& score)
+{
     const TeamMatch match = match_of(summary);
     book_round(group, match.home, match.runde, match.visitors, score.spielp_h);
     book_round(group, match.visitors, match.rueckru, match.home, score.spielp_v);
@@ -56,6 +61,13 @@ void score_summary(const TeamGroup& group, const TeamScoreRow& summary, MatchTot
         row.spielp_h = score.spielp_h;
         row.spielp_v = score.spielp_v;
     });
+}
+
+void score_summary(const TeamGroup& group, const TeamScoreRow& summary, MatchTotals totals)
+{
+    const auto [imps_h, imps_v] = totals == MatchTotals::from_summary ? std::pair(summary.imps_h, summary.imps_v)
+                                                                      : imps_of_boards(group, summary);
+    book_score(group, summary, score_match(group.turnier.bpr, imps_h, imps_v));
 }
 
 /// The ties are broken only in the result window; during play the higher team number comes first, whatever places the
@@ -95,7 +107,11 @@ bool calcteamround(const TeamGroup& group, int round, TeamCouple teams, MatchTot
 
 void score_match_so_far(const TeamGroup& group, const TeamScoreRow& summary)
 {
-    score_summary(group, summary, MatchTotals::from_boards);
+    // Without a board to go by the match is not a draw: it has not been played yet.
+    if (has_counting_board(group, summary))
+        score_summary(group, summary, MatchTotals::from_boards);
+    else
+        book_score(group, summary, {});
     store_standings(group);
 }
 

@@ -18,7 +18,8 @@ enum class MatchTotals {
 /// True when this was a match of the last round and none is open any more, so that play is over.
 bool calcteamround(const TeamGroup& group, int round, TeamCouple teams, MatchTotals totals);
 
-/// The same from the boards of a match that is still being played: its marks stay as they are.
+/// The same from the boards of a match that is still being played: its marks stay as they are. A match none of whose
+/// boards counts yet gets nothing, not a draw.
 void score_match_so_far(const TeamGroup& group, const TeamScoreRow& summary);
 
 } // namespace kovelmar

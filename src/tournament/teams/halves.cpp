@@ -56,6 +56,11 @@ bool is_board_complete(const TeamScoreRow& board)
     return (!board.contract_h.isEmpty() && !board.contract_v.isEmpty()) || std::ranges::all_of(both_halves, is_settled);
 }
 
+bool counts_in_match(const TeamScoreRow& board)
+{
+    return is_board_complete(board) || board.imps_h + board.imps_v > 0;
+}
+
 bool is_same_match(const TeamScoreRow& one, const TeamScoreRow& other)
 {
     return one.section == other.section && one.runde == other.runde && one.home_ns == other.home_ns;

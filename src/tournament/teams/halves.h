@@ -41,6 +41,9 @@ bool has_score(const TeamScoreRow& board, Half half);
 /// Whether both halves have a contract, or both a score.
 bool is_board_complete(const TeamScoreRow& board);
 
+/// Whether the board has a say in a match that is not yet complete: it is complete itself, or has IMPs.
+bool counts_in_match(const TeamScoreRow& board);
+
 bool is_same_match(const TeamScoreRow& one, const TeamScoreRow& other);
 
 /// Sets the IMPs from the difference of the two scores, whatever these stand for.

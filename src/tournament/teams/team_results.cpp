@@ -96,11 +96,10 @@ bool reopen_half(Group& group, const TeamScoreRow& board, Half half)
 void rescore_match(Group& group, const TeamScoreRow& summary, bool boards_changed)
 {
     const std::vector<TeamScoreRow> boards = boards_of_match(group, summary);
-    const auto counts = [](const TeamScoreRow& row) { return is_board_complete(row) || row.imps_h + row.imps_v > 0; };
     if (std::ranges::all_of(boards, is_board_complete)) {
         const bool totals_stand = !boards_changed && summary.spielp_h + summary.spielp_v > 0;
         score_team_match(group, summary, totals_stand ? MatchTotals::from_summary : MatchTotals::from_boards);
-    } else if (std::ranges::any_of(boards, counts)) {
+    } else if (std::ranges::any_of(boards, counts_in_match)) {
         score_match_so_far(team_group(group), summary);
     }
 }
