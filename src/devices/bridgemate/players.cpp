@@ -78,6 +78,17 @@ std::optional<Seat> first_seat(const Movement& db_move, const TeilnehmRow& line)
     return line.ns ? Seat::north : Seat::east;
 }
 
+/// Each round of an individual seats its players anew, so the seating of round 1 holds only while that is played.
+bool plays_first_round(const Group& group)
+{
+    std::optional<int> lowest_open;
+    for (const ResultRow& row : group.results()) {
+        if (row.is_open())
+            lowest_open = std::min(row.round, lowest_open.value_or(row.round));
+    }
+    return lowest_open == 1;
+}
+
 } // namespace
 
 void give_synthetic_numbers(TeilnehmRow& line)
@@ -139,14 +150,17 @@ void addplayer(Section section, Group& group, int id, Player player)
 void seat_entrants(Section section, Group& group)
 {
     const bool individual = group.form() == Form::individual;
+    const bool seats_first_round = !individual || plays_first_round(group);
     section.database().transaction([&] {
         for (const TeilnehmRow& line : group.entrants()) {
-            if (line.p_nummer <= 0)
+            if (line.p_nummer <= 0 || !seats_first_round)
                 continue;
-            if (!individual)
+            if (individual) {
+                if (const auto seat = first_seat(working_movement(group), line))
+                    section.write_seat(line.t_nummer, *seat, seat_text({line.id, line.name1}, true));
+            } else {
                 seat_pair(section, line, true);
-            else if (const auto seat = first_seat(working_movement(group), line))
-                section.write_seat(line.t_nummer, *seat, seat_text({line.id, line.name1}));
+            }
         }
         return section.resend_seats();
     });
@@ -165,9 +179,7 @@ void seat_round(Section section, const Group& group, int round)
     const std::vector<TeilnehmRow> lines = group.entrants();
     const auto player_text = [&](int number) {
         const auto line = std::ranges::find(lines, number, &TeilnehmRow::p_nummer);
-        return SeatText{.number = QString::number(number),
-                        .name = line == lines.end() ? QString() : line->name1,
-                        .processed = true};
+        return SeatText{.number = QString::number(number), .name = line == lines.end() ? QString() : line->name1};
     };
 
     section.database().transaction([&] {

@@ -205,8 +205,16 @@ TEST_F(DatabaseTest, ThePlayersOfAnIndividualAreSeatedAnewEachRound)
     };
     link.seat_players(group());
     expect_round(1);
+    group().session().results().change_where([](const ResultRow& row) { return row.round == 1; },
+                                             [](ResultRow& row) { row.status = ResultRow::status_done; });
     emit group().round_begun(2);
     expect_round(2);
+
+    // Going on after a break sends the names again, and leaves the round in play at the tables.
+    link.con_hand().execute("UPDATE [PlayerNumbers] SET [Updated] = 0");
+    link.seat_players(group());
+    expect_round(2);
+    EXPECT_EQ(count("[PlayerNumbers] WHERE [Updated] = 0"), 0);
 }
 
 TEST_F(DatabaseTest, ARestartTakesTheFileAlongUnlessAnotherGroupRuns)
