@@ -1,6 +1,7 @@
 #include "bmpro/terminals.h"
 #include "core/movement_library.h"
 #include "devices/bridgemate/link.h"
+#include "devices/bridgemate/number_poll.h"
 #include "devices/bridgemate/options.h"
 #include "driver/evening.h"
 #include "driver/eyes.h"
@@ -611,6 +612,211 @@ TEST_F(LateCorrection, ThatCannotBeReadIsNotLeftWithoutAWord)
     dialogs.expect_question(question, Answer::yes);
     click("spiel_p.cmb_ergebnis");
     EXPECT_EQ(stored(4, 1, 7), "ok|S|3 C|=|140|||");
+}
+
+TEST_F(BridgemateEvening, OnlyWhatIsKeyedIsLoggedThroughARestartWithPhonesBesideTheTerminals)
+{
+    club().change_basics([](BasicsRow& basics) {
+        basics.kvsmart = true;
+        basics.bmmemnr1 = 3;
+    });
+    enter_pairs(10, "A", 9);
+    click("teilnehm.cmbsetpnr");
+    change_entrants(group(), [](TeilnehmRow& line) { line.p_nummer = line.id == 10 ? 0 : line.p_nummer; });
+    start();
+    key({"logon"});
+    advance(2s);
+    EXPECT_TRUE(group().wait_for_paare);
+    EXPECT_FALSE(bridgemate::has_number_log(group().tournament()));
+
+    restart();
+    click("start.cmbfortsetzen");
+    advance(3s);
+    dialogs.expect_question("Trotzdem Starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    advance(2s);
+    EXPECT_FALSE(bridgemate::has_number_log(group().tournament()));
+
+    const MovementRow table = *std::ranges::find_if(
+        group().db_move, [](const MovementRow& row) { return row.runde == 1 && (row.ns == 10 || row.ew == 10); });
+    key({QString("number 1 %1 %2 100").arg(table.tischnr).arg(table.ns == 10 ? "N" : "E")});
+    EXPECT_EQ(group().entrants()[9].p_nummer, 10);
+    EXPECT_FALSE(group().wait_for_paare);
+    click("teilnehm.cmbspnum");
+    EXPECT_THAT(grid_column("obrowseForm.browsegrid", "Nummer"), ElementsAre("100"));
+}
+
+/// Twelve players of an individual of 11 rounds on "IA", numbered in the entrant list. Player 1 has the member number
+/// 10, which is also the running number of player 10, who sits at table 2 East in round 1.
+class IndividualEvening : public BridgemateEvening {
+protected:
+    void enter_players()
+    {
+        click("start.cmbneu");
+        choose("teilnehm.turnierart", "Individual");
+        change_entrants(group(), [&](TeilnehmRow& line) {
+            if (line.id > 12)
+                return;
+            line.name1 = QString("Spieler%1, Sam").arg(line.id);
+            line.dbv_nr_s1 = line.id == 1 ? 10 : 5000 + line.id;
+        });
+        setup::set_boards_per_round(group(), 2);
+        setup::set_rounds(group(), 11);
+        setup::choose_movement(group(), "IA");
+        click("teilnehm.cmbsetpnr");
+    }
+
+    void start_individual()
+    {
+        dialogs.expect_question("Der Bridgemate-Server kann nicht gefunden werden.", Answer::yes);
+        dialogs.expect_question("Scoren mit Bridgemates!", Answer::yes);
+        click("teilnehm.cmbstart");
+        ASSERT_TRUE(is_open("spiel_p")) << dialogs.messages.join('\n').toStdString();
+        bmpro.await("launch");
+        bmpro.await("uploaded");
+        key({"logon"});
+    }
+
+    void resume()
+    {
+        dialogs.expect_question("Trotzdem Starten?", Answer::yes);
+        click("teilnehm.cmbstart");
+        advance(2s);
+        ASSERT_TRUE(is_open("spiel_p"));
+    }
+
+    /// Each player with his number, at his seat in this round, as the terminals show them.
+    QStringList seating(int round)
+    {
+        QStringList seats;
+        for (const MovementRow& row : group().db_move) {
+            if (row.runde != round)
+                continue;
+            for (const auto& [direction, player] :
+                 {std::pair("N", row.n), std::pair("S", row.s), std::pair("E", row.e), std::pair("W", row.w)})
+                seats << QString("%1 %2 %3|%4")
+                             .arg(row.tischnr)
+                             .arg(direction)
+                             .arg(player)
+                             .arg(player == 0 ? "" : QString("Spieler%1, Sam").arg(player));
+        }
+        return seats;
+    }
+
+    QStringList seated()
+    {
+        QStringList seats;
+        const auto rows = database().select("SELECT [Table], [Direction], [Number], [Name] FROM [PlayerNumbers]");
+        for (const QVariantList& row : rows.value())
+            seats << QString("%1 %2 %3|%4")
+                         .arg(row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString());
+        return seats;
+    }
+
+    QStringList numbers()
+    {
+        QStringList numbers;
+        for (const TeilnehmRow& line : group().entrants()) {
+            if (!line.name1.isEmpty())
+                numbers << QString("%1:%2%3").arg(line.dbv_nr_s1).arg(line.p_nummer).arg(line.t_nummer > 0 ? "" : "?");
+        }
+        return numbers;
+    }
+};
+
+TEST_F(IndividualEvening, NobodyKeysAndTheSeatsFollowTheRoundInPlayThroughARestart)
+{
+    enter_players();
+    QStringList numbered = numbers();
+    numbered.replaceInStrings("?", "");
+    start_individual();
+    advance(2s);
+    EXPECT_FALSE(group().wait_for_paare);
+    EXPECT_EQ(numbers(), numbered);
+    EXPECT_FALSE(bridgemate::has_number_log(group().tournament()));
+    EXPECT_THAT(seated(), testing::UnorderedElementsAreArray(seating(1)));
+
+    for (const int round : {1, 2, 3})
+        key({QString("round %1").arg(round)});
+    ASSERT_EQ(text_of("spiel_p.spround"), "4");
+    EXPECT_THAT(seated(), testing::UnorderedElementsAreArray(seating(4)));
+    const QStringList first_seat = seating(4).front().split('|');
+    const QString sent_again = QString("name 1 %1 N %2").arg(first_seat[0].section(' ', 0, 0), first_seat[1]);
+    bmpro.await(sent_again);
+
+    close_window("spiel_p");
+    resume();
+    EXPECT_THAT(seated(), testing::UnorderedElementsAreArray(seating(4)));
+    bmpro.await(sent_again);
+
+    restart();
+    click("start.cmbfortsetzen");
+    advance(3s);
+    resume();
+    EXPECT_THAT(seated(), testing::UnorderedElementsAreArray(seating(4)));
+
+    for (int round = 4; round <= 11; ++round)
+        key({QString("round %1").arg(round)});
+    ASSERT_EQ(group().state(), RunState::finished);
+    click("spiel_p.cmb_ergebnis");
+    std::vector<int> ranked;
+    for (const QString& number : grid_column("ergebnis_p.grid_ergebnis", "S-Nr."))
+        ranked.push_back(number.toInt());
+    std::ranges::sort(ranked);
+    EXPECT_EQ(ranked, (std::vector{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(numbers(), numbered);
+}
+
+TEST_F(IndividualEvening, TwoWhoKeyOneNumberAcrossARestartAreToldOfAndKeyAgain)
+{
+    club().change_basics([](BasicsRow& basics) {
+        basics.bmmemnr3 = 3;
+        basics.kvsmart = true;
+    });
+    enter_players();
+    setup::clear_numbers(group());
+    start_individual();
+    const auto key_at_own_seat = [&](int player) {
+        for (const MovementRow& row : group().db_move) {
+            for (const auto& [direction, seated] :
+                 {std::pair("N", row.n), std::pair("S", row.s), std::pair("E", row.e), std::pair("W", row.w)}) {
+                if (row.runde == 1 && seated == player)
+                    return QString("number 1 %1 %2 %3")
+                        .arg(row.tischnr)
+                        .arg(direction)
+                        .arg(player == 1 ? 10 : 5000 + player);
+            }
+        }
+        return QString();
+    };
+    const MovementRow first = group().db_move.front();
+    ASSERT_EQ(std::tuple(first.tischnr, first.runde, first.w, first.e), std::tuple(1, 1, 3, 7));
+
+    key({"number 1 1 E 5003"});
+    restart();
+    click("start.cmbfortsetzen");
+    advance(3s);
+    resume();
+    QStringList others;
+    for (int player = 1; player <= 12; ++player) {
+        if (player != 3)
+            others << key_at_own_seat(player);
+    }
+    key(others);
+    advance(1s);
+    EXPECT_TRUE(group().wait_for_paare);
+    EXPECT_THAT(dialogs.take_messages(),
+                testing::Contains(HasText("doppelte Paarnummer(n). Beide wurden auf 0 gesetzt.\n"
+                                          "Bitte in der Teilnehmerliste korrigieren. 7")));
+    EXPECT_EQ(std::tuple(group().entrants()[2].p_nummer, group().entrants()[6].p_nummer), std::tuple(0, 0));
+
+    key({key_at_own_seat(3), key_at_own_seat(7)});
+    advance(1s);
+    EXPECT_FALSE(group().wait_for_paare);
+    QStringList numbered;
+    for (int player = 1; player <= 12; ++player)
+        numbered << QString("%1:%2").arg(player == 1 ? 10 : 5000 + player).arg(player);
+    EXPECT_EQ(numbers(), numbered);
 }
 
 std::vector<QStringList> reference_rows(const QString& name)

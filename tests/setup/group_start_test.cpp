@@ -383,6 +383,23 @@ TEST_F(Start, NumbersFromTheTablesAreCheckedAndPutAMistakenSitOutRight)
     EXPECT_THAT(sitting_out(), ElementsAre(10));
 }
 
+TEST_F(Start, AnIndividualWithDevicesDoesNotStartWhileANumberIsHeldTwice)
+{
+    club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });
+    enter(8, 7, Form::individual);
+    choose_movement(group(), "IA");
+    number_in_order(group());
+    change_line(8, [](TeilnehmRow& second) { second.p_nummer = 7; });
+    EXPECT_FALSE(press_and_confirm());
+    EXPECT_THAT(messages(), HasText("1 doppelte Paarnummer(n). Beide wurden auf 0 gesetzt.\n"
+                                    "Bitte in der Teilnehmerliste korrigieren. 7"));
+    EXPECT_EQ(std::tuple(line(7).p_nummer, line(8).p_nummer), std::tuple(0, 0));
+
+    // The two key their numbers at the tables.
+    EXPECT_TRUE(press());
+    EXPECT_TRUE(group().wait_for_paare);
+}
+
 TEST_F(Start, ASitOutPairTypedBeforeTheTablesSettleItGetsItsRowsOnce)
 {
     club().change_basics([](BasicsRow& basics) { basics.kvsmart = true; });

@@ -96,7 +96,7 @@ void FreeSeating::reject_unknown(const KeyedNumber& keyed)
     mark_table(keyed.table, TableState::faulty);
 
     if (group_.form() == Form::pairs)
-        section_.write_seat(keyed.table, partner_of(keyed.seat), {.name = "Fehler", .processed = true});
+        section_.write_seat(keyed.table, partner_of(keyed.seat), {.name = "Fehler"});
     section_.write_seat(keyed.table, keyed.seat, {.number = "0", .name = "Fehler " + input, .only_if_nameless = true});
     section_.mark_seat_processed(keyed.table, keyed.seat);
 }
@@ -147,7 +147,7 @@ void FreeSeating::reject_second_place(const KeyedNumber& keyed, const Match& mat
     news_.needs_director = true;
     mark_table(keyed.table, TableState::faulty);
     for (const Seat at : seats_by_line)
-        section_.write_seat(keyed.table, at, {.name = "Name N/A", .processed = true});
+        section_.write_seat(keyed.table, at, {.name = "Name N/A"});
 }
 
 void FreeSeating::seat(const TeilnehmRow& entrant, int table, Seat seat, int p_nummer)
@@ -165,13 +165,11 @@ void FreeSeating::seat(const TeilnehmRow& entrant, int table, Seat seat, int p_n
     if (is_fully_seated(group_, table))
         mark_table(table, TableState::ready);
 
-    section_.write_seat(table, seat,
-                        {.number = QString::number(line.dbv_nr_s1), .name = line.name1, .processed = true});
+    section_.write_seat(table, seat, {.number = QString::number(line.dbv_nr_s1), .name = line.name1});
     if (group_.form() != Form::pairs)
         return;
     const Seat partner = partner_of(seat);
-    section_.write_seat(table, partner,
-                        {.number = QString::number(line.dbv_nr_s2), .name = line.name2, .processed = true});
+    section_.write_seat(table, partner, {.number = QString::number(line.dbv_nr_s2), .name = line.name2});
     for (KeyedNumber& other : poll_) {
         if (other.section == section_.id() && other.table == table && other.seat == partner)
             other.handled |= other.number == 0 || other.number == line.dbv_nr_s2;

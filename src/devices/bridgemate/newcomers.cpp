@@ -25,6 +25,7 @@ bool add_rover_seats(const Section& section)
                                                            {"Direction", direction},
                                                            {"Name", QString("Rover%1").arg(++player)},
                                                            {"Updated", 1},
+                                                           {"Processed", 1},
                                                            {"Round", 0}});
     });
 }

@@ -66,16 +66,35 @@ void seat_pair(Section section, const TeilnehmRow& line, bool only_if_nameless)
                            seat_text(member(line, player), only_if_nameless));
 }
 
-/// Where the player of an individual sits in round 1.
-std::optional<Seat> first_seat(const Movement& db_move, const TeilnehmRow& line)
+/// A seat at a table.
+struct Place {
+    int table;
+    Seat seat;
+};
+
+/// The round whose players the terminals of an individual show: the first with a board still open.
+std::optional<int> round_in_play(const Group& group)
 {
-    const auto row = first_round_at(db_move, line.t_nummer);
-    if (!row)
-        return std::nullopt;
-    const auto seat = std::ranges::find(seats_by_line, line.p_nummer, [&](Seat at) { return row->player(at); });
-    if (seat != seats_by_line.end())
-        return *seat;
-    return line.ns ? Seat::north : Seat::east;
+    std::optional<int> lowest_open;
+    for (const ResultRow& row : group.results()) {
+        if (row.is_open())
+            lowest_open = std::min(row.round, lowest_open.value_or(row.round));
+    }
+    return lowest_open;
+}
+
+/// Where the player of an individual sits in that round. Each round seats him anew, and after the end nowhere.
+std::optional<Place> place_in_play(Group& group, const TeilnehmRow& line)
+{
+    const std::optional<int> round = round_in_play(group);
+    for (const MovementRow& row : working_movement(group)) {
+        if (row.runde != round)
+            continue;
+        const auto seat = std::ranges::find(seats_by_line, line.p_nummer, [&](Seat at) { return row.player(at); });
+        if (seat != seats_by_line.end())
+            return Place{row.tischnr, *seat};
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -129,24 +148,24 @@ void addplayer(Section section, Group& group, int id, Player player)
     if (line.t_nummer <= 0 || line.p_nummer <= 0)
         return;
 
-    const std::optional<Seat> seat = group.form() == Form::individual
-                                         ? first_seat(working_movement(group), line)
-                                         : seat_in_pair(line.ns || line.p_nummer == rover_pair, player);
-    if (seat)
-        section.write_seat(line.t_nummer, *seat, seat_text(member(line, player)));
+    const std::optional<Place> place =
+        group.form() == Form::individual
+            ? place_in_play(group, line)
+            : Place{line.t_nummer, seat_in_pair(line.ns || line.p_nummer == rover_pair, player)};
+    if (place)
+        section.write_seat(place->table, place->seat, seat_text(member(line, player)));
 }
 
 void seat_entrants(Section section, Group& group)
 {
-    const bool individual = group.form() == Form::individual;
     section.database().transaction([&] {
         for (const TeilnehmRow& line : group.entrants()) {
             if (line.p_nummer <= 0)
                 continue;
-            if (!individual)
+            if (group.form() != Form::individual)
                 seat_pair(section, line, true);
-            else if (const auto seat = first_seat(working_movement(group), line))
-                section.write_seat(line.t_nummer, *seat, seat_text({line.id, line.name1}));
+            else if (const auto place = place_in_play(group, line))
+                section.write_seat(place->table, place->seat, seat_text({line.id, line.name1}, true));
         }
         return section.resend_seats();
     });
@@ -156,8 +175,8 @@ void reseat_entrant(Section section, Group& group, const TeilnehmRow& line)
 {
     if (group.form() == Form::pairs)
         seat_pair(section, line, false);
-    else if (const auto seat = first_seat(working_movement(group), line))
-        section.write_seat(line.t_nummer, *seat, seat_text(member(line, Player::first)));
+    else if (const auto place = place_in_play(group, line))
+        section.write_seat(place->table, place->seat, seat_text(member(line, Player::first)));
 }
 
 void seat_round(Section section, const Group& group, int round)
@@ -165,9 +184,7 @@ void seat_round(Section section, const Group& group, int round)
     const std::vector<TeilnehmRow> lines = group.entrants();
     const auto player_text = [&](int number) {
         const auto line = std::ranges::find(lines, number, &TeilnehmRow::p_nummer);
-        return SeatText{.number = QString::number(number),
-                        .name = line == lines.end() ? QString() : line->name1,
-                        .processed = true};
+        return SeatText{.number = QString::number(number), .name = line == lines.end() ? QString() : line->name1};
     };
 
     section.database().transaction([&] {

@@ -30,7 +30,10 @@ void unlist_players(Section section, const Group& group);
 /// Lists a player who was entered during play in the line `id`, and seats him if the line has its place.
 void addplayer(Section section, Group& group, int id, Player player);
 
-/// Seats every entrant who has a number. A pair leaves names alone that a seat already has.
+// A pair keeps the seats of its first table all evening. The players of an individual sit where the round in play
+// puts them, since `seat_round` seats them anew each round.
+
+/// Seats every entrant who has a number where his seat has no name yet, and has the terminals fetch all names again.
 void seat_entrants(Section section, Group& group);
 /// Seats an entrant whose number the director has changed.
 void reseat_entrant(Section section, Group& group, const TeilnehmRow& line);

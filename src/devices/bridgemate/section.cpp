@@ -122,10 +122,7 @@ bool Section::set_missing_pair(int pair)
 
 bool Section::write_seat(int table, Seat seat, const SeatText& text)
 {
-    QString update = "UPDATE [PlayerNumbers] SET [Number] = ?, [Name] = ?, [Updated] = 1";
-    if (text.processed)
-        update += ", [Processed] = 1";
-    update += at_seat;
+    QString update = "UPDATE [PlayerNumbers] SET [Number] = ?, [Name] = ?, [Updated] = 1, [Processed] = 1" + at_seat;
     if (text.only_if_nameless)
         update += " AND ([Name] = '' OR [Name] IS NULL)";
     return database_->execute(update,

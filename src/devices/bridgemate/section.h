@@ -29,7 +29,6 @@ struct SeatText {
     QString number;
     QString name;
     bool only_if_nameless = false; ///< Leaves a seat alone that has a name.
-    bool processed = false;        ///< Keeps the number from being read as one that a player has keyed.
 };
 
 /// The order in which a table's seats are listed.
@@ -68,6 +67,7 @@ public:
 
     // Seats
 
+    /// Whatever the program writes at a seat is marked taken, so that it is never read as a number a player keyed.
     bool write_seat(int table, Seat seat, const SeatText& text);
     bool mark_seat_processed(int table, Seat seat);
     /// Has the terminals fetch the names of all seats again.

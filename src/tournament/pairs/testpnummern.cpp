@@ -55,10 +55,11 @@ bool find_sit_out_pair(Group& group)
 
 bool testpnummern(Group& group)
 {
+    // Numbers from the tables can clash in an individual too; a start without devices has checked them already.
+    if (group.form() != Form::teams && tableinput(group.club()) && !clear_double_numbers(group))
+        return false;
     if (group.form() != Form::pairs)
         return true;
-    if (tableinput(group.club()) && !clear_double_numbers(group))
-        return false;
     if (const QString fault = table_fault(group); !fault.isEmpty()) {
         group.club().dialogs().tell(fault + " Bitte in der Teilnehmerliste korrigieren.");
         return false;

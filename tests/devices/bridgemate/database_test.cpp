@@ -205,8 +205,29 @@ TEST_F(DatabaseTest, ThePlayersOfAnIndividualAreSeatedAnewEachRound)
     };
     link.seat_players(group());
     expect_round(1);
+    group().session().results().change_where([](const ResultRow& row) { return row.round == 1; },
+                                             [](ResultRow& row) { row.status = ResultRow::status_done; });
     emit group().round_begun(2);
     expect_round(2);
+
+    // Going on after a break sends the names again, and leaves the round in play at the tables.
+    link.con_hand().execute("UPDATE [PlayerNumbers] SET [Updated] = 0");
+    link.seat_players(group());
+    expect_round(2);
+    EXPECT_EQ(count("[PlayerNumbers] WHERE [Updated] = 0"), 0);
+
+    // A player who comes in for another during round 2 is named at the seat of that round.
+    change_line(5, [](TeilnehmRow& row) {
+        row.name1 = "Spaet, Sina";
+        row.dbv_nr_s1 = 0;
+    });
+    link.addplayer(group(), 5, Player::first);
+    const auto row = std::ranges::find_if(group().db_move, [](const MovementRow& each) {
+        return each.runde == 2 && (each.n == 5 || each.s == 5 || each.e == 5 || each.w == 5);
+    });
+    const QString seat = row->n == 5 ? "N" : row->s == 5 ? "S" : row->e == 5 ? "E" : "W";
+    EXPECT_THAT(query("SELECT [Table], [Direction], [Number] FROM [PlayerNumbers] WHERE [Name] = 'Spaet, Sina'"),
+                ElementsAre(QString("%1|%2|100010").arg(row->tischnr).arg(seat)));
 }
 
 TEST_F(DatabaseTest, ARestartTakesTheFileAlongUnlessAnotherGroupRuns)

@@ -1,4 +1,5 @@
 #include "devices/bridgemate/number_poll.h"
+#include "engine/scoring/contract.h"
 #include "fixture.h"
 #include "tournament/field.h"
 
@@ -20,6 +21,17 @@ protected:
         terminals->key_number(section, table, direction, QString::number(number));
     }
 
+    /// In an individual: at the seat that round 1 gives the player, by default his member number.
+    void key_at_own_seat(int player, std::optional<qint64> number = {})
+    {
+        for (const MovementRow& row : group().db_move) {
+            for (const Seat at : seats_by_line) {
+                if (row.runde == 1 && row.player(at) == player)
+                    key(row.tischnr, seat_letter(at, Letters::english), number.value_or(member_number(player)));
+            }
+        }
+    }
+
     /// Returns the tables that it has marked, with "+" for ready and "!" for faulty.
     QStringList poll()
     {
@@ -38,6 +50,16 @@ protected:
             .arg(row.ns ? "NS" : "OW")
             .arg(row.p_nummer)
             .arg(row.paar_err ? "!" : "");
+    }
+
+    QStringList places()
+    {
+        QStringList all;
+        for (const TeilnehmRow& row : group().entrants()) {
+            if (!row.name1.isEmpty())
+                all << place(row.id);
+        }
+        return all;
     }
 
     NumberPoll numbers{link};
@@ -167,6 +189,85 @@ TEST_F(NumberPollTest, InAnIndividualTheSeatGivesTheNumber)
     EXPECT_EQ(line(4).p_nummer, table.w);
     EXPECT_FALSE(line(2).table_err);
 }
+
+TEST_F(NumberPollTest, AnIndividualWaitsWhileTwoPlayersHoldOneNumber)
+{
+    begin({.form = Form::individual, .entrants = 12, .movement = "IA", .runden = 11});
+    const MovementRow first = group().db_move.front();
+
+    // The player of table 1 West keys at East, and then the others at their own seats.
+    key(1, "E", member_number(first.w));
+    poll();
+    for (int player = 1; player <= 12; ++player) {
+        if (player != first.w)
+            key_at_own_seat(player);
+    }
+    poll();
+    EXPECT_TRUE(group().wait_for_paare);
+    EXPECT_THAT(dialogs.take_messages(),
+                ElementsAre(QString("Es gibt 1 doppelte Paarnummer(n). Beide wurden auf 0 gesetzt.\n"
+                                    "Bitte in der Teilnehmerliste korrigieren. %1")
+                                .arg(first.e)));
+    EXPECT_EQ(line(first.w).p_nummer, 0);
+    EXPECT_EQ(line(first.e).p_nummer, 0);
+
+    key_at_own_seat(first.w);
+    key_at_own_seat(first.e);
+    poll();
+    EXPECT_FALSE(group().wait_for_paare);
+    EXPECT_EQ(std::tuple(line(first.w).p_nummer, line(first.e).p_nummer), std::tuple(first.w, first.e));
+}
+
+TEST_F(NumberPollTest, AnUnnumberedPlayerOfAnIndividualWaitsUntilHeKeysAndGetsHisOwnNumber)
+{
+    BridgemateTest::begin({.form = Form::individual, .entrants = 12, .movement = "IA", .runden = 11});
+    change_line(1, [](TeilnehmRow& row) {
+        row.dbv_nr_s1 = 10;
+        unseat(row);
+    });
+    link.seat_players(group());
+    group().wait_for_paare = true;
+    const QStringList before = places();
+    poll();
+    EXPECT_EQ(places(), before);
+    EXPECT_TRUE(group().wait_for_paare);
+
+    key_at_own_seat(1, 10);
+    poll();
+    EXPECT_EQ(line(1).p_nummer, 1);
+    EXPECT_FALSE(group().wait_for_paare);
+    EXPECT_EQ(number_log(*tournament).size(), 1);
+}
+
+/// A field numbered before its start, whose tables have logged on and keyed nothing.
+class NumberedStart : public NumberPollTest, public testing::WithParamInterface<GroupPlan> {
+protected:
+    void begin()
+    {
+        BridgemateTest::begin(GetParam());
+        // The running number of one player is the member number of another.
+        change_line(1, [](TeilnehmRow& row) { row.dbv_nr_s1 = 10; });
+        link.seat_players(group());
+        group().wait_for_paare = true;
+    }
+};
+
+TEST_P(NumberedStart, ReadsNothingBackOfWhatItWroteAtTheSeats)
+{
+    begin();
+    const QStringList before = places();
+    EXPECT_THAT(poll(), IsEmpty());
+    EXPECT_EQ(places(), before);
+    EXPECT_FALSE(has_number_log(*tournament));
+    EXPECT_FALSE(group().wait_for_paare);
+    EXPECT_EQ(count("[PlayerNumbers] WHERE [Processed] = 0 AND [Name] <> ''"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, NumberedStart,
+                         testing::Values(GroupPlan{.entrants = 10, .movement = "A", .runden = 9},
+                                         GroupPlan{
+                                             .form = Form::individual, .entrants = 12, .movement = "IA", .runden = 11}),
+                         [](const auto& plan) { return plan.param.form == Form::pairs ? "Pairs" : "Individual"; });
 
 } // namespace
 } // namespace kovelmar::test
