@@ -224,6 +224,67 @@ INSTANTIATE_TEST_SUITE_P(, OverallOfFields,
                                          Fields{"GroupsOfDifferentSizes", eight_pairs, eight_pairs, "B", six_pairs}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A result of the first session changes after its ranking, in its play window, which gives the board points again.
+// "Gesamtergebnis" then asks, naming that session's group, whether to rank it again: "Ja" adds up the new ranking and
+// books the session's own award from it, "Nein" adds up the stored one. Where nothing has changed it asks nothing.
+TEST_F(OverallResult, AsksWhetherToRankAgainASessionWhoseResultsHaveChangedSinceItsRanking)
+{
+    for (const Answer answer : {Answer::yes, Answer::no}) {
+        SCOPED_TRACE(answer == Answer::yes ? "Ja" : "Nein");
+        Group& first = open_played(eight_pairs);
+        Group& second = played(first.tournament(), 2, "A", eight_pairs);
+        for (Group* group : {&first, &second})
+            group->end_play();
+        startscoren(first);
+        show_result(second);
+        click("ergebnis_p.cmbgesamt");
+        const Ranking before = overall_of(second);
+        const Ranking stored = stored_ranking(first).value();
+
+        // Pair 2 makes the top on a board that it lost.
+        const std::vector<ResultRow> rows = first.results();
+        const ResultRow lost = *std::ranges::find_if(rows, [](const ResultRow& row) {
+            return (row.pairns == 2 && row.resval_ns < 0) || (row.pairew == 2 && row.resval_ns > 0);
+        });
+        first.session().results().change(lost, [](ResultRow& row) {
+            row.resval_ns = row.pairns == 2 ? 2000 : -2000;
+            row.resval_ew = -row.resval_ns;
+        });
+        application().show_play(first);
+        settle();
+        close_window("spiel_p");
+
+        show_result(second);
+        dialogs.expect_question("Durchgang 1, Gruppe A", answer);
+        click("ergebnis_p.cmbgesamt");
+        ASSERT_FALSE(dialogs.questions.empty());
+        const Question asked = dialogs.questions.back();
+        EXPECT_TRUE(asked.text.endsWith("\nVorher neu auswerten?")) << asked.text.toStdString();
+        EXPECT_THAT(asked.text, Not(HasText("Durchgang 2")));
+        EXPECT_EQ(asked.preselected, Answer::yes);
+        if (answer == Answer::no) {
+            EXPECT_EQ(overall_of(second), before);
+            EXPECT_EQ(stored_ranking(first), stored);
+            move_to_new_computer();
+            continue;
+        }
+        const Ranking ranked_again = stored_ranking(first).value();
+        ASSERT_NE(ranked_again, stored);
+        const Ranking overall = overall_of(second);
+        EXPECT_NE(overall, before);
+        for (const ErgebnisRow& line : ranked_again) {
+            const std::vector<ClubpunkteRow> records = records_of(line.dbv_nr_s1);
+            const auto own = std::ranges::find(records, first.turnierid(), &ClubpunkteRow::turnier_id);
+            ASSERT_NE(own, records.end()) << line.paar.toStdString();
+            EXPECT_EQ(std::pair(own->cps, own->platz), std::pair(line.cps, line.platz)) << line.paar.toStdString();
+        }
+        // Nothing has changed since: the same overall result, without a question.
+        click("ergebnis_p.cmbgesamt");
+        EXPECT_EQ(overall_of(second), overall);
+        move_to_new_computer();
+    }
+}
+
 // A player who sits out has his points raised for the boards missed, a pair the boards scored as its own average, and a
 // Mitchell with two winners ranks each line on its own.
 TEST_F(OverallResult, KeepsThePercentagesOfTwoEqualSessions)
