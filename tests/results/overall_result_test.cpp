@@ -10,6 +10,8 @@
 #include "tournament/pairs/sit_out.h"
 #include "tournament/pairs/startscoren.h"
 
+#include <QDir>
+
 namespace kovelmar::test {
 namespace {
 
@@ -1159,6 +1161,83 @@ TEST_F(OverallResult, APenaltyTypedAfterTheOverallResultCountsFromTheNextRunOn)
         if (totals.contains(player.dbv_nr)) {
             EXPECT_EQ(player.cps, totals[player.dbv_nr]) << player.dbv_nr;
         }
+    }
+}
+
+// Groups A and B apart; pair 2 of B plays the first session only. In the second, A's window makes A's own list, and
+// then that of both groups, which gives the absent pair an award under A's row. A list that cannot be written books
+// nothing. Once it is booked, an older list's file put back changes no award: "Ergebnis" for A leaves the pair's, as B
+// still holds the list, and "Ergebnis" for B, which gives B its own award back, takes it away.
+TEST_F(OverallResult, AnAwardFollowsWhatWasBookedAndNotTheListOnTheDisk)
+{
+    enum Then { list_unwritable, ergebnis_for_a, ergebnis_for_b };
+    for (const Then then : {list_unwritable, ergebnis_for_a, ergebnis_for_b}) {
+        SCOPED_TRACE(testing::Message() << "then " << then);
+        Tournament& tournament = open_played(eight_pairs).tournament();
+        played(tournament, 1, "B", eight_pairs);
+        Group& window = played(tournament, 2, "A", eight_pairs);
+        Group& second_b = start_group(tournament, 2, "B", eight_pairs);
+        second_b.session().teilnehm().change_where(
+            [](const TeilnehmRow& entrant) { return entrant.gruppe == "B" && entrant.p_nummer == 2; },
+            [](TeilnehmRow& entrant) {
+                entrant.name1 = "Neu, Nora";
+                entrant.name2 = "Neu, Nils";
+                entrant.dbv_nr_s1 = 90'020;
+                entrant.dbv_nr_s2 = 90'021;
+            });
+        play_all_boards(second_b);
+        for (Group* group : tournament.groups())
+            startscoren(*group);
+        const int absentee = member_number(2, 2);
+        const auto held_under_window = [&] {
+            const std::vector<ClubpunkteRow> records = records_of(absentee);
+            const auto held = std::ranges::find(records, window.turnierid(), &ClubpunkteRow::turnier_id);
+            return held == records.end() ? -1 : held->cps;
+        };
+
+        show_result(window);
+        ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+        click("ergebnis_p.cmbgesamt");
+        const QString list = data().turniere() + window.dbges() + ".dbf";
+        const QByteArray own_list = platform::read_file(list);
+        const std::vector<ClubpunkteRow> own_booked = data().clubpunkte().rows().to_vector();
+        click("ergebnis_p.chkgetrennt");
+        if (then == list_unwritable) {
+            QFile::remove(list);
+            ASSERT_TRUE(QDir().mkdir(list));
+            bool refused = false;
+            when_modal("senderror", [&refused] {
+                refused = true;
+                click("senderror.cmbignore");
+            });
+            click("ergebnis_p.cmbgesamt");
+            EXPECT_TRUE(refused);
+            EXPECT_THAT(data().clubpunkte().rows().to_vector(), testing::UnorderedElementsAreArray(own_booked));
+            EXPECT_EQ(second_b.row().overall_by, "");
+            QDir().rmdir(list);
+            move_to_new_computer();
+            continue;
+        }
+        click("ergebnis_p.cmbgesamt");
+        ASSERT_EQ(second_b.row().overall_by, "A");
+        const Ranking overall = overall_of(window);
+        const auto line = std::ranges::find(overall, absentee, &ErgebnisRow::dbv_nr_s1);
+        ASSERT_NE(line, overall.end());
+        ASSERT_GT(line->cps, 0);
+        ASSERT_EQ(held_under_window(), line->cps);
+
+        platform::write_file_atomically(list, own_list);
+        close_window("ergebnis_p");
+        show_result(then == ergebnis_for_a ? window : second_b);
+        EXPECT_EQ(held_under_window(), then == ergebnis_for_a ? line->cps : -1);
+        if (then == ergebnis_for_b)
+            for (const ErgebnisRow& own : Ranking(stored_ranking(second_b).value())) {
+                const std::vector<ClubpunkteRow> records = records_of(own.dbv_nr_s1);
+                const auto booked = std::ranges::find(records, second_b.turnierid(), &ClubpunkteRow::turnier_id);
+                ASSERT_NE(booked, records.end()) << own.paar.toStdString();
+                EXPECT_EQ(booked->cps, own.cps) << own.paar.toStdString();
+            }
+        move_to_new_computer();
     }
 }
 
