@@ -870,6 +870,106 @@ TEST_F(OverallResult, PlacesAPairThatMissedTheSessionOfItsOverallAwardAlone)
                                                                   {member_number(4) + 1, "4"}}));
 }
 
+/// The pair wins every board that it plays, and the others pass it out.
+std::function<int(const ResultRow&)> pair_wins(int p_nummer)
+{
+    return [p_nummer](const ResultRow& row) {
+        return row.pairns == p_nummer ? 1430 : row.pairew == p_nummer ? -1430 : 0;
+    };
+}
+
+// Groups on shared boards each make their own overall list in the second session, whose winners, who missed that
+// session, are both booked under group A's row. On the form each holds the first place of its own list alone.
+TEST_F(OverallResult, TheWinnersOfTwoOverallListsOnSharedBoardsShareNoPlaceOnTheForm)
+{
+    const GroupPlan shared{.entrants = 8, .runden = 7, .bpr = 4, .dbl_boards = true};
+    Tournament& tournament = open_played(shared).tournament();
+    played(tournament, 1, "B", shared);
+    for (const QString gruppe : {"A", "B"}) {
+        Group& group = start_group(tournament, 2, gruppe, shared);
+        group.session().teilnehm().change_where(
+            [&](const TeilnehmRow& entrant) { return entrant.gruppe == gruppe && entrant.p_nummer == 1; },
+            [&](TeilnehmRow& entrant) {
+                entrant.name1 = "Neu" + gruppe + ", Nora";
+                entrant.name2 = "Neu" + gruppe + ", Nils";
+                entrant.dbv_nr_s1 = 90'010 + 100 * section_of(gruppe);
+                entrant.dbv_nr_s2 = entrant.dbv_nr_s1 + 1;
+            });
+        play_all_boards(group, pair_wins(8));
+    }
+    for (Group* group : tournament.groups()) {
+        group->end_play();
+        startscoren(*group);
+    }
+    for (const int section : {1, 2}) {
+        Group& window = *tournament.session(2)->group(section);
+        show_result(window);
+        click("ergebnis_p.chkgetrennt");
+        ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+        click("ergebnis_p.cmbgesamt");
+        const Ranking overall = overall_of(window);
+        ASSERT_EQ(overall.front().dbv_nr_s1, member_number(1, section));
+        ASSERT_EQ(std::pair(overall.at(0).platz, overall.at(1).platz), std::pair(1, 2));
+    }
+
+    const std::map<int, QString> form = places_on_the_form(tournament.session(2)->first_group());
+    for (const int section : {1, 2})
+        for (const int member : {member_number(1, section), member_number(1, section) + 1}) {
+            const auto place = form.find(member);
+            ASSERT_NE(place, form.end()) << member;
+            EXPECT_EQ(place->second, "1") << member;
+        }
+}
+
+// Groups apart. Pair 2 wins the first session of each group; in the second it plays in the other group, and pair 8
+// wins. Each group's overall list, made in its window, has its pair 2 first alone,
+// booked under the group's row beside its session ranking: there each holds a first place of its own list.
+TEST_F(OverallResult, APairThatPlaysInAnotherGroupHoldsItsPlaceInTheOverallListOnTheForm)
+{
+    Tournament& tournament = open_started(eight_pairs).tournament();
+    play_all_boards(tournament.first_group(), pair_wins(2));
+    play_all_boards(start_group(tournament, 1, "B", eight_pairs), pair_wins(2));
+    for (const QString gruppe : {"A", "B"})
+        start_group(tournament, 2, gruppe, eight_pairs);
+    Session& second = *tournament.session(2);
+    std::map<QString, TeilnehmRow> pair_two;
+    for (const TeilnehmRow& entrant : second.teilnehm().rows())
+        if (entrant.p_nummer == 2)
+            pair_two[entrant.gruppe] = entrant;
+    second.teilnehm().change_where([](const TeilnehmRow& entrant) { return entrant.p_nummer == 2; },
+                                   [&](TeilnehmRow& entrant) {
+                                       const TeilnehmRow& other = pair_two.at(entrant.gruppe == "A" ? "B" : "A");
+                                       std::tie(entrant.name1, entrant.name2, entrant.dbv_nr_s1, entrant.dbv_nr_s2) =
+                                           std::tuple(other.name1, other.name2, other.dbv_nr_s1, other.dbv_nr_s2);
+                                   });
+    for (Group* group : second.groups())
+        play_all_boards(*group, pair_wins(8));
+    for (Group* group : tournament.groups()) {
+        group->end_play();
+        startscoren(*group);
+    }
+
+    for (const int section : {1, 2}) {
+        SCOPED_TRACE(section);
+        Group& window = *second.group(section);
+        ASSERT_EQ(Ranking(stored_ranking(window).value()).front().paarnr, 8);
+        show_result(window);
+        ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+        click("ergebnis_p.cmbgesamt");
+        const Ranking overall = overall_of(window);
+        ASSERT_EQ(overall.front().dbv_nr_s1, member_number(2, section));
+        ASSERT_EQ(std::pair(overall.at(0).platz, overall.at(1).platz), std::pair(1, 2));
+
+        const std::map<int, QString> form = places_on_the_form(window);
+        for (const int first : {member_number(2, section), member_number(8, section)})
+            for (const int member : {first, first + 1}) {
+                const auto place = form.find(member);
+                ASSERT_NE(place, form.end()) << member;
+                EXPECT_EQ(place->second, "1") << member;
+            }
+    }
+}
+
 // Group B of the second session holds its own overall result. A correction in group A, after a restart, scores the
 // shared field again: B's players keep their overall club points, and every pair has its place of the new ranking on
 // the federation form, held alone where no other pair of the ranking shares it.
