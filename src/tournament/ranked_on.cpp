@@ -42,7 +42,10 @@ void add_team_results(QDataStream& digest, Group& group)
     for (const TeamScoreRow& match : teams.summaries())
         digest << match.runde << match.rueckru << match.home_ns << match.visit_ew << match.imps_h << match.imps_v
                << match.spielp_h << match.spielp_v << match.contract_h << match.contract_v;
-    for (const TeamStandingRow& team : teams.standings()) {
+    // By number, as the standings stand in the order of the places that the ranking gives.
+    std::vector<TeamStandingRow> standings = teams.standings();
+    std::ranges::sort(standings, {}, &TeamStandingRow::team_nr);
+    for (const TeamStandingRow& team : standings) {
         digest << team.team_nr;
         for (int round = 1; round <= std::min(teams.turnier.runden, TeamStandingRow::max_rounds); ++round)
             digest << team.round(round).gegner << team.round(round).punkte;

@@ -922,8 +922,8 @@ TEST_F(OverallResult, TheWinnersOfTwoOverallListsOnSharedBoardsShareNoPlaceOnThe
 }
 
 // Groups apart. Pair 2 wins the first session of each group; in the second it plays in the other group, and pair 8
-// wins. Each group's overall list, made in its window, has its pair 2 first alone,
-// booked under the group's row beside its session ranking: there each holds a first place of its own list.
+// wins. Each group's overall list, made in its window, has its pair 2 first alone, booked under the group's row beside
+// its session ranking: there each holds a first place of its own list.
 TEST_F(OverallResult, APairThatPlaysInAnotherGroupHoldsItsPlaceInTheOverallListOnTheForm)
 {
     Tournament& tournament = open_started(eight_pairs).tournament();
