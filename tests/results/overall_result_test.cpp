@@ -287,6 +287,27 @@ TEST_F(OverallResult, AsksWhetherToRankAgainASessionWhoseResultsHaveChangedSince
     }
 }
 
+// On shared boards a change in the first session changes the ranking of both its groups: one question names both,
+// and one run ranks the field again.
+TEST_F(OverallResult, NamesEveryChangedGroupInOneQuestion)
+{
+    const GroupPlan shared{.dbl_boards = true};
+    Tournament& tournament = open_played(shared).tournament();
+    played(tournament, 1, "B", shared);
+    Group& window = played(tournament, 2, "A", shared);
+    played(tournament, 2, "B", shared);
+    startscoren(tournament.first_group());
+    Group& first_b = *tournament.session(1)->group(2);
+    first_b.session().results().change(first_b.results().front(),
+                                       [](ResultRow& row) { std::swap(row.resval_ns, row.resval_ew); });
+    show_result(window);
+    ASSERT_FALSE(is_checked("ergebnis_p.chkgetrennt"));
+    dialogs.expect_question("Durchgang 1, Gruppe A\nDurchgang 1, Gruppe B\nVorher", Answer::yes);
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_TRUE(is_visible("ergebnis_p.gesres"));
+    click("ergebnis_p.cmbgesamt");
+}
+
 // A player who sits out has his points raised for the boards missed, a pair the boards scored as its own average, and a
 // Mitchell with two winners ranks each line on its own.
 TEST_F(OverallResult, KeepsThePercentagesOfTwoEqualSessions)
