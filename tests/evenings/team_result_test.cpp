@@ -776,6 +776,40 @@ TEST_F(TeamResult, TeamsLevelOverallAreSeparatedByBothTheirMatchesTogether)
     EXPECT_EQ(std::tuple(ranking[2].team_nr, ranking[2].gleichdiff, ranking[2].v_flag), std::tuple(1, 40, "V"));
 }
 
+// A match of the first session changes after its standings were ranked: "Gesamt", pressed again in the second
+// session's window, asks whether to rank that session again, and adds up its new club points.
+TEST_F(TeamResult, AsksWhetherToRankAgainASessionWhoseMatchesHaveChangedSinceItsStandings)
+{
+    open_teams();
+    play_all_matches(group(1));
+    ASSERT_TRUE(application().show_result(group(1)));
+    start_second_session();
+    play_all_matches(group(2));
+    ASSERT_TRUE(application().show_result(group(2)));
+    const auto overall_cps = [this] {
+        std::map<QString, QString> cps;
+        const QStringList teams = grid_column(overall, "Team");
+        for (qsizetype row = 0; row < teams.size(); ++row)
+            cps[teams[row]] = cell(overall, row, "CPs");
+        return cps;
+    };
+    click("ergebnis_t.cmb_gesamt");
+    const std::map<QString, QString> before = overall_cps();
+
+    play_match(group(1), 4, 1, 90, 0);
+    dialogs.expect_question("Durchgang 1, Gruppe A", Answer::yes);
+    click("ergebnis_t.cmb_gesamt");
+    std::map<QString, QString> expected;
+    std::map<int, int> sums;
+    for (const int durchgang : {1, 2})
+        for (const results::TeamRankingRow& team : results::session_ranking(group(durchgang)))
+            sums[team.team_nr] += team.cps;
+    for (const auto& [team_nr, cps] : sums)
+        expected[QString::number(team_nr)] = cps > 0 ? QString::number(cps) : QString();
+    EXPECT_EQ(overall_cps(), expected);
+    EXPECT_NE(overall_cps(), before);
+}
+
 TEST_F(TeamResult, OverallTieValuesBeyondTheirFieldRankAsTheyAre)
 {
     open_teams();

@@ -185,10 +185,25 @@ void ergebnis_p::switch_line()
 
 void ergebnis_p::show_overall_result()
 {
-    shown_.ges_ergeb =
-        rank_overall(group(), chkgetrennt_.isChecked() ? OverallField::own_group : OverallField::all_groups);
+    const OverallAsker asker{.still_open = [this] { return !is_closed(); },
+                             .own_ranked = [this](const Ranking& ranking) { take_new_ranking(ranking); }};
+    std::optional<Ranking> ges_ergeb =
+        rank_overall(group(), chkgetrennt_.isChecked() ? OverallField::own_group : OverallField::all_groups, asker);
+    if (is_closed())
+        return;
+    shown_.ges_ergeb = std::move(ges_ergeb);
     setWindowTitle(shown_.ges_ergeb ? overall_caption(group()) : session_caption(group().row()));
     show_ranking();
+}
+
+void ergebnis_p::take_new_ranking(const Ranking& ranking)
+{
+    shown_.ergebnis_p = ranking;
+    shown_.cu_erg_ns.clear();
+    if (shown_.line) {
+        shown_.line = Side::north_south;
+        optnsow_.set_value(option_north_south);
+    }
 }
 
 bool ergebnis_p::makeexport()

@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "results/common/upload_file.h"
 #include "results/teams/publishing.h"
+#include "tournament/ranked_on.h"
 #include "tournament/teams/team_group.h"
 #include "tournament/tournament.h"
 #include "ui/layout.h"
@@ -194,10 +195,18 @@ void ergebnis_t::show_session()
 
 void ergebnis_t::show_overall_result()
 {
-    if (grid_gesamt_.rows().empty()) {
-        std::optional<TeamRanking> ges_ergeb = rank_teams_overall(group());
-        if (!ges_ergeb)
+    // Shown again as it is, unless a session that it adds up has changed since.
+    const auto sessions = group().tournament().sessions();
+    const bool changed = std::ranges::any_of(sessions, [this](const Session* session) {
+        Group* played = session->group(group().section());
+        return played && changed_since_ranked(*played);
+    });
+    if (grid_gesamt_.rows().empty() || changed) {
+        std::optional<TeamRanking> ges_ergeb = rank_teams_overall(group(), [this] { return !is_closed(); });
+        if (!ges_ergeb || is_closed())
             return;
+        // This session's standings may have been ranked again on the way.
+        read_standings();
         grid_gesamt_.set_rows(std::move(*ges_ergeb));
     }
     show_grid(grid_gesamt_);
