@@ -162,6 +162,16 @@ void uni_form::set_design_size(int width, int height)
     resize(QSize(px(width), px(height)).boundedTo(usable_screen()));
 }
 
+void uni_form::fit_content()
+{
+    adjustSize();
+    if (!isVisible())
+        return; // opening fits it into the free area
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(usable_screen() - frame));
+    put_at(place());
+}
+
 void uni_form::set_default_button(QAbstractButton& button)
 {
     default_button_ = &button;

@@ -121,6 +121,8 @@ protected:
     void set_content(QLayout* content);
     /// The size to open with, in design pixels. The window is never smaller than its content needs.
     void set_design_size(int width, int height);
+    /// Takes the size that the content asks for, as far as the screen's free area allows, and stays inside it.
+    void fit_content();
     void set_default_button(QAbstractButton& button);
     /// Esc presses this button, and what was being typed is dropped.
     void set_cancel_button(QAbstractButton& button);
