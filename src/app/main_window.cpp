@@ -251,7 +251,7 @@ void MainWindow::setsize()
     // A size beyond this screen is kept for a larger one, and the windows here stay as they are.
     if (size > FontSizeSpinner::screen_limit())
         return;
-    desk().ff = static_cast<double>(size) / design_font_size;
+    desk().ff = screen_scale(size);
     rescale(desk().ff);
 }
 

@@ -1,13 +1,16 @@
+#include "driver/other_screen.h"
 #include "driver/paper_tray.h"
 #include "driver/play_evening.h"
 #include "engine/scoring/field_scoring.h"
 #include "platform/file.h"
+#include "setup/event/event_settings.h"
 #include "setup/event/movement_offer.h"
 #include "tournament/field.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
 #include "ui/look.h"
 
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -540,6 +543,58 @@ TEST_F(KeyedEvening, EveryConfirmedScoreOutlivesAKill)
     EXPECT_THAT(rows_of_board(1), Each(Field(&ResultRow::status, "ok")));
     EXPECT_THAT(grid_column(grid, "Sco NS"), ElementsAre("140", "110", "0", "0"));
 }
+
+/// A field too large for the play window at its usual height, on a screen with a task bar.
+struct LargeField {
+    FreeArea screen;
+    int myfontsize;
+    int entrants;
+    int bpr;
+};
+
+void PrintTo(const LargeField& field, std::ostream* out)
+{
+    *out << field.entrants << " pairs on " << field.screen.name << " at " << field.myfontsize;
+}
+
+class LargeFieldOnScreen : public PlayEvening, public testing::WithParamInterface<LargeField> {};
+
+TEST_P(LargeFieldOnScreen, TheGrownPlayWindowStaysWithItsFrameInsideTheFreeArea)
+{
+    const LargeField& field = GetParam();
+    if (!on_screen(field.screen))
+        return run_on_screen(field.screen);
+    club().change_basics([&](BasicsRow& basics) { basics.myfontsize = field.myfontsize; });
+    restart();
+    click("start.cmbneu");
+    Group& group = application().tournament()->first_group();
+    change_entrants(group, [&](TeilnehmRow& line) {
+        if (line.id <= field.entrants) {
+            line.name1 = QString("Erster%1, Emil").arg(line.id);
+            line.name2 = QString("Zweite%1, Zita").arg(line.id);
+        }
+    });
+    setup::set_boards_per_round(group, field.bpr);
+    setup::set_rounds(group, 7);
+    setup::choose_movement(group, "Mitchell");
+    click("teilnehm.cmbsetpnr");
+    dialogs.expect_question(QString("nur %1 Boards").arg(7 * field.bpr), Answer::yes);
+    dialogs.expect_question("mit folgenden Werten starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect window = widget("spiel_p").frameGeometry();
+    EXPECT_TRUE(free.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
+                                       << window.height();
+    screenshot("spiel_p", QString("spiel_p_%1_%2").arg(field.screen.name).arg(field.myfontsize));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LargeFieldOnScreen,
+    testing::Values(LargeField{laptop, 9, 20, 3}, LargeField{laptop, 10, 40, 2}, LargeField{older_screen, 9, 30, 2},
+                    LargeField{older_screen_bar_left, 9, 20, 3}, LargeField{directors_screen, 16, 60, 2}),
+    [](const testing::TestParamInfo<LargeField>& field) {
+        return QString("%1_at_%2").arg(field.param.screen.name).arg(field.param.myfontsize).toStdString();
+    });
 
 } // namespace
 } // namespace kovelmar::test
