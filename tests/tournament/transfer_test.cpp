@@ -1,3 +1,4 @@
+#include "core/player_groups.h"
 #include "core/tables/deals.h"
 #include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
@@ -16,6 +17,7 @@
 namespace kovelmar {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using xbase::FieldType;
 using xbase::TableFile;
@@ -221,6 +223,14 @@ TEST_F(TransferTest, APartThatIsDamagedOrOutOfItsPlaceIsRefusedBeforeAnythingIsW
         {"deals: a field of another type", retyped("###;b**"), "Beschädigt: Teilungsdatei"},
         {"deals: a row of no group in the file", changed("###;b**", "turnierid", 9), "Beschädigt: Teilungsdatei"},
         {"Bridgemate database: before the scores", moved("###;a**", "###;r**"), "Beschädigt: Bridgemate-Datenbank"},
+        // Each part ends where its table header says, and its marker stands just there.
+        {"tournament rows: a row more counted", recounted("###;u**", 1), "Beschädigt: Turnierdaten"},
+        {"entrants: half the rows counted", recounted("###;t**", -1), "Beschädigt: Teilnehmerdatei"},
+        {"entrants: the header a byte longer", header_resized("###;t**", 1), "Beschädigt: Teilnehmerdatei"},
+        {"ranking: a row fewer counted", recounted("###;p**", -1), "Beschädigt: Ergebnisdatei"},
+        {"scores: a row fewer counted", recounted("###;r**", -1), "Beschädigt: Scoredatei"},
+        {"deals: a row fewer counted", recounted("###;b**", -1), "Beschädigt: Teilungsdatei"},
+        {"penalties: a row fewer counted", recounted("###;s**", -1), "Beschädigt: Strafpunktedatei"},
     };
     for (const auto& [what, damage, message] : damages) {
         SCOPED_TRACE(what);
@@ -241,7 +251,7 @@ TEST_F(TransferTest, ABadFileWritesNothing)
     expect_refusal(QByteArray(sound).remove(sound.indexOf("###;b**") - 40, 40), "Beschädigt: Teilungsdatei");
     expect_refusal(QByteArray(sound).replace("terminals", QByteArray(500'001, 'x')), "Zu groß");
 
-    const std::pair<QString, QVariant> escapes[] = {{"id", -1}, {"gruppe", "/"}, {"spielertab", "..\\x"}};
+    const std::pair<QString, QVariant> escapes[] = {{"id", -1}, {"gruppe", "/"}};
     for (const auto& [field, value] : escapes) {
         TableFile& turnier = home.data().turnier().file();
         const QVariant before = turnier.value(1, field);
@@ -249,6 +259,37 @@ TEST_F(TransferTest, ABadFileWritesNothing)
         expect_refusal(exported(), "Ungültig");
         turnier.set(1, field, before);
     }
+}
+
+// Text is read by the lengths that the table headers give, so that a name that holds a marker is no marker. A player
+// group whose name no file can carry is no group at home, and none where the evening arrives.
+TEST_F(TransferTest, ANameTravelsWhateverItHolds)
+{
+    give_penalties();
+    home.data().turnier().change_where([](const TurnierRow& row) { return row.id == 3; },
+                                       [](TurnierRow& row) { row.t_name = "Cup ###;u**"; });
+    entrants->set(1, "name1", "Ruth ###;r**");
+    const auto strafscore = home.data().open_dat<StrafscoreRow>(home.datapath(), "strafscore");
+    strafscore->change_where([](const StrafscoreRow&) { return true; },
+                             [](StrafscoreRow& row) { row.grund = "Handy ###;b** am Tisch"; });
+    strafscore->sync();
+    platform::write_file_atomically(home.data().dbs() + "bm_3.bws", "term###;a**inals");
+    const QString names[] = {"Spieler 2024/25", "Mitglieder+Gäste: Mo", "Senioren?", "Stamm.", "..\\x", "Łódź"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        home.data().turnier().change_where([](const TurnierRow&) { return true; },
+                                           [&](TurnierRow& row) { row.spielertab = name; });
+        const std::optional<int> key = import_away(exported());
+        ASSERT_TRUE(key) << away.dialogs.take_messages().join('|').toStdString();
+        away.dialogs.take_messages();
+        const auto arrived = *away.data().turnier().find([&](const TurnierRow& row) { return row.id == *key; });
+        EXPECT_EQ(arrived.t_name, "Cup ###;u**");
+        EXPECT_EQ(arrived.spielertab, home.data().turnier().rows().front().spielertab);
+        EXPECT_EQ(Tournament::open(away.club(), *key)->spielertab(), standard_player_group);
+        EXPECT_EQ(away_column(QString("tn_%1").arg(*key), "name1").front(), "Ruth ###;r**");
+        EXPECT_EQ(platform::read_file(away.data().dbs() + QString("bm_%1.bws").arg(*key)), "term###;a**inals");
+    }
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "grund"), Each(QString("Handy ###;b** am Tisch")));
 }
 
 TEST_F(TransferTest, AFailedExportLeavesNoFile)

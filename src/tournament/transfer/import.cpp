@@ -45,7 +45,8 @@ std::shared_ptr<TableFile> fitted(TableFile& source, const TableFile& target)
     return rows;
 }
 
-/// The id, the group letter and the player group all become parts of file names.
+/// The id and the group letter become parts of file names. The player group does too, but a name that no file can
+/// carry is no group, here as at home, wherever it is read.
 void check_names(const TurnierRow& group)
 {
     static const QRegularExpression letter("^[A-Za-z]?$");
@@ -53,8 +54,6 @@ void check_names(const TurnierRow& group)
         throw invalid("Turnierid");
     if (!group.gruppe.contains(letter))
         throw invalid("Gruppe");
-    if (!group.spielertab.isEmpty() && !is_safe_file_name_part(group.spielertab))
-        throw invalid("Spielergruppe");
 }
 
 /// A parcel made ready for this data folder: all is checked and numbered before `store` writes the first byte.
