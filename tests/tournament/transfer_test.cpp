@@ -1,5 +1,6 @@
 #include "core/player_groups.h"
 #include "core/tables/deals.h"
+#include "core/tables/ergebnis.h"
 #include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
 #include "support/pairs_event.h"
@@ -361,6 +362,48 @@ TEST(TransferOfAnEvening, ArrivesWholeWhateverTheFormOfTheEvent)
         for (const QString table : {"tn_%1", "res_%1", "play_%1"})
             EXPECT_TRUE(xbase::table_exists(away.data().turniere() + table.arg(key) + ".dbf")) << table.toStdString();
     }
+}
+
+// The version before penalty groups kept no group letter with a penalty, and the field is added empty. Such a penalty
+// belongs to the group of its row, which it counts for at home and follows to its new id.
+TEST(TransferOfAnEvening, APenaltyOfTheVersionBeforePenaltyGroupsRanksTheSameWhereverItArrives)
+{
+    test::TestClub home;
+    test::TestClub away;
+    away.data().turnier().append({.id = 1, .zumturnier = 1});
+    std::vector<xbase::Field> older = StrafscoreRow::layout().schema().fields;
+    std::erase_if(older, [](const xbase::Field& field) { return field.name == "gruppe"; });
+    TableFile::create(home.datapath() + "strafscore.dbf", {older})->append({xbase::Record{1, 2, 1, 1, 100.0, 0.0, {}}});
+    const std::unique_ptr<Tournament> tournament = test::start_tournament(home.club(), {.entrants = 8, .runden = 7});
+    Group& group = tournament->first_group();
+    test::play_all_boards(group);
+    const auto exported = [&] {
+        home.data().sync();
+        return platform::read_file(turnierexport(home.club(), {.zumturnier = 1, .silent = true}).path.value());
+    };
+    const QByteArray before_the_run = exported();
+    ASSERT_TRUE(startscoren(group));
+    const std::vector<ErgebnisRow> at_home = stored_ranking(group).value();
+    ASSERT_NE(at_home.at(1).paarnr, 2) << "the penalty counts at home";
+    const auto places = [](const std::vector<ErgebnisRow>& ranking) {
+        std::vector<std::pair<int, double>> places;
+        for (const ErgebnisRow& row : ranking)
+            places.emplace_back(row.paarnr, row.punkte);
+        return places;
+    };
+
+    QTemporaryDir stick;
+    for (const QByteArray& file : {before_the_run, exported()}) {
+        platform::write_file_atomically(stick.filePath("in.dat"), file);
+        away.dialogs.expect_file(stick.filePath("in.dat"));
+        const std::optional<int> key = turnierimport(away.club());
+        ASSERT_TRUE(key) << away.dialogs.take_messages().join('|').toStdString();
+        const auto arrived = Tournament::open(away.club(), *key);
+        ASSERT_TRUE(startscoren(arrived->first_group()));
+        EXPECT_EQ(places(stored_ranking(arrived->first_group()).value()), places(at_home));
+    }
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "turnierid"), ElementsAre("2", "3"));
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "gruppe"), ElementsAre("A", "A"));
 }
 
 } // namespace

@@ -139,13 +139,20 @@ private:
                            });
     }
 
-    /// Like the deals, the penalties belong to the rows of the groups, and follow them to their new ids.
+    /// Like the deals, the penalties belong to the rows of the groups, and follow them to their new ids. One of the
+    /// version before penalty groups gets the letter of its group.
     void number_penalties()
     {
         parcel_.penalties = fitted(*parcel_.penalties, *TableFile::in_memory(StrafscoreRow::layout().schema()));
+        const auto groups = xbase::Table<TurnierRow>(parcel_.turnier).rows();
         xbase::Table<StrafscoreRow> penalties(parcel_.penalties);
         penalties.change_where([](const StrafscoreRow&) { return true; },
-                               [&](StrafscoreRow& penalty) { penalty.turnierid = new_ids_.at(penalty.turnierid); });
+                               [&](StrafscoreRow& penalty) {
+                                   penalty.turnierid = new_ids_.at(penalty.turnierid);
+                                   if (penalty.gruppe.isEmpty())
+                                       penalty.gruppe =
+                                           std::ranges::find(groups, penalty.turnierid, &TurnierRow::id)->gruppe;
+                               });
     }
 
     QString table_path(const QString& pattern) const
