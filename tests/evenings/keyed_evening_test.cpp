@@ -400,6 +400,34 @@ TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)
     EXPECT_TRUE(note_is_sound()) << "after \"Ergebnis\"";
 }
 
+// The note of given points is a hint: one that cannot be written is told once, and stops neither the play window, at
+// its opening or at a keyed result, nor "Ergebnis" and the ranking that it stores.
+TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeWrittenStopsNeitherThePlayWindowNorTheRanking)
+{
+    play(four_table_mitchell);
+    key_all_boards(8);
+    close_window("ergebnis_p");
+    const std::vector<ErgebnisRow> before = stored_ranking(group()).value();
+    close_window("spiel_p");
+    const QString note = data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id());
+    ASSERT_TRUE(QFile::remove(note) && QDir().mkpath(note + "/blocked"));
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmb_spiel");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(2));
+    fill("spiel_p.spboard", "1");
+    click_cell(grid, 0, "Sco NS");
+    type("-20{Enter}");
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_TRUE(is_open("ergebnis_p"));
+    EXPECT_NE(stored_ranking(group()).value(), before);
+    EXPECT_THAT(dialogs.notices.filter("gewertet_"), SizeIs(1));
+}
+
 // The version before wrote its note as a copy of the regular rows of the score table. Such a note still tells which
 // boards changed since, so that reopening keeps the points that the run gave on the full top.
 TEST_F(KeyedEvening, ANoteOfTheVersionBeforeStillVouchesForTheBoardsThatItNoted)

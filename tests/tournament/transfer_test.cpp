@@ -293,6 +293,35 @@ TEST_F(TransferTest, ANameTravelsWhateverItHolds)
     EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "grund"), Each(QString("Handy ###;b** am Tisch")));
 }
 
+// The note of given points is a hint, which stops no import. Anything else that cannot be written leaves no table
+// behind, and a new tournament finds none that another left under its id.
+TEST_F(TransferTest, AFailedImportLeavesNoTableForTheNextTournament)
+{
+    give_penalties();
+    const QByteArray file = exported();
+    ASSERT_TRUE(QDir().mkpath(away.data().turniere() + "gewertet_3a.dbf/blocked"));
+    EXPECT_EQ(import_away(file), 3);
+    EXPECT_TRUE(xbase::table_exists(away.data().turniere() + "play_3.dbf"));
+
+    test::TestClub fresh;
+    ASSERT_TRUE(QDir().mkpath(fresh.data().dbs() + "bm_3.bws/blocked"));
+    const QStringList files = QDir(fresh.data().turniere()).entryList(QDir::Files);
+    EXPECT_ANY_THROW(import_into(fresh, file));
+    EXPECT_EQ(QDir(fresh.data().turniere()).entryList(QDir::Files), files);
+    EXPECT_TRUE(fresh.data().turnier().rows().empty());
+    EXPECT_TRUE(
+        std::ranges::all_of(fresh.data().deals().rows(), [](const DealRow& row) { return row.turnierid == 0; }));
+
+    for (const QString table : {"tn_1", "play_1", "res_1a"})
+        platform::write_file_atomically(fresh.data().turniere() + table + ".dbf",
+                                        platform::read_file(home.data().turniere() + "play_3.dbf"));
+    const std::unique_ptr<Tournament> created = Tournament::create(fresh.club());
+    ASSERT_EQ(created->zumturnier(), 1);
+    EXPECT_THAT(fresh.dialogs.messages, testing::IsEmpty());
+    EXPECT_THAT(QDir(fresh.data().turniere()).entryList({"play_1.*", "res_1*"}, QDir::Files), testing::IsEmpty());
+    EXPECT_THAT(column(fresh.data().turniere() + "tn_1.dbf", "name1"), Each(QString()));
+}
+
 TEST_F(TransferTest, AFailedExportLeavesNoFile)
 {
     const QString path = export_silently().path.value();

@@ -3,9 +3,13 @@
 #include "core/club.h"
 #include "core/tables/gewertet.h"
 #include "engine/scoring/field_scoring.h"
+#include "platform/file.h"
 #include "tournament/session.h"
 #include "xbase/error.h"
 #include "xbase/files.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <functional>
@@ -41,9 +45,10 @@ FieldScores::mapped_type scores_of_board(const FieldScores& scores, int board)
     return found == scores.end() ? FieldScores::mapped_type() : found->second;
 }
 
-/// Notes the regular scores of the `field` that `chosen` lets through.
+/// Notes the regular scores of the `field` that `chosen` lets through. False when the note cannot be written, which
+/// stops nothing: it is a hint, and the old one, if any, still tells of the boards that changed before.
 template <class Rows>
-void write_note(
+bool write_note(
     const Rows& rows, const Sections& field, int turnierid, const QString& path,
     const std::function<bool(const ResultRow&)>& chosen = [](const ResultRow&) { return true; })
 {
@@ -57,7 +62,14 @@ void write_note(
                              .resval_ns = row.resval_ns});
     NoteTable note = NoteTable::in_memory();
     note.append_all(noted);
-    note.file().save_as(path);
+    try {
+        note.file().save_as(path);
+        return true;
+    } catch (const xbase::Error&) {
+        return false;
+    } catch (const platform::FileError&) {
+        return false;
+    }
 }
 
 bool has_the_fields_of_a_note(const xbase::TableFile& table)
@@ -104,6 +116,8 @@ std::optional<FieldScores> read_note(const QString& path, int turnierid, int tab
         return scores_of_the_version_before(note);
     } catch (const xbase::Error&) {
         return std::nullopt;
+    } catch (const platform::FileError&) {
+        return std::nullopt;
     }
 }
 
@@ -123,17 +137,22 @@ void note_points_given(Group& group)
 {
     const Sections field = group.field();
     const auto rows = group.session().results().rows();
-    for (Group* each : group.session().groups())
-        if (field.contains(each->section()))
-            write_note(rows, field, each->turnierid(),
-                       note_path(group.club().data(), group.session().db_id(), each->gruppe()));
+    for (Group* each : group.session().groups()) {
+        if (!field.contains(each->section()))
+            continue;
+        const QString path = note_path(group.club().data(), group.session().db_id(), each->gruppe());
+        if (!write_note(rows, field, each->turnierid(), path) && group.session().hear_of_unwritten_note())
+            group.club().dialogs().notice("Kann den Vermerk der vergebenen Punkte nicht schreiben: " +
+                                          QDir::toNativeSeparators(path));
+    }
 }
 
 PointsGiven::PointsGiven(const DataFolder& data, int db_id, const TurnierRow& group, int table_rows)
     : scored_(group.maxmps > 0)
 {
+    // Only where nothing stands is there no note; anything else that is no note vouches for nothing.
     const QString path = note_path(data, db_id, group.gruppe);
-    if (!xbase::table_exists(path))
+    if (!QFileInfo::exists(platform::path_ignoring_case(path)))
         return;
     std::optional<FieldScores> scores = read_note(path, group.id, table_rows);
     note_ = scores ? Note::sound : Note::unreadable;
