@@ -3,6 +3,7 @@
 #include "engine/scoring/field_scoring.h"
 #include "platform/file.h"
 #include "setup/event/movement_offer.h"
+#include "support/transfer_parts.h"
 #include "tournament/field.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
@@ -398,6 +399,61 @@ TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)
     click("spiel_p.cmb_ergebnis");
     EXPECT_TRUE(is_open("ergebnis_p"));
     EXPECT_TRUE(note_is_sound()) << "after \"Ergebnis\"";
+}
+
+// What only a run scores, an East-West score that disagrees with the North-South one or an adjusted score, leaves
+// without points once it is changed, until the next run; and an adjusted row keeps the points of the run when the
+// live ranking scores its board anew.
+TEST_F(KeyedEvening, AChangeThatOnlyARunScoresTravelsWithoutPointsAndAnAdjustedRowKeepsItsOwn)
+{
+    const auto adjust = [this](int board, const QString& north_south, const QString& east_west) {
+        group().session().results().change(rows_of_board(board).back(), [&](ResultRow& row) {
+            row.contract.clear();
+            row.rem_ns = north_south;
+            row.rem_ew = east_west;
+            row.scoregrupp = artificial_score_group;
+        });
+    };
+    play(four_table_mitchell);
+    key_all_boards(8);
+    close_window("ergebnis_p");
+    adjust(4, "60+", "40-");
+    adjust(5, "60+", "40-");
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    const ResultRow adjusted = rows_of_board(4).back();
+    ASSERT_GT(adjusted.mps_ns, adjusted.mps_ew);
+
+    close_window("spiel_p");
+    // As "Sco OW" stores a score typed over, while the North-South score stays.
+    group().session().results().change(row_of_pair_1(3), [](ResultRow& row) { row.resval_ew = 1200; });
+    adjust(5, "40-", "60+");
+    // What a terminal writes on the adjusted row's board while the play window is closed.
+    group().session().results().change(row_of_pair_1(4), [](ResultRow& row) {
+        row.resval_ns = row.mps_ns > 0 ? -2000 : 2000;
+        row.resval_ew = -row.resval_ns;
+    });
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmb_spiel");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(4));
+    const ResultRow kept = rows_of_board(4).back();
+    EXPECT_EQ(std::pair(kept.mps_ns, kept.mps_ew), std::pair(adjusted.mps_ns, adjusted.mps_ew));
+
+    const QTemporaryDir stick;
+    close_window("spiel_p");
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbexport");
+    const Parts parts = parts_of(platform::read_file(stick.filePath("abend.dat")));
+    const auto scores = std::ranges::find(parts, QByteArray("###;r**"), &Parts::value_type::first);
+    ASSERT_NE(scores, parts.end());
+    std::map<int, std::vector<double>> travelling;
+    for (const ResultRow& row : xbase::Table<ResultRow>::from_bytes(scores->second).rows())
+        travelling[row.board].push_back(row.mps_ns + row.mps_ew);
+    EXPECT_THAT(travelling[3], Each(0)) << "an East-West score typed over";
+    EXPECT_THAT(travelling[5], Each(0)) << "an adjusted score turned round";
+    EXPECT_THAT(travelling[4], Each(testing::Gt(0))) << "the board that the live ranking scored anew";
+    EXPECT_THAT(travelling[1], Each(testing::Gt(0)));
 }
 
 // The note of given points is a hint: one that cannot be written is told once, and stops neither the play window, at
