@@ -313,11 +313,8 @@ void note_points_arrived(const DataFolder& data, int db_id, const std::vector<Tu
         if (group.t_form == Form::teams)
             continue;
         const QString path = note_path(data, db_id, group.gruppe);
-        if (!scores) {
-            if (xbase::table_exists(path))
-                xbase::delete_table(path);
+        if (!scores)
             continue;
-        }
         const auto rows = xbase::Table<ResultRow>(scores).rows();
         const Sections field = field_of(group);
         std::set<int> with_points;

@@ -93,7 +93,7 @@ void withhold_points_not_given(const DataFolder& data, int db_id, const std::vec
 /// Notes, for the groups of a first session that have just come from another folder with their `scores`, that the
 /// points that came along were given for the scores of their boards, so that a change made here is scored anew. A
 /// board whose rows come without points is not noted, and is scored anew too. A note that an earlier tournament of the
-/// id left is replaced, or deleted where no scores come.
+/// id left has been cleared away before. A note that cannot be written stops nothing.
 void note_points_arrived(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
                          const std::shared_ptr<xbase::TableFile>& scores);
 

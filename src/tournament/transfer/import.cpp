@@ -153,11 +153,11 @@ private:
                                });
     }
 
+    /// Files that bear the key belong to no tournament of the list, and none of them to this one.
     void store_session_files() const
     {
+        delete_session_files(data_, key_);
         store_table(parcel_.entrants, "tn_%1");
-        if (parcel_.ranking)
-            xbase::delete_table(table_path("res_%1a"));
         store_table(parcel_.ranking, "res_%1");
         store_table(parcel_.scores, "play_%1");
         if (parcel_.bridgemate) {
