@@ -439,6 +439,8 @@ TEST_F(KeyedEvening, AChangeThatOnlyARunScoresTravelsWithoutPointsAndAnAdjustedR
     EXPECT_TRUE(follows_scores(4));
     const ResultRow kept = rows_of_board(4).back();
     EXPECT_EQ(std::pair(kept.mps_ns, kept.mps_ew), std::pair(adjusted.mps_ns, adjusted.mps_ew));
+    const ResultRow turned = rows_of_board(5).back();
+    EXPECT_EQ(std::pair(turned.mps_ns, turned.mps_ew), std::pair(0.0, 0.0)) << "no run has scored it as it is";
 
     const QTemporaryDir stick;
     close_window("spiel_p");

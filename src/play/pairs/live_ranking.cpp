@@ -123,11 +123,11 @@ void LiveRanking::score_changed_boards()
         }
     }
 
-    // Only a run gives an adjusted row its points, which it keeps until the next run.
+    // Only a run gives an adjusted row its points, which it keeps until the next run while it is as the run found it.
     const Sections field = group_.field();
     const auto is_scored_here = [&](const ResultRow& row) {
         const bool adjusted = !row.is_open() && !is_regular_result(row);
-        return field.contains(row.section) && changed.contains(row.board) && !adjusted;
+        return field.contains(row.section) && changed.contains(row.board) && !(adjusted && given.gave_points_to(row));
     };
     group_.session().results().change_where(is_scored_here, [&](ResultRow& row) {
         for (const ResultSeat& seat : result_seats(event.t_form))

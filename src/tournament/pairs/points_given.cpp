@@ -288,6 +288,17 @@ BoardScores PointsGiven::after_live_scoring(int board, const FieldScores& now) c
     return scores;
 }
 
+bool PointsGiven::gave_points_to(const ResultRow& row) const
+{
+    if (note_ == Note::absent)
+        return scored_;
+    if (note_ != Note::sound)
+        return false;
+    const BoardScores noted = scores_of_board(scores_, row.board);
+    const auto [first, last] = noted.equal_range(std::pair(row.section, row.id));
+    return std::any_of(first, last, [&](const auto& entry) { return entry.second == NotedScore::of(row); });
+}
+
 void withhold_points_not_given(const DataFolder& data, int db_id, const std::vector<TurnierRow>& groups,
                                const std::shared_ptr<xbase::TableFile>& scores)
 {

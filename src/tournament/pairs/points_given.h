@@ -73,6 +73,9 @@ public:
     /// this note has.
     FieldScores::mapped_type after_live_scoring(int board, const FieldScores& now) const;
 
+    /// Whether the points of the row were given for it as it is now: by a run, for a row that needs one.
+    bool gave_points_to(const ResultRow& row) const;
+
 private:
     enum class Note { absent, unreadable, sound, regular_only };
 
