@@ -193,7 +193,7 @@ std::optional<ReadNote> read_note(const QString& path, int turnierid, int table_
 
 bool is_regular_result(const ResultRow& row)
 {
-    return NotedScore::of(row).is_regular() && row.board > 0;
+    return row.board > 0 && !row.is_open() && row.scoregrupp == standard_score_group && row.pairns != row.pairew;
 }
 
 NotedScore NotedScore::of(const ResultRow& row)
