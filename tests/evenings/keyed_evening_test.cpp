@@ -424,9 +424,11 @@ TEST_F(KeyedEvening, AChangeThatOnlyARunScoresTravelsWithoutPointsAndAnAdjustedR
     const ResultRow adjusted = rows_of_board(4).back();
     ASSERT_GT(adjusted.mps_ns, adjusted.mps_ew);
 
+    fill("spiel_p.spboard", "3");
+    click_cell(grid, 0, "Sco OW");
+    type("1200{Enter}");
+    ASSERT_THAT(rows_of_board(3), Contains(AllOf(Field(&ResultRow::resval_ew, 1200), Field(&ResultRow::resval_ns, 0))));
     close_window("spiel_p");
-    // As "Sco OW" stores a score typed over, while the North-South score stays.
-    group().session().results().change(row_of_pair_1(3), [](ResultRow& row) { row.resval_ew = 1200; });
     adjust(5, "40-", "60+");
     // What a terminal writes on the adjusted row's board while the play window is closed.
     group().session().results().change(row_of_pair_1(4), [](ResultRow& row) {
