@@ -7,6 +7,7 @@
 #include "core/tables/spieler.h"
 #include "core/tables/strafscore.h"
 #include "tournament/pairs/gen_move.h"
+#include "tournament/tournament_list.h"
 #include "xbase/files.h"
 
 #include <QDir>
@@ -70,8 +71,10 @@ int next_turnier_id(const DataFolder& data)
 
 std::unique_ptr<Tournament> Tournament::create(Club& club)
 {
-    // The row comes last, so that the list never shows a tournament that cannot be opened.
+    // The row comes last, so that the list never shows a tournament that cannot be opened. Files that bear the new
+    // id belong to no tournament that the list shows, as after a failed import, and are none of this one's.
     const TurnierRow key_row = new_key_row(club);
+    delete_session_files(club.data(), key_row.id);
     create_entrant_list(club, key_row);
     club.data().turnier().append(key_row);
 

@@ -5,6 +5,7 @@
 #include "platform/file.h"
 #include "setup/event/event_settings.h"
 #include "setup/event/movement_offer.h"
+#include "support/transfer_parts.h"
 #include "tournament/field.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
@@ -401,6 +402,93 @@ TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)
     click("spiel_p.cmb_ergebnis");
     EXPECT_TRUE(is_open("ergebnis_p"));
     EXPECT_TRUE(note_is_sound()) << "after \"Ergebnis\"";
+}
+
+// What only a run scores, an East-West score that disagrees with the North-South one or an adjusted score, leaves
+// without points once it is changed, until the next run; and an adjusted row keeps the points of the run when the
+// live ranking scores its board anew.
+TEST_F(KeyedEvening, AChangeThatOnlyARunScoresTravelsWithoutPointsAndAnAdjustedRowKeepsItsOwn)
+{
+    const auto adjust = [this](int board, const QString& north_south, const QString& east_west) {
+        group().session().results().change(rows_of_board(board).back(), [&](ResultRow& row) {
+            row.contract.clear();
+            row.rem_ns = north_south;
+            row.rem_ew = east_west;
+            row.scoregrupp = artificial_score_group;
+        });
+    };
+    play(four_table_mitchell);
+    key_all_boards(8);
+    close_window("ergebnis_p");
+    adjust(4, "60+", "40-");
+    adjust(5, "60+", "40-");
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    const ResultRow adjusted = rows_of_board(4).back();
+    ASSERT_GT(adjusted.mps_ns, adjusted.mps_ew);
+
+    fill("spiel_p.spboard", "3");
+    click_cell(grid, 0, "Sco OW");
+    type("1200{Enter}");
+    ASSERT_THAT(rows_of_board(3), Contains(AllOf(Field(&ResultRow::resval_ew, 1200), Field(&ResultRow::resval_ns, 0))));
+    close_window("spiel_p");
+    adjust(5, "40-", "60+");
+    // What a terminal writes on the adjusted row's board while the play window is closed.
+    group().session().results().change(row_of_pair_1(4), [](ResultRow& row) {
+        row.resval_ns = row.mps_ns > 0 ? -2000 : 2000;
+        row.resval_ew = -row.resval_ns;
+    });
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmb_spiel");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(4));
+    const ResultRow kept = rows_of_board(4).back();
+    EXPECT_EQ(std::pair(kept.mps_ns, kept.mps_ew), std::pair(adjusted.mps_ns, adjusted.mps_ew));
+    const ResultRow turned = rows_of_board(5).back();
+    EXPECT_EQ(std::pair(turned.mps_ns, turned.mps_ew), std::pair(0.0, 0.0)) << "no run has scored it as it is";
+
+    const QTemporaryDir stick;
+    close_window("spiel_p");
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbexport");
+    const Parts parts = parts_of(platform::read_file(stick.filePath("abend.dat")));
+    const auto scores = std::ranges::find(parts, QByteArray("###;r**"), &Parts::value_type::first);
+    ASSERT_NE(scores, parts.end());
+    std::map<int, std::vector<double>> travelling;
+    for (const ResultRow& row : xbase::Table<ResultRow>::from_bytes(scores->second).rows())
+        travelling[row.board].push_back(row.mps_ns + row.mps_ew);
+    EXPECT_THAT(travelling[3], Each(0)) << "an East-West score typed over";
+    EXPECT_THAT(travelling[5], Each(0)) << "an adjusted score turned round";
+    EXPECT_THAT(travelling[4], Each(testing::Gt(0))) << "the board that the live ranking scored anew";
+    EXPECT_THAT(travelling[1], Each(testing::Gt(0)));
+}
+
+// The note of given points is a hint: one that cannot be written is told once, and stops neither the play window, at
+// its opening or at a keyed result, nor "Ergebnis" and the ranking that it stores.
+TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeWrittenStopsNeitherThePlayWindowNorTheRanking)
+{
+    play(four_table_mitchell);
+    key_all_boards(8);
+    close_window("ergebnis_p");
+    const std::vector<ErgebnisRow> before = stored_ranking(group()).value();
+    close_window("spiel_p");
+    const QString note = data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id());
+    ASSERT_TRUE(QFile::remove(note) && QDir().mkpath(note + "/blocked"));
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmb_spiel");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(2));
+    fill("spiel_p.spboard", "1");
+    click_cell(grid, 0, "Sco NS");
+    type("-20{Enter}");
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_TRUE(is_open("ergebnis_p"));
+    EXPECT_NE(stored_ranking(group()).value(), before);
+    EXPECT_THAT(dialogs.notices.filter("gewertet_"), SizeIs(1));
 }
 
 // The version before wrote its note as a copy of the regular rows of the score table. Such a note still tells which

@@ -273,15 +273,26 @@ private:
 
     /// A penalty's points were worked out on the top that its group had when it was entered, which may have been
     /// copied from another group or left by a run before more boards were played or the groups shared their boards.
-    /// Each run therefore values them anew, and stores that value for the grid and the printouts.
+    /// Each run therefore values them anew, and stores that value for the grid and the printouts. A penalty of the
+    /// version before penalty groups has no letter: it belongs to the group of its row, and gets that group's letter.
     void value_penalties()
     {
         group_.tournament().strafscore().change_where(
             [this](const StrafscoreRow& row) { return turnierids_.contains(row.turnierid); },
             [this](StrafscoreRow& row) {
                 row.mps = penalty_points(row.prozent, turnier_.maxmps);
+                if (row.gruppe.isEmpty())
+                    row.gruppe = letter_of(row.turnierid);
                 penalties_.push_back(row);
             });
+    }
+
+    QString letter_of(int turnierid) const
+    {
+        for (const Group* member : group_.session().groups())
+            if (member->turnierid() == turnierid)
+                return member->gruppe();
+        return {};
     }
 
     std::vector<Contestant> contestants() const
