@@ -267,17 +267,22 @@ void Queue::complete_results()
     tell(leader_, complete(leader_, naming_results(waiting())).refusals);
 }
 
-void take_late_results(Group& group)
+bool complete_rows(Group& group)
 {
     Group& leader = group.leader();
     if (leader.state() == RunState::not_running)
-        return;
+        return false;
     const BusyGuard busy(leader.club());
     Queue queue(leader);
     if (leader.state() == RunState::finished)
-        queue.take_results();
-    else
-        queue.complete_results();
+        return queue.take_results();
+    queue.complete_results();
+    return false;
+}
+
+void take_late_results(Group& group)
+{
+    complete_rows(group);
 }
 
 } // namespace kovelmar::score_server

@@ -40,10 +40,12 @@ private:
     TablePtr<NewScoreRow> newscores_; ///< Null with the phones off.
 };
 
-/// Once play has ended the server still writes the phones' corrections, and only an open play window reads the queue.
-/// So before each scoring run, and as the play window of an ended group opens, what waits for the group's field is
-/// taken as during play. While the group plays its play window takes the rows in its own time, which a pause holds
-/// back; what the server has written is then only completed, so that no ranking counts it half-written.
+/// The step of `bring_rows_whole` for the phones. Once play has ended the server still writes the phones'
+/// corrections, and only an open play window reads the queue. So what waits for the group's field is taken as during
+/// play. While the group plays its play window takes the rows in its own time, which a pause holds back; what the
+/// server has written is then only completed, so that no ranking counts it half-written. True when a row changed.
+bool complete_rows(Group& group);
+
 void take_late_results(Group& group);
 
 } // namespace kovelmar::score_server
