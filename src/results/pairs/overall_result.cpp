@@ -253,6 +253,8 @@ void book_overall_award(const Ranking& totals, Group& window, const std::vector<
 
 std::optional<Ranking> rank_overall(Group& group, OverallField field)
 {
+    // A row that the phones complete now counts as changed since its session was ranked.
+    bring_rows_whole(group.tournament());
     const std::vector<Group*> added = groups_added(group, field);
     std::optional<std::vector<Sum>> sums = add_sessions(group, added);
     if (!sums)

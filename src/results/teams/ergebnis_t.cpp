@@ -218,10 +218,9 @@ TeamRanking ergebnis_t::shown_ranking() const
 
 bool ergebnis_t::makeexport()
 {
-    if (lacks_results(Sections::only(group().section())) && !confirm_incomplete_export(club()))
+    if (lacks_results(Sections::only(group().section())) && !confirm_export_with_missing_results())
         return false;
-    // A device's result that came while the director was asked has closed the window: what it showed no longer holds.
-    return !is_closed() && write_team_upload(group());
+    return write_team_upload(group());
 }
 
 bool ergebnis_t::lacks_results(Sections sections) const

@@ -10,6 +10,7 @@
 #include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/result_seats.h"
+#include "tournament/row_completion.h"
 #include "tournament/tournament.h"
 #include "xbase/error.h"
 
@@ -422,6 +423,7 @@ void record_club_points(Group& group, std::span<const ErgebnisRow> ranking)
 
 std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line, OverallAwardOfGroup overall_award)
 {
+    bring_rows_whole(group);
     auto ranking = ScoringRun(group, overall_award).run(line);
     if (ranking)
         emit group.leader().results_changed();
