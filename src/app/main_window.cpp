@@ -230,8 +230,8 @@ void MainWindow::export_tournament()
         bring_rows_whole(*open);
         request = {.zumturnier = open->zumturnier(), .with_bws = application_.bridgemate_link().is_connected()};
     } else if (const std::optional<TurnierRow> line = grid_turnier_.current()) {
-        // A tournament that is not open travels as its opening would find it, with its rows whole.
-        if (DataFolder::has_table(club().data().turniere(), entrants_table_name(line->id))) {
+        // A tournament that is not open travels as its opening would find it, with the phones' rows whole.
+        if (club().basics().kvsmart && DataFolder::has_table(club().data().turniere(), entrants_table_name(line->id))) {
             if (const auto closed = Tournament::open(club(), line->id, &score_server::complete_rows))
                 bring_rows_whole(*closed);
         }

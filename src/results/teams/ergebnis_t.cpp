@@ -196,7 +196,8 @@ void ergebnis_t::show_overall_result()
 {
     if (grid_gesamt_.rows().empty()) {
         std::optional<TeamRanking> ges_ergeb = rank_teams_overall(group());
-        if (!ges_ergeb)
+        // A row that the phones brought whole first has closed a ranking of play that goes on.
+        if (!ges_ergeb || is_closed())
             return;
         grid_gesamt_.set_rows(std::move(*ges_ergeb));
     }
