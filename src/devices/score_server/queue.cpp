@@ -238,16 +238,16 @@ void Queue::begin_anew()
         return;
     // A group of another session may still have to take its rows, once the director switches back, and one whose play
     // has ended takes the corrections at its next scoring run. So does another tournament, as long as it exists.
-    const DataFolder& data = leader_.club().data();
+    std::set<int> other_tournaments;
+    for (const TurnierRow& group : leader_.club().data().turnier().rows())
+        if (group.zumturnier != leader_.tournament().zumturnier())
+            other_tournaments.insert(group.id);
     const auto is_awaited = [&](const NewScoreRow& row) {
         const auto awaits = [&](const Group* group) {
             return group->state() != RunState::not_running && is_for(*group, row);
         };
-        const auto is_of_another_tournament = [&](const TurnierRow& group) {
-            return group.id == row.turnierid && group.zumturnier != leader_.tournament().zumturnier();
-        };
         return !row.processed && (std::ranges::any_of(leader_.tournament().groups(), awaits) ||
-                                  data.turnier().find(is_of_another_tournament).has_value());
+                                  other_tournaments.contains(row.turnierid));
     };
     if (newscores->find(is_awaited)) {
         newscores->change_where([&](const NewScoreRow& row) { return !is_awaited(row); },

@@ -18,12 +18,13 @@ public:
     /// tournament that the server has left half-written.
     explicit Queue(Group& leader);
 
-    /// Whether a pairs row whose two scores differ is taken as the server's, named or not, as it is once play has
-    /// ended.
+    /// Whether a row that shows the server's hand by itself is taken as the server's, named or not, as it is once play
+    /// has ended: a pairs row whose two scores differ, a team board whose IMPs do not follow from its two halves.
     enum class Reading { named, with_sign };
 
-    /// As a play window opens: the rows that no group of the tournament will take are marked as taken, and the queue is
-    /// emptied when there are no others. A group that plays, or whose play has ended, keeps its rows.
+    /// As a play window opens: the rows that no group will take are marked as taken, and the queue is emptied when
+    /// there are no others. A group of the tournament that plays, or whose play has ended, keeps its rows, and so does
+    /// any other tournament that still exists.
     void begin_anew();
 
     bool has_results() const;
