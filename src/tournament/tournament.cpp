@@ -69,7 +69,7 @@ int next_turnier_id(const DataFolder& data)
     return highest + 1;
 }
 
-std::unique_ptr<Tournament> Tournament::create(Club& club)
+std::unique_ptr<Tournament> Tournament::create(Club& club, RowCompletion completion)
 {
     // The row comes last, so that the list never shows a tournament that cannot be opened. Files that bear the new
     // id belong to no tournament that the list shows, as after a failed import, and are none of this one's.
@@ -80,10 +80,11 @@ std::unique_ptr<Tournament> Tournament::create(Club& club)
 
     std::unique_ptr<Tournament> tournament(new Tournament(club, key_row.id));
     tournament->is_new_ = true;
+    tournament->row_completion_ = std::move(completion);
     return tournament;
 }
 
-std::unique_ptr<Tournament> Tournament::open(Club& club, int zumturnier)
+std::unique_ptr<Tournament> Tournament::open(Club& club, int zumturnier, RowCompletion completion)
 {
     const QString folder = club.data().turniere();
     const QString entrants = entrants_table_name(zumturnier);
@@ -94,6 +95,7 @@ std::unique_ptr<Tournament> Tournament::open(Club& club, int zumturnier)
     }
 
     std::unique_ptr<Tournament> tournament(new Tournament(club, zumturnier));
+    tournament->row_completion_ = std::move(completion);
     tournament->first_session().teilnehm().pack();
     tournament->adopt_older_ranking();
     tournament->reset_start_without_results();

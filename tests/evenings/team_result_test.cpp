@@ -710,6 +710,31 @@ TEST_P(TeamPhones, AMatchOfAnEarlierRoundWaitsForItsHalfTakenBackAfterTheLastRou
     EXPECT_TRUE(is_open("ergebnis_t"));
 }
 
+// The overall result counts the sessions as the server has left them: what it wrote with no window open to read it is
+// brought whole first.
+TEST_P(TeamPhones, TheOverallResultCountsWhatTheServerWroteSinceTheSessionWasRanked)
+{
+    start();
+    play_all_matches(group(1));
+    close_window("spiel_t");
+    dialogs.expect_question("Durchgang 2 zu diesem Turnier hinzufügen?", Answer::yes);
+    focus("teilnehm");
+    choose("teilnehm.Optdurchgang", "neu");
+    press_start();
+    const TeamScoreRow match = team_group(group(2)).summaries().front();
+    const TeamScoreRow board_1 = match_row(group(2), match.home_ns, match.visit_ns, 1);
+    send(board_1, Half::home, {"3 NT", "=", 400}, 2);
+    send(board_1, Half::visiting, {"3 NT", "-1", -50}, 2);
+    press_result_in_play();
+    close_window("spiel_t");
+    ASSERT_EQ(group(2).session().team_all().get(board_1).imps_h, 10);
+
+    send(board_1, Half::visiting, {"6 NT", "=", 990}, 2);
+    click("ergebnis_t.cmb_gesamt");
+    const TeamScoreRow counted = group(2).session().team_all().get(board_1);
+    EXPECT_EQ(std::pair(counted.imps_h, counted.imps_v), std::pair(0, 11)) << "400 against 990";
+}
+
 INSTANTIATE_TEST_SUITE_P(, TeamPhones, testing::Values(Device::phones), [](const auto&) { return "FromThePhones"; });
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {

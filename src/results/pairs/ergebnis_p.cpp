@@ -171,6 +171,9 @@ void ergebnis_p::switch_line()
     if (line == shown_.line)
         return;
     std::optional<Ranking> ranking = startscoren(group(), line, OverallAwardOfGroup::keep);
+    // A row that the run brought whole first has closed the window: the line it kept no longer holds.
+    if (is_closed())
+        return;
     if (!ranking)
         return optnsow_.set_value(line == Side::east_west ? option_north_south : option_east_west);
 
@@ -208,10 +211,9 @@ void ergebnis_p::take_new_ranking(const Ranking& ranking)
 
 bool ergebnis_p::makeexport()
 {
-    if (has_open_rows(group().field_results()) && !confirm_incomplete_export(club()))
+    if (has_open_rows(group().field_results()) && !confirm_export_with_missing_results())
         return false;
-    // A table's result that came while the director was asked has closed the window: what it showed no longer holds.
-    return !is_closed() && write_pairs_upload(group(), shown_);
+    return write_pairs_upload(group(), shown_);
 }
 
 bool ergebnis_p::lacks_results(Sections sections) const

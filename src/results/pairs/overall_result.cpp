@@ -288,6 +288,8 @@ void store(Group& group, const Ranking& ges_ergeb)
 
 std::optional<Ranking> rank_overall(Group& group, OverallField field, const OverallAsker& asker)
 {
+    // A row that the phones complete now counts as changed since its session was ranked.
+    bring_rows_whole(group.tournament());
     const std::vector<Group*> added = groups_added(group, field);
     const std::optional<std::vector<Group*>> counted = groups_counted(group, added);
     if (!counted)

@@ -195,7 +195,11 @@ void ergebnis_t::show_session()
 
 void ergebnis_t::show_overall_result()
 {
-    // Shown again as it is, unless a session that it adds up has changed since.
+    // Shown again as it is, unless a session that it adds up has changed since; what the phones bring whole now is
+    // such a change, and may have closed a ranking of play that goes on.
+    bring_rows_whole(group().tournament());
+    if (is_closed())
+        return;
     const auto sessions = group().tournament().sessions();
     const bool changed = std::ranges::any_of(sessions, [this](const Session* session) {
         Group* played = session->group(group().section());
@@ -227,10 +231,9 @@ TeamRanking ergebnis_t::shown_ranking() const
 
 bool ergebnis_t::makeexport()
 {
-    if (lacks_results(Sections::only(group().section())) && !confirm_incomplete_export(club()))
+    if (lacks_results(Sections::only(group().section())) && !confirm_export_with_missing_results())
         return false;
-    // A device's result that came while the director was asked has closed the window: what it showed no longer holds.
-    return !is_closed() && write_team_upload(group());
+    return write_team_upload(group());
 }
 
 bool ergebnis_t::lacks_results(Sections sections) const

@@ -194,6 +194,7 @@ const xbase::Layout<TeamRankingRow>& TeamRankingRow::layout()
 
 void calcall(Group& group)
 {
+    bring_rows_whole(group);
     const TeamGroup session = team_group(group);
     Field field;
     field.add(session);
@@ -240,6 +241,8 @@ TeamRanking session_ranking(Group& group)
 
 std::optional<TeamRanking> rank_teams_overall(Group& group, const std::function<bool()>& still_open)
 {
+    // A row that the phones complete now counts as changed since its session was ranked.
+    bring_rows_whole(group.tournament());
     std::vector<Group*> counted;
     for (const Session* session : group.tournament().sessions()) {
         Group* played = session->group(group.section());

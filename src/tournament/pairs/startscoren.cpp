@@ -11,6 +11,7 @@
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/result_seats.h"
 #include "tournament/ranked_on.h"
+#include "tournament/row_completion.h"
 #include "tournament/tournament.h"
 
 #include <algorithm>
@@ -409,6 +410,7 @@ void record_club_points(Group& group, std::span<const ErgebnisRow> ranking)
 
 std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line, OverallAwardOfGroup overall_award)
 {
+    bring_rows_whole(group);
     auto ranking = ScoringRun(group, overall_award).run(line);
     if (ranking)
         emit group.leader().results_changed();
