@@ -43,7 +43,7 @@ bool Application::start()
     install_font();
     if (!start_up(club_))
         return false;
-    desk_.ff = scale_factor(club_.basics().myfontsize, usable_screen());
+    desk_.ff = screen_scale(club_.basics().myfontsize);
     club_.attempt([this] { bridgemate::test_database_driver(club_); });
     if (!club_.attempt([this] { desk_.main_window = &ostart_.open(*this); }))
         return false;

@@ -225,13 +225,16 @@ void MainWindow::set_entrants_window_open(bool open)
 void MainWindow::export_tournament()
 {
     ExportRequest request;
-    if (const Tournament* open = application_.tournament()) {
+    if (Tournament* open = application_.tournament()) {
         // What the server wrote after the end of play leaves complete, as it would be counted.
-        for (Group* group : open->groups())
-            score_server::take_late_results(*group);
+        bring_rows_whole(*open);
         request = {.zumturnier = open->zumturnier(), .with_bws = application_.bridgemate_link().is_connected()};
     } else if (const std::optional<TurnierRow> line = grid_turnier_.current()) {
-        // A tournament that is not open travels as its opening would find it.
+        // A tournament that is not open travels as its opening would find it, with the phones' rows whole.
+        if (club().basics().kvsmart && DataFolder::has_table(club().data().turniere(), entrants_table_name(line->id))) {
+            if (const auto closed = Tournament::open(club(), line->id, &score_server::complete_rows))
+                bring_rows_whole(*closed);
+        }
         request = {.zumturnier = line->id, .with_bws = opens_bridgemate_database(club(), *line)};
     }
     turnierexport(club(), request);
@@ -251,7 +254,7 @@ void MainWindow::setsize()
     // A size beyond this screen is kept for a larger one, and the windows here stay as they are.
     if (size > FontSizeSpinner::screen_limit())
         return;
-    desk().ff = static_cast<double>(size) / design_font_size;
+    desk().ff = screen_scale(size);
     rescale(desk().ff);
 }
 

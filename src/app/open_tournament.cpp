@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "devices/bridgemate/link.h"
+#include "devices/score_server/queue.h"
 #include "tournament/tournament.h"
 #include "tournament/tournament_list.h"
 
@@ -28,7 +29,7 @@ void Application::create_tournament()
     t_init();
     if (!TournamentList(club_).confirm_new_tournament())
         return;
-    tournament_ = Tournament::create(club_);
+    tournament_ = Tournament::create(club_, &score_server::complete_rows);
     ostart_->show_tournament(tournament_->zumturnier());
     if (club_.basics().bridgemate)
         bridgemate::killbmpro(club_);
@@ -54,7 +55,7 @@ void Application::t_init()
 void Application::open_turnier(int key)
 {
     t_init();
-    tournament_ = Tournament::open(club_, key);
+    tournament_ = Tournament::open(club_, key, &score_server::complete_rows);
     ostart_->show_tournament(key);
     if (!tournament_)
         return;

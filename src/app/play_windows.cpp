@@ -1,9 +1,9 @@
 #include "app/application.h"
 #include "devices/bridgemate/late_results.h"
-#include "devices/score_server/queue.h"
 #include "play/pairs/spiel_p.h"
 #include "play/teams/spiel_t.h"
 #include "tournament/group.h"
+#include "tournament/row_completion.h"
 
 #include <algorithm>
 #include <ranges>
@@ -16,7 +16,7 @@ void Application::show_play(Group& group)
     WindowSlot<>& slot = ospiel_[leader.section()];
     if (slot.is_open())
         return static_cast<play::PlayWindow*>(slot.get())->come_forward();
-    score_server::take_late_results(leader);
+    bring_rows_whole(leader);
     if (leader.form() == Form::teams) {
         auto& window = slot.open<play::spiel_t>(desk_, play_room_, leader);
         refresh_entrants_after(window);

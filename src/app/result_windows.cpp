@@ -1,10 +1,10 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "devices/bridgemate/late_results.h"
-#include "devices/score_server/queue.h"
 #include "results/pairs/ergebnis_p.h"
 #include "results/teams/ergebnis_t.h"
 #include "tournament/pairs/startscoren.h"
+#include "tournament/row_completion.h"
 #include "tournament/session.h"
 #include "tournament/teams/team_group.h"
 
@@ -33,7 +33,7 @@ bool Application::show_result(Group& group)
 {
     // What the devices sent after the end of play counts before anything is ranked: the server has written its
     // results already, the terminals' wait for the director's word.
-    score_server::take_late_results(group);
+    bring_rows_whole(group);
     bridgemate::offer_late_results(*bridgemate_link_, group);
     if (group.form() == Form::teams)
         return show_team_result(oergebnis_, desk_, result_room_, group);

@@ -12,7 +12,6 @@
 #include "ui/layout.h"
 #include "ui/navigator.h"
 #include "ui/printing.h"
-#include "ui/scale.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -200,7 +199,6 @@ void teilnehm::after_start()
 /// Grows the window, as far as the screen allows, until it shows the whole field and a line for the next entrant.
 void teilnehm::setheight()
 {
-    constexpr int window_frame = 55;
     constexpr int lowest_row = 15;
     const auto& lines = gridteilnehm_.rows();
     const int wanted_rows =
@@ -210,7 +208,7 @@ void teilnehm::setheight()
     if (!isVisible() || isMaximized() || lacking <= 0)
         return;
 
-    const int growth = std::clamp(usable_screen().height() - window_frame - y() - height(), 0, lacking);
+    const int growth = std::clamp(height_to_free_bottom() - height(), 0, lacking);
     if (growth < lacking) {
         const double fitting = (gridteilnehm_.viewport()->height() + growth) / ff() / wanted_rows;
         gridteilnehm_.set_row_height(std::max(static_cast<int>(fitting), lowest_row));

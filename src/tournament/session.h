@@ -3,6 +3,8 @@
 #include "core/data_folder.h"
 #include "tournament/group.h"
 
+#include <utility>
+
 namespace kovelmar {
 
 struct TeamScoreRow;
@@ -51,6 +53,10 @@ public:
     /// Closes and deletes the score table, and with it a team event's standings.
     void discard_score_table();
 
+    /// Whether the director is yet to hear that a note of given points cannot be written. A note is a hint, so he
+    /// hears of it once at most, and from then on not again.
+    bool hear_of_unwritten_note() { return !std::exchange(unwritten_note_told_, true); }
+
 private:
     friend class Tournament;
 
@@ -65,6 +71,7 @@ private:
     TablePtr<ResultRow> results_;
     TablePtr<TeamScoreRow> team_all_;
     TablePtr<TeamStandingRow> teammove_;
+    bool unwritten_note_told_ = false;
 };
 
 } // namespace kovelmar

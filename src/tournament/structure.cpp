@@ -22,6 +22,7 @@ TurnierRow unstarted_copy(TurnierRow row, int id)
     row.hamm_nach = 0;
     row.firstboard = 1;
     row.overall_by.clear();
+    row.ranked_on.clear();
     return row;
 }
 

@@ -7,6 +7,7 @@
 #include "core/tables/spieler.h"
 #include "core/tables/strafscore.h"
 #include "tournament/pairs/gen_move.h"
+#include "tournament/tournament_list.h"
 #include "xbase/files.h"
 
 #include <QDir>
@@ -68,19 +69,22 @@ int next_turnier_id(const DataFolder& data)
     return highest + 1;
 }
 
-std::unique_ptr<Tournament> Tournament::create(Club& club)
+std::unique_ptr<Tournament> Tournament::create(Club& club, RowCompletion completion)
 {
-    // The row comes last, so that the list never shows a tournament that cannot be opened.
+    // The row comes last, so that the list never shows a tournament that cannot be opened. Files that bear the new
+    // id belong to no tournament that the list shows, as after a failed import, and are none of this one's.
     const TurnierRow key_row = new_key_row(club);
+    delete_session_files(club.data(), key_row.id);
     create_entrant_list(club, key_row);
     club.data().turnier().append(key_row);
 
     std::unique_ptr<Tournament> tournament(new Tournament(club, key_row.id));
     tournament->is_new_ = true;
+    tournament->row_completion_ = std::move(completion);
     return tournament;
 }
 
-std::unique_ptr<Tournament> Tournament::open(Club& club, int zumturnier)
+std::unique_ptr<Tournament> Tournament::open(Club& club, int zumturnier, RowCompletion completion)
 {
     const QString folder = club.data().turniere();
     const QString entrants = entrants_table_name(zumturnier);
@@ -91,6 +95,7 @@ std::unique_ptr<Tournament> Tournament::open(Club& club, int zumturnier)
     }
 
     std::unique_ptr<Tournament> tournament(new Tournament(club, zumturnier));
+    tournament->row_completion_ = std::move(completion);
     tournament->first_session().teilnehm().pack();
     tournament->adopt_older_ranking();
     tournament->reset_start_without_results();

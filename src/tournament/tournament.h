@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tournament/row_completion.h"
 #include "tournament/session.h"
 
 namespace kovelmar {
@@ -14,11 +15,12 @@ class Tournament : public QObject {
     Q_OBJECT
 
 public:
-    /// Adds a tournament of today with the club's defaults and an empty entrant list.
-    static std::unique_ptr<Tournament> create(Club& club);
+    /// Adds a tournament of today with the club's defaults and an empty entrant list. `completion` is the step of
+    /// `bring_rows_whole`; without one, as with no device that writes into the score table, the rows are whole.
+    static std::unique_ptr<Tournament> create(Club& club, RowCompletion completion = {});
 
     /// Null, after telling the director, when the tournament has lost its entrant list.
-    static std::unique_ptr<Tournament> open(Club& club, int zumturnier);
+    static std::unique_ptr<Tournament> open(Club& club, int zumturnier, RowCompletion completion = {});
 
     Club& club() const { return club_; }
     /// The tournament's key: the id of group A of session 1.
@@ -42,6 +44,8 @@ public:
     /// Follows the `turnier` table after rows of groups or sessions were added or removed; emits `structure_changed`.
     void reload();
 
+    const RowCompletion& row_completion() const { return row_completion_; }
+
     /// The name of the player group in use.
     QString spielertab() const;
     xbase::Table<SpielerRow>& spieler();
@@ -63,6 +67,7 @@ private:
     Club& club_;
     int zumturnier_;
     bool is_new_ = false;
+    RowCompletion row_completion_;
     std::vector<std::unique_ptr<Session>> sessions_;
     TablePtr<SpielerRow> spieler_;
     TablePtr<PaarungRow> paarung_;

@@ -135,23 +135,25 @@ bool TournamentList::ask_and_delete(int key)
     // The rows go last: after a failure on the way the tournament is still listed and can be deleted again.
     const auto belongs = [key](const TurnierRow& row) { return row.zumturnier == key || row.id == key; };
     const std::vector<TurnierRow> rows = club_.data().turnier().select(belongs);
-    delete_files(rows, key);
+    delete_files(rows);
     blank_records(rows);
     club_.data().turnier().blank_where(belongs, {"id"});
     return true;
 }
 
-void TournamentList::delete_files(const std::vector<TurnierRow>& rows, int key)
+void delete_session_files(const DataFolder& data, int db_id)
 {
-    const DataFolder& data = club_.data();
+    // First the file that another program is most likely to hold open.
+    delete_matching(data.dbs(), QString("bm_%1").arg(db_id));
+    delete_matching(data.turniere(), QString("tn_%1|play_%1|res_%1[a-z]?|gewertet_%1[a-z]|plnum_%1").arg(db_id));
+}
+
+void TournamentList::delete_files(const std::vector<TurnierRow>& rows)
+{
     for (const TurnierRow& row : rows) {
-        if (!same_text(row.gruppe, u"A"))
-            continue;
-        // First the file that another program is most likely to hold open.
-        delete_matching(data.dbs(), QString("bm_%1").arg(row.id));
-        delete_matching(data.turniere(), QString("tn_%1|play_%1|res_%1[a-z]?|gewertet_%1[a-z]").arg(row.id));
+        if (same_text(row.gruppe, u"A"))
+            delete_session_files(club_.data(), row.id);
     }
-    delete_matching(data.turniere(), QString("plnum_%1").arg(key));
 }
 
 void TournamentList::blank_records(const std::vector<TurnierRow>& rows)

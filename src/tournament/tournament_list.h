@@ -8,11 +8,16 @@
 namespace kovelmar {
 
 class Club;
+class DataFolder;
 
 enum class ListOrder { id, t_form, datum, teilnehmer, runden, movement, gruppen, dgaenge, t_name, leiter };
 
 /// "Paar", "Team" or "Individual".
 QString form_name(Form t_form);
+
+/// Deletes the files of the session whose group A has the id `db_id`, with the log of player numbers that a tournament
+/// of that key keeps. Throws `Failure` for one that cannot be deleted.
+void delete_session_files(const DataFolder& data, int db_id);
 
 /// All tournaments of the club. Each is known by its key row, that of group A of session 1.
 class TournamentList {
@@ -41,7 +46,7 @@ public:
 private:
     bool one_is_running_today() const;
     bool latest_unfinished_has_deals() const;
-    void delete_files(const std::vector<TurnierRow>& rows, int key);
+    void delete_files(const std::vector<TurnierRow>& rows);
     void blank_records(const std::vector<TurnierRow>& rows);
 
     Club& club_;

@@ -3,6 +3,9 @@
 #include "ui/layout.h"
 
 #include <QBoxLayout>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace kovelmar {
 namespace {
@@ -11,6 +14,25 @@ constexpr int message_width = 340;
 
 } // namespace
 
+GrowingText::GrowingText(QWidget& text, int most_lines) : most_lines_(most_lines)
+{
+    setWidget(&text);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus); // Enter goes on to the window
+    QScrollBar& bar = *verticalScrollBar();
+    connect(&bar, &QScrollBar::rangeChanged, &bar, [&bar](int, int end) { bar.setValue(end); });
+}
+
+QSize GrowingText::sizeHint() const
+{
+    // The scroll area would keep the size of the first text.
+    const int width = std::max(viewport()->width(), minimumWidth());
+    const int height = widget()->hasHeightForWidth() ? widget()->heightForWidth(width) : widget()->sizeHint().height();
+    return {minimumWidth(), std::min(height, most_lines_ * fontMetrics().lineSpacing())};
+}
+
 showtop::showtop(Desk& desk, const QString& caption, const QString& text)
     : uni_form(desk, "showtop", caption.isEmpty() ? "Fehler" : caption)
 {
@@ -18,15 +40,17 @@ showtop::showtop(Desk& desk, const QString& caption, const QString& text)
     remove_close_box();
     stay_on_top();
     label_.setText(text);
-    label_.setMinimumWidth(px(message_width));
-    set_content(column({grow(label_), row({stretch, ok_, stretch})}));
+    label_.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    text_.setMinimumWidth(px(message_width));
+    set_content(column({grow(text_), row({stretch, ok_, stretch})}));
     set_default_button(ok_);
 }
 
 void showtop::show_text(const QString& text, bool add)
 {
     label_.setText(add ? label_.text() + '\n' + text : text);
-    adjustSize();
+    text_.updateGeometry();
+    fit_content();
     present();
 }
 

@@ -3,9 +3,25 @@
 #include "ui/controls.h"
 #include "ui/textfeld.h"
 
+#include <QScrollArea>
+
 namespace kovelmar {
 
-/// A message that stays on top and waits for nothing. "OK" only hides it, so that its text can be extended later.
+/// Holds a text that grows with its lines as far as `most_lines`, and from there scrolls, its end in view.
+class GrowingText : public QScrollArea {
+public:
+    GrowingText(QWidget& text, int most_lines);
+    ~GrowingText() override { takeWidget(); } // the text is not its own
+
+    QSize sizeHint() const override;
+
+private:
+    int most_lines_;
+};
+
+/// A message that stays on top and waits for nothing. "OK" only hides it, so that its text can be extended later. A
+/// text longer than the window has room for scrolls, with its end in view, so that neither the window nor "OK" grows
+/// off the screen.
 class showtop : public uni_form {
 public:
     showtop(Desk& desk, const QString& caption, const QString& text);
@@ -15,6 +31,7 @@ public:
 
 private:
     schrift label_{*this, "Label1", "", schrift::Look::wrapped};
+    GrowingText text_{label_, 24};
     schaltflaeche ok_{*this, "Command1", "OK", [this] { hide(); }};
 };
 

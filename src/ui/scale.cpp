@@ -14,6 +14,11 @@ QSize usable_screen()
     return QGuiApplication::primaryScreen()->availableSize();
 }
 
+double screen_scale(int myfontsize)
+{
+    return scale_factor(myfontsize, usable_screen());
+}
+
 int scaled_font_size(double ff, int design_size)
 {
     constexpr double slack = 0.001; // 9 * (11 / 9.0) must not come out as 10

@@ -10,6 +10,10 @@ inline constexpr int design_font_size = 9;
 /// The area that a maximised window gets on the primary screen.
 QSize usable_screen();
 
+/// `ff` at a font size on this screen, at start-up and when the font size changes alike: reduced until the largest
+/// window, in its frame, fits the free area.
+double screen_scale(int myfontsize);
+
 /// The font size in whole points that belongs to a scale.
 int scaled_font_size(double ff, int design_size = design_font_size);
 

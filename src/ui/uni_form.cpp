@@ -96,6 +96,14 @@ void uni_form::put_at(QPoint place)
     setGeometry(QRect(place, size()));
 }
 
+int uni_form::height_to_free_bottom()
+{
+    create(); // the systems that can tell the frame's size before a window shows do so from here on
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    return free.bottom() - frame.top() + 1 - (frame.height() - height());
+}
+
 void uni_form::fit_into_free_area()
 {
     // Without a window manager, as on Windows, a window stays where the system or its size would have it, even past
@@ -152,6 +160,16 @@ void uni_form::set_content(QLayout* content)
 void uni_form::set_design_size(int width, int height)
 {
     resize(QSize(px(width), px(height)).boundedTo(usable_screen()));
+}
+
+void uni_form::fit_content()
+{
+    adjustSize();
+    if (!isVisible())
+        return; // opening fits it into the free area
+    const QSize frame = frameGeometry().size() - size();
+    resize(size().boundedTo(usable_screen() - frame));
+    put_at(place());
 }
 
 void uni_form::set_default_button(QAbstractButton& button)

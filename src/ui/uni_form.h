@@ -99,6 +99,9 @@ public:
     QPoint place() const { return geometry().topLeft(); }
     /// Keeps the window on the screen, which a larger font size may have made too small for the place.
     void put_at(QPoint place);
+    /// The height of the inside at which the window, its frame included, reaches down to the bottom of the screen's
+    /// free area from where its top stands.
+    int height_to_free_bottom();
     /// Shows the window and returns when it has been closed. All other windows wait.
     void run_modal();
     /// Closes the window without asking `may_close`. `close()` does ask.
@@ -118,6 +121,8 @@ protected:
     void set_content(QLayout* content);
     /// The size to open with, in design pixels. The window is never smaller than its content needs.
     void set_design_size(int width, int height);
+    /// Takes the size that the content asks for, as far as the screen's free area allows, and stays inside it.
+    void fit_content();
     void set_default_button(QAbstractButton& button);
     /// Esc presses this button, and what was being typed is dropped.
     void set_cancel_button(QAbstractButton& button);

@@ -1,6 +1,7 @@
 #include "core/startup.h"
 #include "core/tables/turnier.h"
 #include "driver/evening.h"
+#include "driver/other_screen.h"
 #include "driver/play_evening.h"
 #include "platform/folders.h"
 #include "platform/foreign_windows.h"
@@ -121,6 +122,23 @@ TEST_F(StartWindow, ASizeBeyondTheScreenIsKeptForALargerOneAndTheArrowsStopAtThe
     EXPECT_EQ(text_of("start.Meinspinner1"), QString::number(limit));
     EXPECT_EQ(font(), limit);
     EXPECT_EQ(club().basics().myfontsize, limit);
+}
+
+TEST_F(StartWindow, WhereTheScreenAllowsLessThanSizeNineTypingItGivesTheScaleOfTheStart)
+{
+    if (!on_screen(older_screen_bar_left))
+        return run_on_screen(older_screen_bar_left);
+    const auto measures = [this] {
+        return std::tuple(desk().ff, widget("start.cmbneu").font().pointSize(), widget("start").size());
+    };
+    club().change_basics([](BasicsRow& basics) { basics.myfontsize = 12; });
+    restart();
+    const auto at_start = measures();
+    ASSERT_LT(std::get<0>(at_start), 1) << "the screen is too small for size 9";
+    fill("start.Meinspinner1", "9");
+    EXPECT_EQ(measures(), at_start);
+    restart();
+    EXPECT_EQ(measures(), at_start);
 }
 
 TEST_F(StartWindow, GrownOrShrunkByTheFontSizeTheWindowStaysInsideTheFreeArea)

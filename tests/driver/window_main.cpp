@@ -1,3 +1,4 @@
+#include "driver/other_screen.h"
 #include "support/sandbox.h"
 #include "ui/look.h"
 
@@ -11,12 +12,18 @@
 
 namespace {
 
-/// A screen as large as a director's, unless another platform is asked for in order to watch.
+/// A screen as large as a director's, or the one that a test asks for, unless another platform is asked for in order to
+/// watch.
 void use_unseen_screen(QTemporaryFile& description)
 {
     if (qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen") != "offscreen" || !description.open())
         return;
-    description.write(R"({"screens": [{"name": "test", "width": 1920, "height": 1080}]})");
+    QStringList place = qEnvironmentVariable(kovelmar::test::screen_variable).split(',');
+    if (place.size() != 4)
+        place = {"0", "0", "1920", "1080"};
+    description.write(QString(R"({"screens": [{"name": "test", "x": %1, "y": %2, "width": %3, "height": %4}]})")
+                          .arg(place[0], place[1], place[2], place[3])
+                          .toUtf8());
     description.close();
     // Relative, because the colon of a drive would end the option.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QDir().relativeFilePath(description.fileName()).toLocal8Bit());

@@ -1,13 +1,17 @@
+#include "driver/other_screen.h"
 #include "driver/paper_tray.h"
 #include "driver/play_evening.h"
 #include "engine/scoring/field_scoring.h"
 #include "platform/file.h"
+#include "setup/event/event_settings.h"
 #include "setup/event/movement_offer.h"
+#include "support/transfer_parts.h"
 #include "tournament/field.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
 #include "ui/look.h"
 
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -400,6 +404,93 @@ TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeReadVouchesForNoBoard)
     EXPECT_TRUE(note_is_sound()) << "after \"Ergebnis\"";
 }
 
+// What only a run scores, an East-West score that disagrees with the North-South one or an adjusted score, leaves
+// without points once it is changed, until the next run; and an adjusted row keeps the points of the run when the
+// live ranking scores its board anew.
+TEST_F(KeyedEvening, AChangeThatOnlyARunScoresTravelsWithoutPointsAndAnAdjustedRowKeepsItsOwn)
+{
+    const auto adjust = [this](int board, const QString& north_south, const QString& east_west) {
+        group().session().results().change(rows_of_board(board).back(), [&](ResultRow& row) {
+            row.contract.clear();
+            row.rem_ns = north_south;
+            row.rem_ew = east_west;
+            row.scoregrupp = artificial_score_group;
+        });
+    };
+    play(four_table_mitchell);
+    key_all_boards(8);
+    close_window("ergebnis_p");
+    adjust(4, "60+", "40-");
+    adjust(5, "60+", "40-");
+    click("spiel_p.cmb_ergebnis");
+    close_window("ergebnis_p");
+    const ResultRow adjusted = rows_of_board(4).back();
+    ASSERT_GT(adjusted.mps_ns, adjusted.mps_ew);
+
+    fill("spiel_p.spboard", "3");
+    click_cell(grid, 0, "Sco OW");
+    type("1200{Enter}");
+    ASSERT_THAT(rows_of_board(3), Contains(AllOf(Field(&ResultRow::resval_ew, 1200), Field(&ResultRow::resval_ns, 0))));
+    close_window("spiel_p");
+    adjust(5, "40-", "60+");
+    // What a terminal writes on the adjusted row's board while the play window is closed.
+    group().session().results().change(row_of_pair_1(4), [](ResultRow& row) {
+        row.resval_ns = row.mps_ns > 0 ? -2000 : 2000;
+        row.resval_ew = -row.resval_ns;
+    });
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmb_spiel");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(4));
+    const ResultRow kept = rows_of_board(4).back();
+    EXPECT_EQ(std::pair(kept.mps_ns, kept.mps_ew), std::pair(adjusted.mps_ns, adjusted.mps_ew));
+    const ResultRow turned = rows_of_board(5).back();
+    EXPECT_EQ(std::pair(turned.mps_ns, turned.mps_ew), std::pair(0.0, 0.0)) << "no run has scored it as it is";
+
+    const QTemporaryDir stick;
+    close_window("spiel_p");
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbexport");
+    const Parts parts = parts_of(platform::read_file(stick.filePath("abend.dat")));
+    const auto scores = std::ranges::find(parts, QByteArray("###;r**"), &Parts::value_type::first);
+    ASSERT_NE(scores, parts.end());
+    std::map<int, std::vector<double>> travelling;
+    for (const ResultRow& row : xbase::Table<ResultRow>::from_bytes(scores->second).rows())
+        travelling[row.board].push_back(row.mps_ns + row.mps_ew);
+    EXPECT_THAT(travelling[3], Each(0)) << "an East-West score typed over";
+    EXPECT_THAT(travelling[5], Each(0)) << "an adjusted score turned round";
+    EXPECT_THAT(travelling[4], Each(testing::Gt(0))) << "the board that the live ranking scored anew";
+    EXPECT_THAT(travelling[1], Each(testing::Gt(0)));
+}
+
+// The note of given points is a hint: one that cannot be written is told once, and stops neither the play window, at
+// its opening or at a keyed result, nor "Ergebnis" and the ranking that it stores.
+TEST_F(KeyedEvening, ANoteOfGivenPointsThatCannotBeWrittenStopsNeitherThePlayWindowNorTheRanking)
+{
+    play(four_table_mitchell);
+    key_all_boards(8);
+    close_window("ergebnis_p");
+    const std::vector<ErgebnisRow> before = stored_ranking(group()).value();
+    close_window("spiel_p");
+    const QString note = data().turniere() + QString("gewertet_%1a.dbf").arg(group().session().db_id());
+    ASSERT_TRUE(QFile::remove(note) && QDir().mkpath(note + "/blocked"));
+    group().session().results().change(row_of_pair_1(2), [](ResultRow& row) {
+        row.resval_ns = 2000;
+        row.resval_ew = -2000;
+    });
+    click("start.cmbfortsetzen");
+    click("teilnehm.cmb_spiel");
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_TRUE(follows_scores(2));
+    fill("spiel_p.spboard", "1");
+    click_cell(grid, 0, "Sco NS");
+    type("-20{Enter}");
+    click("spiel_p.cmb_ergebnis");
+    EXPECT_TRUE(is_open("ergebnis_p"));
+    EXPECT_NE(stored_ranking(group()).value(), before);
+    EXPECT_THAT(dialogs.notices.filter("gewertet_"), SizeIs(1));
+}
+
 // The version before wrote its note as a copy of the regular rows of the score table. Such a note still tells which
 // boards changed since, so that reopening keeps the points that the run gave on the full top.
 TEST_F(KeyedEvening, ANoteOfTheVersionBeforeStillVouchesForTheBoardsThatItNoted)
@@ -540,6 +631,58 @@ TEST_F(KeyedEvening, EveryConfirmedScoreOutlivesAKill)
     EXPECT_THAT(rows_of_board(1), Each(Field(&ResultRow::status, "ok")));
     EXPECT_THAT(grid_column(grid, "Sco NS"), ElementsAre("140", "110", "0", "0"));
 }
+
+/// A field too large for the play window at its usual height, on a screen with a task bar.
+struct LargeField {
+    FreeArea screen;
+    int myfontsize;
+    int entrants;
+    int bpr;
+};
+
+void PrintTo(const LargeField& field, std::ostream* out)
+{
+    *out << field.entrants << " pairs on " << field.screen.name << " at " << field.myfontsize;
+}
+
+class LargeFieldOnScreen : public PlayEvening, public testing::WithParamInterface<LargeField> {};
+
+TEST_P(LargeFieldOnScreen, TheGrownPlayWindowStaysWithItsFrameInsideTheFreeArea)
+{
+    const LargeField& field = GetParam();
+    if (!on_screen(field.screen))
+        return run_on_screen(field.screen);
+    club().change_basics([&](BasicsRow& basics) { basics.myfontsize = field.myfontsize; });
+    restart();
+    click("start.cmbneu");
+    Group& group = application().tournament()->first_group();
+    change_entrants(group, [&](TeilnehmRow& line) {
+        if (line.id <= field.entrants) {
+            line.name1 = QString("Erster%1, Emil").arg(line.id);
+            line.name2 = QString("Zweite%1, Zita").arg(line.id);
+        }
+    });
+    setup::set_boards_per_round(group, field.bpr);
+    setup::set_rounds(group, 7);
+    setup::choose_movement(group, "Mitchell");
+    click("teilnehm.cmbsetpnr");
+    dialogs.expect_question(QString("nur %1 Boards").arg(7 * field.bpr), Answer::yes);
+    dialogs.expect_question("mit folgenden Werten starten?", Answer::yes);
+    click("teilnehm.cmbstart");
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect window = widget("spiel_p").frameGeometry();
+    EXPECT_TRUE(free.contains(window)) << window.x() << "," << window.y() << " " << window.width() << "x"
+                                       << window.height();
+    screenshot("spiel_p", QString("spiel_p_%1_%2").arg(field.screen.name).arg(field.myfontsize));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, LargeFieldOnScreen,
+    testing::Values(LargeField{laptop, 9, 20, 3}, LargeField{laptop, 10, 40, 2}, LargeField{older_screen, 9, 30, 2},
+                    LargeField{older_screen_bar_left, 9, 20, 3}, LargeField{directors_screen, 16, 60, 2}),
+    [](const testing::TestParamInfo<LargeField>& field) {
+        return QString("%1_at_%2").arg(field.param.screen.name).arg(field.param.myfontsize).toStdString();
+    });
 
 } // namespace
 } // namespace kovelmar::test

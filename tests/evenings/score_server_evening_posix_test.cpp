@@ -14,7 +14,9 @@
 #include "tournament/field.h"
 #include "tournament/teams/team_group.h"
 #include "tournament/teams/team_results.h"
+#include "xbase/table_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -276,10 +278,9 @@ TEST_P(FailingQueue, AfterTheEndOfPlayIsReportedOnceNotWithEverySecond)
     click("teilnehm.cmb_spiel");
     ASSERT_TRUE(is_open("spiel_p"));
 
-    QFile damaged(data().turniere() + "newscores.dbf");
-    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    damaged.write(QByteArray(40, '\x7f'));
-    damaged.close();
+    // A damaged queue is made anew; one that cannot be opened at all stays so.
+    const QString queue = data().turniere() + "newscores.dbf";
+    ASSERT_TRUE(QFile::remove(queue) && QDir().mkdir(queue));
 
     // The phones are no longer looked for once the error is shown; a second dialog would fail the test.
     int shown = 0;
@@ -543,7 +544,7 @@ TEST_F(ScoreServerEvening, AWindowThatOpensKeepsTheRowsOfGroupsThatPlayOrHaveEnd
     const score_server::Queue queue_of_b(group_b);
     const score_server::Queue queue_of_c(group_c);
     for (const int section : {2, 3, 4})
-        data().open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")->append({.section = section});
+        score_server::open_shared_table<score_server::NewScoreRow>(data(), "newscores")->append({.section = section});
 
     score_server::Queue(tournament->first_group()).begin_anew();
     EXPECT_TRUE(queue_of_b.has_results());
@@ -557,6 +558,136 @@ TEST_F(ScoreServerEvening, AWindowThatOpensKeepsTheRowsOfGroupsThatPlayOrHaveEnd
     });
     score_server::Queue(tournament->first_group()).begin_anew();
     EXPECT_EQ(data().open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")->rows().size(), 0);
+}
+
+/// A correction that the server writes while "Trotzdem exportieren?" is asked, into a row that is open since its
+/// phone's first try was refused, with the play window closed.
+TEST_F(ScoreServerEvening, ARowWrittenWhileTheDirectorIsAskedToExportLeavesNothing)
+{
+    struct Event {
+        const char* form;
+        int entrants;
+        const char* movement;
+        int runden;
+        const char* window;
+        const char* homepage;
+    };
+    for (const Event& event : {Event{"Paarturnier", 9, "A", 9, "ergebnis_p", "cmbhomepage"},
+                               Event{"Teamturnier", 8, "RR parallel", 3, "ergebnis_t", "Command3"}}) {
+        SCOPED_TRACE(event.form);
+        start(event.form, event.entrants, event.movement, event.runden);
+        play_to_the_end();
+        const bool teams = group().form() == Form::teams;
+        const int board = teams ? 1 : first_played(event.runden).board;
+        const ResultPlace place{.round = event.runden, .board = board};
+        correct(place, "4 P", "+10", 920);
+        advance(2s);
+        ASSERT_THAT(dialogs.top_notices, ElementsAre(HasText("Fehler, Ergebnis nicht gültig: 4 P +10")));
+        dialogs.take_messages();
+        close_window(teams ? "spiel_t" : "spiel_p");
+        if (is_open(event.window))
+            close_window(event.window);
+        click("teilnehm.cmbstart");
+        ASSERT_TRUE(is_open(event.window));
+
+        const QString upload = datapath() + "export.sql";
+        QFile::remove(upload);
+        dialogs.while_showing = [&] {
+            dialogs.while_showing = {};
+            correct(place, "3 SA", "=", 400);
+        };
+        dialogs.expect_question("Trotzdem exportieren?", Answer::yes);
+        click(QString(event.window) + '.' + event.homepage);
+        EXPECT_FALSE(is_open(event.window));
+        EXPECT_FALSE(QFile::exists(upload)) << "its ranking does not count the board";
+        EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("eingetroffen")));
+        application().t_init();
+        dialogs.top_notices.clear();
+    }
+}
+
+/// The queue that the server writes to is another file than the one that the play window opened.
+TEST_F(ScoreServerEvening, APlayWindowReadsTheQueueThatStandsInTheFolderNow)
+{
+    const QString queue = data().turniere() + "newscores.dbf";
+    const std::vector<std::pair<const char*, Action>> changes{
+        {"deleted", [&] { QFile::remove(queue); }},
+        {"cut", [&] { platform::write_file_atomically(queue, platform::read_file(queue).left(20)); }},
+        {"made anew",
+         [&] {
+             const QByteArray bytes = platform::read_file(queue);
+             QFile::remove(queue);
+             platform::write_file_atomically(queue, bytes);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        start("Paarturnier", 9, "A", 9);
+        play_to_the_end();
+        dialogs.take_messages();
+        change();
+        advance(2s);
+        const ResultRow last = first_played(9);
+        correct({.round = 9, .board = last.board}, "3 SA", "=", 400);
+        advance(2s);
+        EXPECT_EQ(group().session().results().get(last).resval_ew, -400);
+        application().t_init();
+    }
+}
+
+TEST_F(ScoreServerEvening, WhatARankingMadeInAPauseDoesNotCountIsNeitherPrintedNorSent)
+{
+    start("Paarturnier", 9, "A", 9);
+    server({"logon"});
+    server({"round", "1"});
+    advance(2s);
+    click("spiel_p.chkpause");
+    PaperTray& tray = PaperTray::put_on(desk());
+    const QString upload = datapath() + "export.sql";
+    for (const char* button : {"cmb_drucken", "cmbhomepage"}) {
+        SCOPED_TRACE(button);
+        click("spiel_p.cmb_ergebnis");
+        ASSERT_TRUE(is_open("ergebnis_p"));
+        server({"round", button == std::string("cmb_drucken") ? "2" : "3"});
+        QFile::remove(upload);
+        click(QString("ergebnis_p.") + button);
+        EXPECT_FALSE(is_open("ergebnis_p")) << "it does not count the rows of the pause";
+        EXPECT_THAT(tray.jobs, IsEmpty());
+        EXPECT_FALSE(QFile::exists(upload));
+    }
+}
+
+TEST_F(ScoreServerEvening, AQueueThatLacksAFieldIsMadeAnewNamingTheBoards)
+{
+    const ResultRow last = correct_once_play_has_ended();
+    const QString queue = data().turniere() + "newscores.dbf";
+    const auto without_section =
+        xbase::TableFile::in_memory(score_server::NewScoreRow::layout().schema().without({"section"}));
+    without_section->append_from(*xbase::TableFile::open(queue, xbase::Access::read_only));
+    ASSERT_GT(without_section->record_count(), 0);
+    without_section->save_as(queue);
+
+    click("teilnehm.cmbstart");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    const ResultRow stored = group().session().results().get(last);
+    EXPECT_EQ(stored.resval_ew, -400);
+    EXPECT_EQ(stored.mps_ns + stored.mps_ew, group().row().maxmps) << "one result, not a split board";
+}
+
+TEST_F(ScoreServerEvening, ANewTournamentLeavesTheNoticesOfAnEndedOneForIt)
+{
+    correct_once_play_has_ended();
+    const int ended = group().turnierid();
+    const auto waiting = [&] {
+        return std::ranges::count_if(
+            data().open_dat<score_server::NewScoreRow>(data().turniere(), "newscores")->rows(),
+            [&](const score_server::NewScoreRow& row) { return row.turnierid == ended && !row.processed; });
+    };
+    ASSERT_GT(waiting(), 0);
+
+    start("Paarturnier", 9, "A", 9);
+    ASSERT_TRUE(is_open("spiel_p"));
+    EXPECT_GT(waiting(), 0);
 }
 
 } // namespace

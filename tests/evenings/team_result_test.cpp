@@ -740,6 +740,31 @@ TEST_P(TeamPhones, AMatchOfAnEarlierRoundWaitsForItsHalfTakenBackAfterTheLastRou
     EXPECT_TRUE(is_open("ergebnis_t"));
 }
 
+// The overall result counts the sessions as the server has left them: what it wrote with no window open to read it is
+// brought whole first.
+TEST_P(TeamPhones, TheOverallResultCountsWhatTheServerWroteSinceTheSessionWasRanked)
+{
+    start();
+    play_all_matches(group(1));
+    close_window("spiel_t");
+    dialogs.expect_question("Durchgang 2 zu diesem Turnier hinzufügen?", Answer::yes);
+    focus("teilnehm");
+    choose("teilnehm.Optdurchgang", "neu");
+    press_start();
+    const TeamScoreRow match = team_group(group(2)).summaries().front();
+    const TeamScoreRow board_1 = match_row(group(2), match.home_ns, match.visit_ns, 1);
+    send(board_1, Half::home, {"3 NT", "=", 400}, 2);
+    send(board_1, Half::visiting, {"3 NT", "-1", -50}, 2);
+    press_result_in_play();
+    close_window("spiel_t");
+    ASSERT_EQ(group(2).session().team_all().get(board_1).imps_h, 10);
+
+    send(board_1, Half::visiting, {"6 NT", "=", 990}, 2);
+    click("ergebnis_t.cmb_gesamt");
+    const TeamScoreRow counted = group(2).session().team_all().get(board_1);
+    EXPECT_EQ(std::pair(counted.imps_h, counted.imps_v), std::pair(0, 11)) << "400 against 990";
+}
+
 INSTANTIATE_TEST_SUITE_P(, TeamPhones, testing::Values(Device::phones), [](const auto&) { return "FromThePhones"; });
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
@@ -804,6 +829,40 @@ TEST_F(TeamResult, TeamsLevelOverallAreSeparatedByBothTheirMatchesTogether)
     const results::TeamRanking ranking = results::rank_teams_overall(group(2)).value();
     EXPECT_EQ(ranking.at(2).punkte, ranking.at(3).punkte);
     EXPECT_EQ(std::tuple(ranking[2].team_nr, ranking[2].gleichdiff, ranking[2].v_flag), std::tuple(1, 40, "V"));
+}
+
+// A match of the first session changes after its standings were ranked: "Gesamt", pressed again in the second
+// session's window, asks whether to rank that session again, and adds up its new club points.
+TEST_F(TeamResult, AsksWhetherToRankAgainASessionWhoseMatchesHaveChangedSinceItsStandings)
+{
+    open_teams();
+    play_all_matches(group(1));
+    ASSERT_TRUE(application().show_result(group(1)));
+    start_second_session();
+    play_all_matches(group(2));
+    ASSERT_TRUE(application().show_result(group(2)));
+    const auto overall_cps = [this] {
+        std::map<QString, QString> cps;
+        const QStringList teams = grid_column(overall, "Team");
+        for (qsizetype row = 0; row < teams.size(); ++row)
+            cps[teams[row]] = cell(overall, row, "CPs");
+        return cps;
+    };
+    click("ergebnis_t.cmb_gesamt");
+    const std::map<QString, QString> before = overall_cps();
+
+    play_match(group(1), 4, 1, 90, 0);
+    dialogs.expect_question("Durchgang 1, Gruppe A", Answer::yes);
+    click("ergebnis_t.cmb_gesamt");
+    std::map<QString, QString> expected;
+    std::map<int, int> sums;
+    for (const int durchgang : {1, 2})
+        for (const results::TeamRankingRow& team : results::session_ranking(group(durchgang)))
+            sums[team.team_nr] += team.cps;
+    for (const auto& [team_nr, cps] : sums)
+        expected[QString::number(team_nr)] = cps > 0 ? QString::number(cps) : QString();
+    EXPECT_EQ(overall_cps(), expected);
+    EXPECT_NE(overall_cps(), before);
 }
 
 TEST_F(TeamResult, OverallTieValuesBeyondTheirFieldRankAsTheyAre)

@@ -10,6 +10,8 @@
 #include "tournament/pairs/sit_out.h"
 #include "tournament/pairs/startscoren.h"
 
+#include <QDir>
+
 namespace kovelmar::test {
 namespace {
 
@@ -223,6 +225,88 @@ INSTANTIATE_TEST_SUITE_P(, OverallOfFields,
                          testing::Values(Fields{"TopsDifferBetweenSessions", six_pairs, eight_pairs},
                                          Fields{"GroupsOfDifferentSizes", eight_pairs, eight_pairs, "B", six_pairs}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A result of the first session changes after its ranking, in its play window, which gives the board points again.
+// "Gesamtergebnis" then asks, naming that session's group, whether to rank it again: "Ja" adds up the new ranking and
+// books the session's own award from it, "Nein" adds up the stored one. Where nothing has changed it asks nothing.
+TEST_F(OverallResult, AsksWhetherToRankAgainASessionWhoseResultsHaveChangedSinceItsRanking)
+{
+    for (const Answer answer : {Answer::yes, Answer::no}) {
+        SCOPED_TRACE(answer == Answer::yes ? "Ja" : "Nein");
+        Group& first = open_played(eight_pairs);
+        Group& second = played(first.tournament(), 2, "A", eight_pairs);
+        for (Group* group : {&first, &second})
+            group->end_play();
+        startscoren(first);
+        show_result(second);
+        click("ergebnis_p.cmbgesamt");
+        const Ranking before = overall_of(second);
+        const Ranking stored = stored_ranking(first).value();
+
+        // Pair 2 makes the top on a board that it lost.
+        const std::vector<ResultRow> rows = first.results();
+        const ResultRow lost = *std::ranges::find_if(rows, [](const ResultRow& row) {
+            return (row.pairns == 2 && row.resval_ns < 0) || (row.pairew == 2 && row.resval_ns > 0);
+        });
+        first.session().results().change(lost, [](ResultRow& row) {
+            row.resval_ns = row.pairns == 2 ? 2000 : -2000;
+            row.resval_ew = -row.resval_ns;
+        });
+        application().show_play(first);
+        settle();
+        close_window("spiel_p");
+
+        show_result(second);
+        dialogs.expect_question("Durchgang 1, Gruppe A", answer);
+        click("ergebnis_p.cmbgesamt");
+        ASSERT_FALSE(dialogs.questions.empty());
+        const Question asked = dialogs.questions.back();
+        EXPECT_TRUE(asked.text.endsWith("\nVorher neu auswerten?")) << asked.text.toStdString();
+        EXPECT_THAT(asked.text, Not(HasText("Durchgang 2")));
+        EXPECT_EQ(asked.preselected, Answer::yes);
+        if (answer == Answer::no) {
+            EXPECT_EQ(overall_of(second), before);
+            EXPECT_EQ(stored_ranking(first), stored);
+            move_to_new_computer();
+            continue;
+        }
+        const Ranking ranked_again = stored_ranking(first).value();
+        ASSERT_NE(ranked_again, stored);
+        const Ranking overall = overall_of(second);
+        EXPECT_NE(overall, before);
+        for (const ErgebnisRow& line : ranked_again) {
+            const std::vector<ClubpunkteRow> records = records_of(line.dbv_nr_s1);
+            const auto own = std::ranges::find(records, first.turnierid(), &ClubpunkteRow::turnier_id);
+            ASSERT_NE(own, records.end()) << line.paar.toStdString();
+            EXPECT_EQ(std::pair(own->cps, own->platz), std::pair(line.cps, line.platz)) << line.paar.toStdString();
+        }
+        // Nothing has changed since: the same overall result, without a question.
+        click("ergebnis_p.cmbgesamt");
+        EXPECT_EQ(overall_of(second), overall);
+        move_to_new_computer();
+    }
+}
+
+// On shared boards a change in the first session changes the ranking of both its groups: one question names both,
+// and one run ranks the field again.
+TEST_F(OverallResult, NamesEveryChangedGroupInOneQuestion)
+{
+    const GroupPlan shared{.dbl_boards = true};
+    Tournament& tournament = open_played(shared).tournament();
+    played(tournament, 1, "B", shared);
+    Group& window = played(tournament, 2, "A", shared);
+    played(tournament, 2, "B", shared);
+    startscoren(tournament.first_group());
+    Group& first_b = *tournament.session(1)->group(2);
+    first_b.session().results().change(first_b.results().front(),
+                                       [](ResultRow& row) { std::swap(row.resval_ns, row.resval_ew); });
+    show_result(window);
+    ASSERT_FALSE(is_checked("ergebnis_p.chkgetrennt"));
+    dialogs.expect_question("Durchgang 1, Gruppe A\nDurchgang 1, Gruppe B\nVorher", Answer::yes);
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_TRUE(is_visible("ergebnis_p.gesres"));
+    click("ergebnis_p.cmbgesamt");
+}
 
 // A player who sits out has his points raised for the boards missed, a pair the boards scored as its own average, and a
 // Mitchell with two winners ranks each line on its own.
@@ -807,6 +891,106 @@ TEST_F(OverallResult, PlacesAPairThatMissedTheSessionOfItsOverallAwardAlone)
                                                                   {member_number(4) + 1, "4"}}));
 }
 
+/// The pair wins every board that it plays, and the others pass it out.
+std::function<int(const ResultRow&)> pair_wins(int p_nummer)
+{
+    return [p_nummer](const ResultRow& row) {
+        return row.pairns == p_nummer ? 1430 : row.pairew == p_nummer ? -1430 : 0;
+    };
+}
+
+// Groups on shared boards each make their own overall list in the second session, whose winners, who missed that
+// session, are both booked under group A's row. On the form each holds the first place of its own list alone.
+TEST_F(OverallResult, TheWinnersOfTwoOverallListsOnSharedBoardsShareNoPlaceOnTheForm)
+{
+    const GroupPlan shared{.entrants = 8, .runden = 7, .bpr = 4, .dbl_boards = true};
+    Tournament& tournament = open_played(shared).tournament();
+    played(tournament, 1, "B", shared);
+    for (const QString gruppe : {"A", "B"}) {
+        Group& group = start_group(tournament, 2, gruppe, shared);
+        group.session().teilnehm().change_where(
+            [&](const TeilnehmRow& entrant) { return entrant.gruppe == gruppe && entrant.p_nummer == 1; },
+            [&](TeilnehmRow& entrant) {
+                entrant.name1 = "Neu" + gruppe + ", Nora";
+                entrant.name2 = "Neu" + gruppe + ", Nils";
+                entrant.dbv_nr_s1 = 90'010 + 100 * section_of(gruppe);
+                entrant.dbv_nr_s2 = entrant.dbv_nr_s1 + 1;
+            });
+        play_all_boards(group, pair_wins(8));
+    }
+    for (Group* group : tournament.groups()) {
+        group->end_play();
+        startscoren(*group);
+    }
+    for (const int section : {1, 2}) {
+        Group& window = *tournament.session(2)->group(section);
+        show_result(window);
+        click("ergebnis_p.chkgetrennt");
+        ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+        click("ergebnis_p.cmbgesamt");
+        const Ranking overall = overall_of(window);
+        ASSERT_EQ(overall.front().dbv_nr_s1, member_number(1, section));
+        ASSERT_EQ(std::pair(overall.at(0).platz, overall.at(1).platz), std::pair(1, 2));
+    }
+
+    const std::map<int, QString> form = places_on_the_form(tournament.session(2)->first_group());
+    for (const int section : {1, 2})
+        for (const int member : {member_number(1, section), member_number(1, section) + 1}) {
+            const auto place = form.find(member);
+            ASSERT_NE(place, form.end()) << member;
+            EXPECT_EQ(place->second, "1") << member;
+        }
+}
+
+// Groups apart. Pair 2 wins the first session of each group; in the second it plays in the other group, and pair 8
+// wins. Each group's overall list, made in its window, has its pair 2 first alone, booked under the group's row beside
+// its session ranking: there each holds a first place of its own list.
+TEST_F(OverallResult, APairThatPlaysInAnotherGroupHoldsItsPlaceInTheOverallListOnTheForm)
+{
+    Tournament& tournament = open_started(eight_pairs).tournament();
+    play_all_boards(tournament.first_group(), pair_wins(2));
+    play_all_boards(start_group(tournament, 1, "B", eight_pairs), pair_wins(2));
+    for (const QString gruppe : {"A", "B"})
+        start_group(tournament, 2, gruppe, eight_pairs);
+    Session& second = *tournament.session(2);
+    std::map<QString, TeilnehmRow> pair_two;
+    for (const TeilnehmRow& entrant : second.teilnehm().rows())
+        if (entrant.p_nummer == 2)
+            pair_two[entrant.gruppe] = entrant;
+    second.teilnehm().change_where([](const TeilnehmRow& entrant) { return entrant.p_nummer == 2; },
+                                   [&](TeilnehmRow& entrant) {
+                                       const TeilnehmRow& other = pair_two.at(entrant.gruppe == "A" ? "B" : "A");
+                                       std::tie(entrant.name1, entrant.name2, entrant.dbv_nr_s1, entrant.dbv_nr_s2) =
+                                           std::tuple(other.name1, other.name2, other.dbv_nr_s1, other.dbv_nr_s2);
+                                   });
+    for (Group* group : second.groups())
+        play_all_boards(*group, pair_wins(8));
+    for (Group* group : tournament.groups()) {
+        group->end_play();
+        startscoren(*group);
+    }
+
+    for (const int section : {1, 2}) {
+        SCOPED_TRACE(section);
+        Group& window = *second.group(section);
+        ASSERT_EQ(Ranking(stored_ranking(window).value()).front().paarnr, 8);
+        show_result(window);
+        ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+        click("ergebnis_p.cmbgesamt");
+        const Ranking overall = overall_of(window);
+        ASSERT_EQ(overall.front().dbv_nr_s1, member_number(2, section));
+        ASSERT_EQ(std::pair(overall.at(0).platz, overall.at(1).platz), std::pair(1, 2));
+
+        const std::map<int, QString> form = places_on_the_form(window);
+        for (const int first : {member_number(2, section), member_number(8, section)})
+            for (const int member : {first, first + 1}) {
+                const auto place = form.find(member);
+                ASSERT_NE(place, form.end()) << member;
+                EXPECT_EQ(place->second, "1") << member;
+            }
+    }
+}
+
 // Group B of the second session holds its own overall result. A correction in group A, after a restart, scores the
 // shared field again: B's players keep their overall club points, and every pair has its place of the new ranking on
 // the federation form, held alone where no other pair of the ranking shares it.
@@ -1098,6 +1282,83 @@ TEST_F(OverallResult, APenaltyTypedAfterTheOverallResultCountsFromTheNextRunOn)
         if (totals.contains(player.dbv_nr)) {
             EXPECT_EQ(player.cps, totals[player.dbv_nr]) << player.dbv_nr;
         }
+    }
+}
+
+// Groups A and B apart; pair 2 of B plays the first session only. In the second, A's window makes A's own list, and
+// then that of both groups, which gives the absent pair an award under A's row. A list that cannot be written books
+// nothing. Once it is booked, an older list's file put back changes no award: "Ergebnis" for A leaves the pair's, as B
+// still holds the list, and "Ergebnis" for B, which gives B its own award back, takes it away.
+TEST_F(OverallResult, AnAwardFollowsWhatWasBookedAndNotTheListOnTheDisk)
+{
+    enum Then { list_unwritable, ergebnis_for_a, ergebnis_for_b };
+    for (const Then then : {list_unwritable, ergebnis_for_a, ergebnis_for_b}) {
+        SCOPED_TRACE(testing::Message() << "then " << then);
+        Tournament& tournament = open_played(eight_pairs).tournament();
+        played(tournament, 1, "B", eight_pairs);
+        Group& window = played(tournament, 2, "A", eight_pairs);
+        Group& second_b = start_group(tournament, 2, "B", eight_pairs);
+        second_b.session().teilnehm().change_where(
+            [](const TeilnehmRow& entrant) { return entrant.gruppe == "B" && entrant.p_nummer == 2; },
+            [](TeilnehmRow& entrant) {
+                entrant.name1 = "Neu, Nora";
+                entrant.name2 = "Neu, Nils";
+                entrant.dbv_nr_s1 = 90'020;
+                entrant.dbv_nr_s2 = 90'021;
+            });
+        play_all_boards(second_b);
+        for (Group* group : tournament.groups())
+            startscoren(*group);
+        const int absentee = member_number(2, 2);
+        const auto held_under_window = [&] {
+            const std::vector<ClubpunkteRow> records = records_of(absentee);
+            const auto held = std::ranges::find(records, window.turnierid(), &ClubpunkteRow::turnier_id);
+            return held == records.end() ? -1 : held->cps;
+        };
+
+        show_result(window);
+        ASSERT_TRUE(is_checked("ergebnis_p.chkgetrennt"));
+        click("ergebnis_p.cmbgesamt");
+        const QString list = data().turniere() + window.dbges() + ".dbf";
+        const QByteArray own_list = platform::read_file(list);
+        const std::vector<ClubpunkteRow> own_booked = data().clubpunkte().rows().to_vector();
+        click("ergebnis_p.chkgetrennt");
+        if (then == list_unwritable) {
+            QFile::remove(list);
+            ASSERT_TRUE(QDir().mkdir(list));
+            bool refused = false;
+            when_modal("senderror", [&refused] {
+                refused = true;
+                click("senderror.cmbignore");
+            });
+            click("ergebnis_p.cmbgesamt");
+            EXPECT_TRUE(refused);
+            EXPECT_THAT(data().clubpunkte().rows().to_vector(), testing::UnorderedElementsAreArray(own_booked));
+            EXPECT_EQ(second_b.row().overall_by, "");
+            QDir().rmdir(list);
+            move_to_new_computer();
+            continue;
+        }
+        click("ergebnis_p.cmbgesamt");
+        ASSERT_EQ(second_b.row().overall_by, "A");
+        const Ranking overall = overall_of(window);
+        const auto line = std::ranges::find(overall, absentee, &ErgebnisRow::dbv_nr_s1);
+        ASSERT_NE(line, overall.end());
+        ASSERT_GT(line->cps, 0);
+        ASSERT_EQ(held_under_window(), line->cps);
+
+        platform::write_file_atomically(list, own_list);
+        close_window("ergebnis_p");
+        show_result(then == ergebnis_for_a ? window : second_b);
+        EXPECT_EQ(held_under_window(), then == ergebnis_for_a ? line->cps : -1);
+        if (then == ergebnis_for_b)
+            for (const ErgebnisRow& own : Ranking(stored_ranking(second_b).value())) {
+                const std::vector<ClubpunkteRow> records = records_of(own.dbv_nr_s1);
+                const auto booked = std::ranges::find(records, second_b.turnierid(), &ClubpunkteRow::turnier_id);
+                ASSERT_NE(booked, records.end()) << own.paar.toStdString();
+                EXPECT_EQ(booked->cps, own.cps) << own.paar.toStdString();
+            }
+        move_to_new_computer();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "xbase/table_file.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -64,6 +66,22 @@ Damage moved(const char* marker, const char* before)
 Damage doubled(const char* marker)
 {
     return [=](Parts& parts) { parts.insert(part(parts, marker), *part(parts, marker)); };
+}
+
+Damage recounted(const char* marker, int delta)
+{
+    return [=](Parts& parts) {
+        char* count = part(parts, marker)->second.data() + 4;
+        qToLittleEndian(qFromLittleEndian<qint32>(count) + delta, count);
+    };
+}
+
+Damage header_resized(const char* marker, int delta)
+{
+    return [=](Parts& parts) {
+        char* size = part(parts, marker)->second.data() + 8;
+        qToLittleEndian(static_cast<qint16>(qFromLittleEndian<qint16>(size) + delta), size);
+    };
 }
 
 QByteArray damaged(const QByteArray& file, const Damage& damage)

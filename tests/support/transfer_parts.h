@@ -25,6 +25,10 @@ Damage changed(const char* marker, const QString& field, const QVariant& value);
 Damage moved(const char* marker, const char* before);
 /// The part stands twice.
 Damage doubled(const char* marker);
+/// The record count of the part's table header (bytes 4 to 7) is `delta` off.
+Damage recounted(const char* marker, int delta);
+/// The header length that the part's table header gives (bytes 8 and 9) is `delta` off.
+Damage header_resized(const char* marker, int delta);
 
 QByteArray damaged(const QByteArray& file, const Damage& damage);
 

@@ -1,4 +1,6 @@
+#include "core/player_groups.h"
 #include "core/tables/deals.h"
+#include "core/tables/ergebnis.h"
 #include "core/tables/strafscore.h"
 #include "core/tables/turnier.h"
 #include "support/pairs_event.h"
@@ -16,6 +18,7 @@
 namespace kovelmar {
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
 using xbase::FieldType;
 using xbase::TableFile;
@@ -221,6 +224,14 @@ TEST_F(TransferTest, APartThatIsDamagedOrOutOfItsPlaceIsRefusedBeforeAnythingIsW
         {"deals: a field of another type", retyped("###;b**"), "Beschädigt: Teilungsdatei"},
         {"deals: a row of no group in the file", changed("###;b**", "turnierid", 9), "Beschädigt: Teilungsdatei"},
         {"Bridgemate database: before the scores", moved("###;a**", "###;r**"), "Beschädigt: Bridgemate-Datenbank"},
+        // Each part ends where its table header says, and its marker stands just there.
+        {"tournament rows: a row more counted", recounted("###;u**", 1), "Beschädigt: Turnierdaten"},
+        {"entrants: half the rows counted", recounted("###;t**", -1), "Beschädigt: Teilnehmerdatei"},
+        {"entrants: the header a byte longer", header_resized("###;t**", 1), "Beschädigt: Teilnehmerdatei"},
+        {"ranking: a row fewer counted", recounted("###;p**", -1), "Beschädigt: Ergebnisdatei"},
+        {"scores: a row fewer counted", recounted("###;r**", -1), "Beschädigt: Scoredatei"},
+        {"deals: a row fewer counted", recounted("###;b**", -1), "Beschädigt: Teilungsdatei"},
+        {"penalties: a row fewer counted", recounted("###;s**", -1), "Beschädigt: Strafpunktedatei"},
     };
     for (const auto& [what, damage, message] : damages) {
         SCOPED_TRACE(what);
@@ -241,7 +252,7 @@ TEST_F(TransferTest, ABadFileWritesNothing)
     expect_refusal(QByteArray(sound).remove(sound.indexOf("###;b**") - 40, 40), "Beschädigt: Teilungsdatei");
     expect_refusal(QByteArray(sound).replace("terminals", QByteArray(500'001, 'x')), "Zu groß");
 
-    const std::pair<QString, QVariant> escapes[] = {{"id", -1}, {"gruppe", "/"}, {"spielertab", "..\\x"}};
+    const std::pair<QString, QVariant> escapes[] = {{"id", -1}, {"gruppe", "/"}};
     for (const auto& [field, value] : escapes) {
         TableFile& turnier = home.data().turnier().file();
         const QVariant before = turnier.value(1, field);
@@ -249,6 +260,66 @@ TEST_F(TransferTest, ABadFileWritesNothing)
         expect_refusal(exported(), "Ungültig");
         turnier.set(1, field, before);
     }
+}
+
+// Text is read by the lengths that the table headers give, so that a name that holds a marker is no marker. A player
+// group whose name no file can carry is no group at home, and none where the evening arrives.
+TEST_F(TransferTest, ANameTravelsWhateverItHolds)
+{
+    give_penalties();
+    home.data().turnier().change_where([](const TurnierRow& row) { return row.id == 3; },
+                                       [](TurnierRow& row) { row.t_name = "Cup ###;u**"; });
+    entrants->set(1, "name1", "Ruth ###;r**");
+    const auto strafscore = home.data().open_dat<StrafscoreRow>(home.datapath(), "strafscore");
+    strafscore->change_where([](const StrafscoreRow&) { return true; },
+                             [](StrafscoreRow& row) { row.grund = "Handy ###;b** am Tisch"; });
+    strafscore->sync();
+    platform::write_file_atomically(home.data().dbs() + "bm_3.bws", "term###;a**inals");
+    const QString names[] = {"Spieler 2024/25", "Mitglieder+Gäste: Mo", "Senioren?", "Stamm.", "..\\x", "Łódź"};
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        home.data().turnier().change_where([](const TurnierRow&) { return true; },
+                                           [&](TurnierRow& row) { row.spielertab = name; });
+        const std::optional<int> key = import_away(exported());
+        ASSERT_TRUE(key) << away.dialogs.take_messages().join('|').toStdString();
+        away.dialogs.take_messages();
+        const auto arrived = *away.data().turnier().find([&](const TurnierRow& row) { return row.id == *key; });
+        EXPECT_EQ(arrived.t_name, "Cup ###;u**");
+        EXPECT_EQ(arrived.spielertab, home.data().turnier().rows().front().spielertab);
+        EXPECT_EQ(Tournament::open(away.club(), *key)->spielertab(), standard_player_group);
+        EXPECT_EQ(away_column(QString("tn_%1").arg(*key), "name1").front(), "Ruth ###;r**");
+        EXPECT_EQ(platform::read_file(away.data().dbs() + QString("bm_%1.bws").arg(*key)), "term###;a**inals");
+    }
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "grund"), Each(QString("Handy ###;b** am Tisch")));
+}
+
+// The note of given points is a hint, which stops no import. Anything else that cannot be written leaves no table
+// behind, and a new tournament finds none that another left under its id.
+TEST_F(TransferTest, AFailedImportLeavesNoTableForTheNextTournament)
+{
+    give_penalties();
+    const QByteArray file = exported();
+    ASSERT_TRUE(QDir().mkpath(away.data().turniere() + "gewertet_3a.dbf/blocked"));
+    EXPECT_EQ(import_away(file), 3);
+    EXPECT_TRUE(xbase::table_exists(away.data().turniere() + "play_3.dbf"));
+
+    test::TestClub fresh;
+    ASSERT_TRUE(QDir().mkpath(fresh.data().dbs() + "bm_3.bws/blocked"));
+    const QStringList files = QDir(fresh.data().turniere()).entryList(QDir::Files);
+    EXPECT_ANY_THROW(import_into(fresh, file));
+    EXPECT_EQ(QDir(fresh.data().turniere()).entryList(QDir::Files), files);
+    EXPECT_TRUE(fresh.data().turnier().rows().empty());
+    EXPECT_TRUE(
+        std::ranges::all_of(fresh.data().deals().rows(), [](const DealRow& row) { return row.turnierid == 0; }));
+
+    for (const QString table : {"tn_1", "play_1", "res_1a"})
+        platform::write_file_atomically(fresh.data().turniere() + table + ".dbf",
+                                        platform::read_file(home.data().turniere() + "play_3.dbf"));
+    const std::unique_ptr<Tournament> created = Tournament::create(fresh.club());
+    ASSERT_EQ(created->zumturnier(), 1);
+    EXPECT_THAT(fresh.dialogs.messages, testing::IsEmpty());
+    EXPECT_THAT(QDir(fresh.data().turniere()).entryList({"play_1.*", "res_1*"}, QDir::Files), testing::IsEmpty());
+    EXPECT_THAT(column(fresh.data().turniere() + "tn_1.dbf", "name1"), Each(QString()));
 }
 
 TEST_F(TransferTest, AFailedExportLeavesNoFile)
@@ -320,6 +391,48 @@ TEST(TransferOfAnEvening, ArrivesWholeWhateverTheFormOfTheEvent)
         for (const QString table : {"tn_%1", "res_%1", "play_%1"})
             EXPECT_TRUE(xbase::table_exists(away.data().turniere() + table.arg(key) + ".dbf")) << table.toStdString();
     }
+}
+
+// The version before penalty groups kept no group letter with a penalty, and the field is added empty. Such a penalty
+// belongs to the group of its row, which it counts for at home and follows to its new id.
+TEST(TransferOfAnEvening, APenaltyOfTheVersionBeforePenaltyGroupsRanksTheSameWhereverItArrives)
+{
+    test::TestClub home;
+    test::TestClub away;
+    away.data().turnier().append({.id = 1, .zumturnier = 1});
+    std::vector<xbase::Field> older = StrafscoreRow::layout().schema().fields;
+    std::erase_if(older, [](const xbase::Field& field) { return field.name == "gruppe"; });
+    TableFile::create(home.datapath() + "strafscore.dbf", {older})->append({xbase::Record{1, 2, 1, 1, 100.0, 0.0, {}}});
+    const std::unique_ptr<Tournament> tournament = test::start_tournament(home.club(), {.entrants = 8, .runden = 7});
+    Group& group = tournament->first_group();
+    test::play_all_boards(group);
+    const auto exported = [&] {
+        home.data().sync();
+        return platform::read_file(turnierexport(home.club(), {.zumturnier = 1, .silent = true}).path.value());
+    };
+    const QByteArray before_the_run = exported();
+    ASSERT_TRUE(startscoren(group));
+    const std::vector<ErgebnisRow> at_home = stored_ranking(group).value();
+    ASSERT_NE(at_home.at(1).paarnr, 2) << "the penalty counts at home";
+    const auto places = [](const std::vector<ErgebnisRow>& ranking) {
+        std::vector<std::pair<int, double>> places;
+        for (const ErgebnisRow& row : ranking)
+            places.emplace_back(row.paarnr, row.punkte);
+        return places;
+    };
+
+    QTemporaryDir stick;
+    for (const QByteArray& file : {before_the_run, exported()}) {
+        platform::write_file_atomically(stick.filePath("in.dat"), file);
+        away.dialogs.expect_file(stick.filePath("in.dat"));
+        const std::optional<int> key = turnierimport(away.club());
+        ASSERT_TRUE(key) << away.dialogs.take_messages().join('|').toStdString();
+        const auto arrived = Tournament::open(away.club(), *key);
+        ASSERT_TRUE(startscoren(arrived->first_group()));
+        EXPECT_EQ(places(stored_ranking(arrived->first_group()).value()), places(at_home));
+    }
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "turnierid"), ElementsAre("2", "3"));
+    EXPECT_THAT(column(away.datapath() + "strafscore.dbf", "gruppe"), ElementsAre("A", "A"));
 }
 
 } // namespace

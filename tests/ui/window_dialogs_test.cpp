@@ -1,10 +1,13 @@
+#include "devices/result_report.h"
 #include "driver/evening.h"
+#include "driver/other_screen.h"
 #include "ui/window_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 
 namespace kovelmar::test {
@@ -135,6 +138,39 @@ TEST_F(DialogsOnScreen, TheTopMessageCollectsTextsUnderItsFirstCaption)
     screenshot("showtop");
     screen.showtop("Anders", "Tisch 7", false);
     EXPECT_EQ(text_of("showtop.Label1"), "Tisch 7");
+}
+
+TEST_F(DialogsOnScreen, ReportsPiledUpInTheTopMessageLeaveItAndItsOkInsideTheFreeArea)
+{
+    if (!on_screen(laptop))
+        return run_on_screen(laptop);
+    const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto inside = [&](const QString& name) {
+        const QWidget& shown = widget(name);
+        return free.contains(shown.isWindow() ? shown.frameGeometry()
+                                              : QRect(shown.mapToGlobal(QPoint()), shown.size()));
+    };
+    constexpr int reports = 40;
+    for (const int size : {9, 10}) {
+        club().change_basics([size](BasicsRow& basics) { basics.myfontsize = size; });
+        restart();
+        screen.use_desk(&desk());
+        // Dismissed after each report or left standing, the text grows all the same.
+        for (const bool dismissed : {true, false}) {
+            for (int table = 1; table <= reports; ++table) {
+                report_result_fault(screen, "Fehler, Ergebnis nicht gültig: 3 SA +5", {1, table, 2, 5});
+                const std::string where =
+                    QString("report %1 at %2, %3").arg(table).arg(size).arg(dismissed).toStdString();
+                ASSERT_TRUE(inside("showtop")) << where;
+                ASSERT_TRUE(inside("showtop.Command1")) << where;
+                if (dismissed)
+                    click("showtop.Command1");
+            }
+        }
+        EXPECT_THAT(text_of("showtop.Label1").toStdString(), testing::EndsWith("Tisch 40, Runde 2, Board 5"));
+        screenshot("showtop", QString("showtop_many_%1").arg(size));
+        close_window("showtop");
+    }
 }
 
 } // namespace

@@ -52,6 +52,7 @@ const Layout<TurnierRow>& TurnierRow::layout()
         datetime("visi_until", &R::visi_until),
         numeric("deleted", &R::deleted, 1),
         character("overall_by", &R::overall_by, 1),
+        character("ranked_on", &R::ranked_on, 32),
     });
     return layout;
 }

@@ -44,6 +44,8 @@ struct TurnierRow : xbase::Row {
     /// The group whose result window made the overall result that the players of this row hold as their club points
     /// in its session; empty while they hold the session's own.
     QString overall_by;
+    /// A digest of the results that the group's last ranking was made from; empty before the first.
+    QString ranked_on;
 
     QString init_zeit; ///< These three are "19:05:30" or empty.
     QString start_zeit;

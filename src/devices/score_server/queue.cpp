@@ -12,6 +12,7 @@
 #include <iterator>
 #include <set>
 #include <tuple>
+#include <variant>
 
 namespace kovelmar::score_server {
 namespace {
@@ -154,67 +155,114 @@ bool is_for(const Group& group, const NewScoreRow& row)
     return row.section == group.section() && (row.turnierid == 0 || row.turnierid == group.turnierid());
 }
 
-} // namespace
-
-Queue::Queue(Group& leader) : leader_(leader)
+/// The server writes the score of North-South alone, which leaves a played board whose two scores differ. Only such a
+/// board counts, since the director may type two scores that differ for a board without a contract.
+bool is_half_written(const ResultRow& row)
 {
-    if (!leader.club().basics().kvsmart)
-        return;
-    DataFolder& data = leader.club().data();
-    const bool damaged = discard_if_damaged(data, queue_name);
-    newscores_ = open_shared_table<NewScoreRow>(data, queue_name);
-    if (damaged)
-        name_half_written_results();
+    return row.resval_ns + row.resval_ew != 0 && parse_contract(row.contract) && !row.result.trimmed().isEmpty();
 }
 
-void Queue::name_half_written_results()
+/// A team's half is written without its IMPs, which show only once both halves are played with contracts.
+bool is_half_written(const TeamScoreRow& board)
 {
-    // The server writes the score of North-South alone, which leaves a played board whose two scores differ. Only such
-    // a board is named, since the director may type two scores that differ for a board without a contract. A team's
-    // half gives no such sign.
-    if (leader_.form() == Form::teams)
-        return;
-    const auto is_half_written = [](const ResultRow& row) {
-        return row.resval_ns + row.resval_ew != 0 && parse_contract(row.contract) && !row.result.trimmed().isEmpty();
+    const auto is_played = [&](Half half) {
+        const HalfFields& fields = fields_of(half);
+        return parse_contract(board.*fields.contract) && !(board.*fields.result).trimmed().isEmpty();
     };
-    Session& session = leader_.session();
-    for (const ResultRow& row : leader_.field_results()) {
-        if (is_half_written(row)) {
-            newscores_->append({.id = row.id,
-                                .turnierid = session.group(row.section)->turnierid(),
-                                .round = row.round,
-                                .section = row.section});
+    if (board.is_summary() || !is_played(Half::home) || !is_played(Half::visiting))
+        return false;
+    TeamScoreRow compared = board;
+    compare_halves(compared);
+    return compared.imps_h != board.imps_h || compared.imps_v != board.imps_v;
+}
+
+/// Notices for the group's rows that show the server's hand, as the server would have appended them: a team board for
+/// the rounds of both its halves.
+std::vector<NewScoreRow> half_written(Group& group)
+{
+    std::vector<NewScoreRow> rows;
+    const auto notice = [&](int id, int round) {
+        rows.push_back({.id = id, .turnierid = group.turnierid(), .round = round, .section = group.section()});
+    };
+    if (group.form() == Form::teams) {
+        for (const TeamScoreRow& board : team_rows(group)) {
+            if (is_half_written(board)) {
+                notice(board.id, board.runde);
+                notice(board.id, board.rueckru);
+            }
+        }
+    } else {
+        for (const ResultRow& row : group.results())
+            if (is_half_written(row))
+                notice(row.id, row.round);
+    }
+    return rows;
+}
+
+} // namespace
+
+Queue::Queue(Group& leader) : leader_(leader) {}
+
+TablePtr<NewScoreRow> Queue::table() const
+{
+    if (!leader_.club().basics().kvsmart)
+        return nullptr;
+    // The server may have put another file in its place since the last read, or a damaged one. A notice that lacks a
+    // field of the layout could never be matched to its row.
+    DataFolder& data = leader_.club().data();
+    const bool damaged = discard_if_damaged(data, queue_name, NewScoreRow::layout().schema());
+    TablePtr<NewScoreRow> newscores = open_shared_table<NewScoreRow>(data, queue_name);
+    if (damaged) {
+        name_half_written_results(*newscores);
+        newscores->sync();
+    }
+    return newscores;
+}
+
+void Queue::name_half_written_results(xbase::Table<NewScoreRow>& newscores) const
+{
+    // Every group of the tournament may have a window that takes its rows from the queue alone. Those of a tournament
+    // that is not open are brought whole by their sign when they are next counted.
+    for (Session* session : leader_.tournament().sessions()) {
+        if (session->has_score_table()) {
+            for (Group* group : session->groups())
+                newscores.append_all(half_written(*group));
         }
     }
 }
 
 void Queue::begin_anew()
 {
-    if (!newscores_)
+    const TablePtr<NewScoreRow> newscores = table();
+    if (!newscores)
         return;
     // A group of another session may still have to take its rows, once the director switches back, and one whose play
-    // has ended takes the corrections at its next scoring run.
+    // has ended takes the corrections at its next scoring run. So does another tournament, as long as it exists.
+    std::set<int> other_tournaments;
+    for (const TurnierRow& group : leader_.club().data().turnier().rows())
+        if (group.zumturnier != leader_.tournament().zumturnier())
+            other_tournaments.insert(group.id);
     const auto is_awaited = [&](const NewScoreRow& row) {
         const auto awaits = [&](const Group* group) {
             return group->state() != RunState::not_running && is_for(*group, row);
         };
-        return !row.processed && std::ranges::any_of(leader_.tournament().groups(), awaits);
+        return !row.processed && (std::ranges::any_of(leader_.tournament().groups(), awaits) ||
+                                  other_tournaments.contains(row.turnierid));
     };
-    if (newscores_->find(is_awaited)) {
-        newscores_->change_where([&](const NewScoreRow& row) { return !is_awaited(row); },
-                                 [](NewScoreRow& row) { row.processed = true; });
+    if (newscores->find(is_awaited)) {
+        newscores->change_where([&](const NewScoreRow& row) { return !is_awaited(row); },
+                                [](NewScoreRow& row) { row.processed = true; });
     } else {
-        newscores_->replace_all({});
+        newscores->replace_all({});
     }
+    newscores->sync();
 }
 
-std::vector<NewScoreRow> Queue::waiting() const
+std::vector<NewScoreRow> Queue::waiting(const xbase::Table<NewScoreRow>& newscores) const
 {
-    if (!newscores_)
-        return {};
     const Sections field = leader_.form() == Form::teams ? Sections::only(leader_.section()) : leader_.field();
     Session& session = leader_.session();
-    return newscores_->select([&](const NewScoreRow& row) {
+    return newscores.select([&](const NewScoreRow& row) {
         const Group* group = session.group(row.section);
         return !row.processed && field.contains(row.section) && group && is_for(*group, row);
     });
@@ -243,19 +291,37 @@ std::vector<NewScoreRow> Queue::naming_results(const std::vector<NewScoreRow>& r
     return naming;
 }
 
-bool Queue::has_results() const
+std::vector<NewScoreRow> Queue::showing_their_sign(const std::vector<NewScoreRow>& named) const
 {
-    return !waiting().empty();
+    std::vector<NewScoreRow> rows = named;
+    const Sections field = leader_.form() == Form::teams ? Sections::only(leader_.section()) : leader_.field();
+    for (Group* group : leader_.session().groups()) {
+        if (field.contains(group->section()))
+            std::ranges::copy(half_written(*group), std::back_inserter(rows));
+    }
+    return rows;
 }
 
-bool Queue::take_results()
+bool Queue::has_results() const
 {
-    const std::vector<NewScoreRow> rows = waiting();
-    if (rows.empty())
+    const TablePtr<NewScoreRow> newscores = table();
+    return newscores && !waiting(*newscores).empty();
+}
+
+bool Queue::take_results(Reading reading)
+{
+    const TablePtr<NewScoreRow> newscores = table();
+    if (!newscores)
         return false;
-    const Completion completion = complete(leader_, naming_results(rows));
+    const std::vector<NewScoreRow> rows = waiting(*newscores);
+    const std::vector<NewScoreRow> written = reading == Reading::with_sign ? showing_their_sign(rows) : rows;
+    if (written.empty())
+        return false;
+    const Completion completion = complete(leader_, naming_results(written));
     for (const NewScoreRow& row : rows)
-        newscores_->change(row, [](NewScoreRow& taken) { taken.processed = true; });
+        newscores->change(row, [](NewScoreRow& taken) { taken.processed = true; });
+    // Nobody holds the queue between two reads, so what was taken is on the disk before it is let go.
+    newscores->sync();
     tell(leader_, completion.refusals);
     for (const int round : completion.rounds)
         emit leader_.results_arrived(round);
@@ -264,20 +330,42 @@ bool Queue::take_results()
 
 void Queue::complete_results()
 {
-    tell(leader_, complete(leader_, naming_results(waiting())).refusals);
+    const TablePtr<NewScoreRow> newscores = table();
+    if (!newscores)
+        return;
+    tell(leader_, complete(leader_, naming_results(showing_their_sign(waiting(*newscores)))).refusals);
 }
 
-void take_late_results(Group& group)
+namespace {
+
+/// What a ranking counts of the leader's field.
+std::variant<std::vector<ResultRow>, std::vector<TeamScoreRow>> counted_rows(Group& leader)
+{
+    if (leader.form() == Form::teams)
+        return team_rows(leader);
+    return leader.field_results();
+}
+
+} // namespace
+
+bool complete_rows(Group& group)
 {
     Group& leader = group.leader();
     if (leader.state() == RunState::not_running)
-        return;
+        return false;
     const BusyGuard busy(leader.club());
+    const auto before = counted_rows(leader);
     Queue queue(leader);
     if (leader.state() == RunState::finished)
-        queue.take_results();
+        queue.take_results(Queue::Reading::with_sign);
     else
         queue.complete_results();
+    if (counted_rows(leader) == before)
+        return false;
+    // Whatever was counted before, a ranking that shows or a question answered, no longer holds.
+    emit leader.device_results_changed();
+    emit leader.results_changed();
+    return true;
 }
 
 } // namespace kovelmar::score_server

@@ -13,12 +13,18 @@ struct NewScoreRow;
 /// One view of the queue in which the score server names the results that it has stored, for the leader's field.
 class Queue {
 public:
-    /// With the phones on it makes the queue where it is missing. One that cannot be read is made anew, naming the
-    /// results of the field that the server has left half-written.
+    /// Each read sees the queue that stands in the folder then. With the phones on it makes the queue where it is
+    /// missing. One that cannot be read, or lacks a field, is made anew, naming the results of every group of the
+    /// tournament that the server has left half-written.
     explicit Queue(Group& leader);
 
-    /// As a play window opens: the rows that no group of the tournament will take are marked as taken, and the queue is
-    /// emptied when there are no others. A group that plays, or whose play has ended, keeps its rows.
+    /// Whether a row that shows the server's hand by itself is taken as the server's, named or not, as it is once play
+    /// has ended: a pairs row whose two scores differ, a team board whose IMPs do not follow from its two halves.
+    enum class Reading { named, with_sign };
+
+    /// As a play window opens: the rows that no group will take are marked as taken, and the queue is emptied when
+    /// there are no others. A group of the tournament that plays, or whose play has ended, keeps its rows, and so does
+    /// any other tournament that still exists.
     void begin_anew();
 
     bool has_results() const;
@@ -27,23 +33,27 @@ public:
     /// rounds. A result that no play of its contract can have is reported once and its row, or half, opened again for
     /// the table to key anew, which `device_results_changed` tells; the others of the batch are taken as they are. A
     /// row that names no result of its round is taken and does nothing else. False when there were none.
-    bool take_results();
-    /// Completes and checks what the server has written as `take_results` does, and leaves the rows to be taken.
+    bool take_results(Reading reading = Reading::named);
+    /// Completes and checks what the server has written as `take_results` does, its sign too, and leaves the rows to
+    /// be taken.
     void complete_results();
 
 private:
-    void name_half_written_results();
-    std::vector<NewScoreRow> waiting() const;
+    /// Null with the phones off.
+    TablePtr<NewScoreRow> table() const;
+    void name_half_written_results(xbase::Table<NewScoreRow>& newscores) const;
+    std::vector<NewScoreRow> waiting(const xbase::Table<NewScoreRow>& newscores) const;
     std::vector<NewScoreRow> naming_results(const std::vector<NewScoreRow>& rows) const;
+    /// With the rows of the field that show the server's hand without a notice.
+    std::vector<NewScoreRow> showing_their_sign(const std::vector<NewScoreRow>& named) const;
 
     Group& leader_;
-    TablePtr<NewScoreRow> newscores_; ///< Null with the phones off.
 };
 
-/// Once play has ended the server still writes the phones' corrections, and only an open play window reads the queue.
-/// So before each scoring run, and as the play window of an ended group opens, what waits for the group's field is
-/// taken as during play. While the group plays its play window takes the rows in its own time, which a pause holds
-/// back; what the server has written is then only completed, so that no ranking counts it half-written.
-void take_late_results(Group& group);
+/// The step of `bring_rows_whole` for the phones. Once play has ended the server still writes the phones'
+/// corrections, and only an open play window reads the queue. So what waits for the group's field is taken as during
+/// play. While the group plays its play window takes the rows in its own time, which a pause holds back; what the
+/// server has written is then only completed, so that no ranking counts it half-written. True when a row changed.
+bool complete_rows(Group& group);
 
 } // namespace kovelmar::score_server

@@ -54,13 +54,15 @@ const Layout<NewScoreRow>& NewScoreRow::layout()
     return layout;
 }
 
-bool discard_if_damaged(const DataFolder& data, const QString& name)
+bool discard_if_damaged(const DataFolder& data, const QString& name, const Schema& layout)
 {
     const QString path = data.turniere() + name + ".dbf";
     if (!table_exists(path))
         return false;
     try {
-        TableFile::open(path, Access::shared);
+        const std::shared_ptr<TableFile> table = TableFile::open(path, Access::shared);
+        for (const Field& field : layout.fields)
+            table->field_index(field.name);
         return false;
     } catch (const Error&) {
         delete_table(path);

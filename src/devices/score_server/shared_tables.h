@@ -51,8 +51,9 @@ struct NewScoreRow : xbase::Row {
     static const xbase::Layout<NewScoreRow>& layout();
 };
 
-/// Deletes one of the two tables if it cannot be read, and says so. What the queue named is then to be found anew.
-bool discard_if_damaged(const DataFolder& data, const QString& name);
+/// Deletes one of the two tables if it cannot be read, or if it lacks a field of `required`, which would otherwise be
+/// added empty. What the queue named is then to be found anew.
+bool discard_if_damaged(const DataFolder& data, const QString& name, const xbase::Schema& required = {});
 
 /// Makes the table where it is missing or damaged.
 template <class Row>

@@ -112,7 +112,8 @@ void LiveRanking::score_changed_boards()
 {
     const TurnierRow event = group_.row();
     const Boards boards = regular_scores();
-    const std::set<int> kept = boards_with_points(boards);
+    const PointsGiven given(group_);
+    const std::set<int> kept = boards_with_points(boards, given);
     std::set<int> changed;
     std::map<int, BoardPoints> points;
     for (const auto& [board, scores] : boards) {
@@ -122,19 +123,21 @@ void LiveRanking::score_changed_boards()
         }
     }
 
+    // Only a run gives an adjusted row its points, which it keeps until the next run while it is as the run found it.
     const Sections field = group_.field();
-    group_.session().results().change_where(
-        [&](const ResultRow& row) { return field.contains(row.section) && changed.contains(row.board); },
-        [&](ResultRow& row) {
-            for (const ResultSeat& seat : result_seats(event.t_form))
-                row.*seat.mps = points[row.recno].of(seat.seat);
-        });
-    note_points_given(group_);
+    const auto is_scored_here = [&](const ResultRow& row) {
+        const bool adjusted = !row.is_open() && !is_regular_result(row);
+        return field.contains(row.section) && changed.contains(row.board) && !(adjusted && given.gave_points_to(row));
+    };
+    group_.session().results().change_where(is_scored_here, [&](ResultRow& row) {
+        for (const ResultSeat& seat : result_seats(event.t_form))
+            row.*seat.mps = points[row.recno].of(seat.seat);
+    });
+    note_live_points_given(group_, given);
 }
 
-std::set<int> LiveRanking::boards_with_points(const Boards& boards) const
+std::set<int> LiveRanking::boards_with_points(const Boards& boards, const PointsGiven& given) const
 {
-    const PointsGiven given(group_);
     const FieldScores now = regular_field_scores(group_);
     std::set<int> kept;
     for (const int board : boards | std::views::keys)

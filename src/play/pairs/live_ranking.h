@@ -8,7 +8,8 @@
 
 namespace kovelmar {
 class Group;
-}
+class PointsGiven;
+} // namespace kovelmar
 
 namespace kovelmar::play {
 
@@ -30,9 +31,9 @@ public:
     /// The numbered entrants of the group's field, best first. Writes nothing.
     std::vector<LiveRankingRow> ergebnis_z() const;
 
-    /// Stores the provisional points of the boards whose regular results have changed since their points were given,
-    /// here or by an "Ergebnis", also in another run of the program. The other boards keep theirs, which may be the
-    /// final ones.
+    /// Stores the provisional points of the regular rows of the boards whose results have changed since their points
+    /// were given, here or by an "Ergebnis", also in another run of the program. The other boards keep theirs, which
+    /// may be the final ones, and so do the adjusted rows, which only a run scores.
     void score_changed_boards();
 
 private:
@@ -42,7 +43,7 @@ private:
     Boards regular_scores() const;
     /// Those of the `boards` whose points still hold: the note of the points given vouches for them, and until play
     /// has ended each of their regular rows carries points.
-    std::set<int> boards_with_points(const Boards& boards) const;
+    std::set<int> boards_with_points(const Boards& boards, const PointsGiven& given) const;
 
     Group& group_;
 };

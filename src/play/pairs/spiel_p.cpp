@@ -9,7 +9,6 @@
 #include "ui/look.h"
 #include "ui/navigator.h"
 #include "ui/printing.h"
-#include "ui/scale.h"
 #include "ui/score_table.h"
 
 #include <QBoxLayout>
@@ -250,7 +249,7 @@ void spiel_p::setheight()
     const int surroundings =
         height() - gridakt_runde_.height() + gridakt_runde_.horizontalHeader()->sizeHint().height();
     const int wanted = surroundings + (rows + 1) * gridakt_runde_.verticalHeader()->defaultSectionSize();
-    const int room = usable_screen().height() - y();
+    const int room = height_to_free_bottom();
     resize(width(), std::max(height(), std::min(wanted, room)));
     if (wanted > room)
         gridakt_runde_.set_row_height(std::max(static_cast<int>((room - surroundings) / ff() / rows), lowest_row));

@@ -1,11 +1,11 @@
 #include "results/common/result_window.h"
 
 #include "core/club.h"
-#include "devices/score_server/queue.h"
 #include "results/common/upload_file.h"
 #include "tournament/deals/deal_analyst.h"
 #include "tournament/deals/deal_store.h"
 #include "tournament/group.h"
+#include "tournament/row_completion.h"
 #include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/navigator.h"
@@ -182,13 +182,25 @@ void ResultWindow::withdraw()
 
 bool ResultWindow::counts_everything()
 {
-    score_server::take_late_results(group_);
+    bring_rows_whole(group_);
     return !is_closed();
+}
+
+bool ResultWindow::confirm_export_with_missing_results()
+{
+    if (!confirm_incomplete_export(club()))
+        return false;
+    if (!bring_rows_whole(group_) && !is_closed())
+        return true;
+    release();
+    dialogs().tell("Während der Frage sind Ergebnisse eingetroffen. Die Rangliste gilt nicht mehr, und es wurde "
+                   "nichts exportiert.");
+    return false;
 }
 
 void ResultWindow::export_tournament()
 {
-    if (!lacks_results(Sections::all()) || confirm_incomplete_export(club()))
+    if (!lacks_results(Sections::all()) || confirm_export_with_missing_results())
         navigator().export_tournament();
 }
 

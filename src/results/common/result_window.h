@@ -51,6 +51,9 @@ protected:
     /// it first: a correction that the server has written since closes a pairs ranking, which no longer holds, and
     /// re-ranks a team one. False when the window has closed so.
     bool counts_everything();
+    /// "Trotzdem exportieren?" for a window that lacks results. What came in while it was asked, from a terminal or
+    /// the phones, closes the window, and the director is told: the answer was given for what it showed.
+    bool confirm_export_with_missing_results();
 
     void unload() override;
     bool event(QEvent* event) override;

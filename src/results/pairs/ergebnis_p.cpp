@@ -171,6 +171,9 @@ void ergebnis_p::switch_line()
     if (line == shown_.line)
         return;
     std::optional<Ranking> ranking = startscoren(group(), line, OverallAwardOfGroup::keep);
+    // A row that the run brought whole first has closed the window: the line it kept no longer holds.
+    if (is_closed())
+        return;
     if (!ranking)
         return optnsow_.set_value(line == Side::east_west ? option_north_south : option_east_west);
 
@@ -185,18 +188,32 @@ void ergebnis_p::switch_line()
 
 void ergebnis_p::show_overall_result()
 {
-    shown_.ges_ergeb =
-        rank_overall(group(), chkgetrennt_.isChecked() ? OverallField::own_group : OverallField::all_groups);
+    const OverallAsker asker{.still_open = [this] { return !is_closed(); },
+                             .own_ranked = [this](const Ranking& ranking) { take_new_ranking(ranking); }};
+    std::optional<Ranking> ges_ergeb =
+        rank_overall(group(), chkgetrennt_.isChecked() ? OverallField::own_group : OverallField::all_groups, asker);
+    if (is_closed())
+        return;
+    shown_.ges_ergeb = std::move(ges_ergeb);
     setWindowTitle(shown_.ges_ergeb ? overall_caption(group()) : session_caption(group().row()));
     show_ranking();
 }
 
+void ergebnis_p::take_new_ranking(const Ranking& ranking)
+{
+    shown_.ergebnis_p = ranking;
+    shown_.cu_erg_ns.clear();
+    if (shown_.line) {
+        shown_.line = Side::north_south;
+        optnsow_.set_value(option_north_south);
+    }
+}
+
 bool ergebnis_p::makeexport()
 {
-    if (has_open_rows(group().field_results()) && !confirm_incomplete_export(club()))
+    if (has_open_rows(group().field_results()) && !confirm_export_with_missing_results())
         return false;
-    // A table's result that came while the director was asked has closed the window: what it showed no longer holds.
-    return !is_closed() && write_pairs_upload(group(), shown_);
+    return write_pairs_upload(group(), shown_);
 }
 
 bool ergebnis_p::lacks_results(Sections sections) const

@@ -31,6 +31,8 @@ private:
 
     void switch_line();
     void show_overall_result();
+    /// After a session ranked again on the way to the overall result, shows the ranking as "Ergebnis" would.
+    void take_new_ranking(const Ranking& ranking);
     void print_score_table();
     void print_private_scores();
     void show_playing_times();

@@ -5,10 +5,12 @@
 #include "engine/comparison.h"
 #include "engine/rounding.h"
 #include "engine/scoring/club_points.h"
+#include "results/common/changed_sessions.h"
 #include "results/common/missing_session.h"
 #include "tournament/club_point_records.h"
 #include "tournament/entrant_index.h"
 #include "tournament/pairs/startscoren.h"
+#include "tournament/ranked_on.h"
 #include "tournament/sections.h"
 #include "tournament/tournament.h"
 
@@ -77,22 +79,47 @@ std::vector<Group*> groups_added(Group& group, OverallField field)
     return field == OverallField::all_groups ? group.session().groups() : std::vector{&group};
 }
 
-std::optional<std::vector<Sum>> add_sessions(Group& group, const std::vector<Group*>& added)
+/// Each session's groups that the overall result adds up, in the order of the sessions; nothing, as the director is
+/// then told, while one of them has no ranking.
+std::optional<std::vector<Group*>> groups_counted(Group& group, const std::vector<Group*>& added)
 {
-    std::vector<Sum> sums;
+    std::vector<Group*> counted;
     int position = 0;
     for (const Session* session : group.tournament().sessions()) {
         ++position;
         for (const Group* wanted : added) {
-            const Group* played = session->group(wanted->section());
-            const std::optional<Ranking> ranking = played ? stored_ranking(*played) : std::nullopt;
-            if (!ranking) {
+            Group* played = session->group(wanted->section());
+            if (!played || !stored_ranking(*played)) {
                 group.club().dialogs().tell(missing_session_message(position, wanted->gruppe()));
                 return std::nullopt;
             }
-            add_group(sums, *played, *ranking, group.session());
+            counted.push_back(played);
         }
     }
+    return counted;
+}
+
+/// Ranks each group again as "Ergebnis" would. On shared boards a run of one group ranks the others of its field
+/// too. False where a group cannot be ranked now, which its run has said where there is anything to say.
+bool rank_again(const std::vector<Group*>& groups, const Group& window, const OverallAsker& asker)
+{
+    for (Group* group : groups) {
+        if (!changed_since_ranked(*group))
+            continue;
+        const std::optional<Ranking> ranking = startscoren(*group);
+        if (!ranking)
+            return false;
+        if (&group->session() == &window.session() && group->field().contains(window.section()))
+            asker.own_ranked(*ranking);
+    }
+    return true;
+}
+
+std::vector<Sum> add_sessions(const std::vector<Group*>& counted, const Session& booked)
+{
+    std::vector<Sum> sums;
+    for (const Group* played : counted)
+        add_group(sums, *played, stored_ranking(*played).value_or(Ranking()), booked);
     return sums;
 }
 
@@ -249,27 +276,40 @@ void book_overall_award(const Ranking& totals, Group& window, const std::vector<
         window.session().group(section_of(gruppe))->change([&](TurnierRow& row) { row.overall_by = window.gruppe(); });
 }
 
+/// The awards are booked from the list on the disk, and so only once it is there whole.
+void store(Group& group, const Ranking& ges_ergeb)
+{
+    auto table = xbase::Table<ErgebnisRow>::in_memory();
+    table.append_all(ges_ergeb);
+    table.file().save_as(group.club().data().turniere() + group.dbges() + ".dbf");
+}
+
 } // namespace
 
-std::optional<Ranking> rank_overall(Group& group, OverallField field)
+std::optional<Ranking> rank_overall(Group& group, OverallField field, const OverallAsker& asker)
 {
+    // A row that the phones complete now counts as changed since its session was ranked.
+    bring_rows_whole(group.tournament());
     const std::vector<Group*> added = groups_added(group, field);
-    std::optional<std::vector<Sum>> sums = add_sessions(group, added);
-    if (!sums)
+    const std::optional<std::vector<Group*>> counted = groups_counted(group, added);
+    if (!counted)
         return std::nullopt;
-    Ranking totals = rank(*sums, one_top_of(group));
-    award_places(totals, group.leader().row());
-    book_overall_award(totals, group, added);
-    // Like a session's ranking, which the records keep the percentage of.
-    if (group.row().method() != Method::matchpoints)
-        for (ErgebnisRow& total : totals)
-            total.prozent = no_percentage;
+    const std::vector<Group*> changed = groups_to_rank_again(group.club().dialogs(), *counted);
+    if (!asker.still_open() || !rank_again(changed, group, asker))
+        return std::nullopt;
 
-    DataFolder& data = group.club().data();
-    const auto ges_ergeb = data.create<ErgebnisRow>(data.turniere(), group.dbges());
-    ges_ergeb->replace_all(totals);
-    data.sync();
-    return totals;
+    std::vector<Sum> sums = add_sessions(*counted, group.session());
+    Ranking totals = rank(sums, one_top_of(group));
+    award_places(totals, group.leader().row());
+    // Like a session's ranking, which the records keep the percentage of.
+    Ranking ges_ergeb = totals;
+    if (group.row().method() != Method::matchpoints)
+        for (ErgebnisRow& total : ges_ergeb)
+            total.prozent = no_percentage;
+    store(group, ges_ergeb);
+    book_overall_award(totals, group, added);
+    group.club().data().sync();
+    return ges_ergeb;
 }
 
 } // namespace kovelmar::results

@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "results/common/upload_file.h"
 #include "results/teams/publishing.h"
+#include "tournament/ranked_on.h"
 #include "tournament/teams/team_group.h"
 #include "tournament/tournament.h"
 #include "ui/layout.h"
@@ -194,10 +195,22 @@ void ergebnis_t::show_session()
 
 void ergebnis_t::show_overall_result()
 {
-    if (grid_gesamt_.rows().empty()) {
-        std::optional<TeamRanking> ges_ergeb = rank_teams_overall(group());
-        if (!ges_ergeb)
+    // Shown again as it is, unless a session that it adds up has changed since; what the phones bring whole now is
+    // such a change, and may have closed a ranking of play that goes on.
+    bring_rows_whole(group().tournament());
+    if (is_closed())
+        return;
+    const auto sessions = group().tournament().sessions();
+    const bool changed = std::ranges::any_of(sessions, [this](const Session* session) {
+        Group* played = session->group(group().section());
+        return played && changed_since_ranked(*played);
+    });
+    if (grid_gesamt_.rows().empty() || changed) {
+        std::optional<TeamRanking> ges_ergeb = rank_teams_overall(group(), [this] { return !is_closed(); });
+        if (!ges_ergeb || is_closed())
             return;
+        // This session's standings may have been ranked again on the way.
+        read_standings();
         grid_gesamt_.set_rows(std::move(*ges_ergeb));
     }
     show_grid(grid_gesamt_);
@@ -218,10 +231,9 @@ TeamRanking ergebnis_t::shown_ranking() const
 
 bool ergebnis_t::makeexport()
 {
-    if (lacks_results(Sections::only(group().section())) && !confirm_incomplete_export(club()))
+    if (lacks_results(Sections::only(group().section())) && !confirm_export_with_missing_results())
         return false;
-    // A device's result that came while the director was asked has closed the window: what it showed no longer holds.
-    return !is_closed() && write_team_upload(group());
+    return write_team_upload(group());
 }
 
 bool ergebnis_t::lacks_results(Sections sections) const

@@ -5,8 +5,10 @@
 #include "engine/rounding.h"
 #include "engine/teams/swiss.h"
 #include "engine/teams/team_club_points.h"
+#include "results/common/changed_sessions.h"
 #include "results/common/missing_session.h"
 #include "tournament/club_point_records.h"
+#include "tournament/ranked_on.h"
 #include "tournament/teams/team_group.h"
 #include "tournament/teams/team_names.h"
 #include "tournament/teams/team_results.h"
@@ -96,9 +98,15 @@ Lineups lineups(std::span<const std::vector<TeilnehmRow>> sessions)
     return teams;
 }
 
+void give_club_points(TeamRanking& ranking, const TurnierRow& turnier)
+{
+    for (TeamRankingRow& team : ranking)
+        team.cps = team_club_points(static_cast<int>(ranking.size()), team.platz, turnier.cp_faktor);
+}
+
 /// Books each team's club points under `turnier_id` for those who played for it, in place of what that row held. A
 /// member who played for two teams holds the award of the better place; one who no longer plays for any holds none.
-void award_club_points(TeamRanking& ranking, Group& group, int turnier_id, const Lineups& players)
+void award_club_points(const TeamRanking& ranking, Group& group, int turnier_id, const Lineups& players)
 {
     std::set<int> members;
     for (const std::vector<int>& team : players | std::views::values)
@@ -108,11 +116,9 @@ void award_club_points(TeamRanking& ranking, Group& group, int turnier_id, const
         return record.turnier_id == turnier_id && !members.contains(record.dbv_nr);
     });
 
-    const TurnierRow turnier = group.row();
     std::vector<ClubpunkteRow> awards;
     std::set<int> awarded;
-    for (TeamRankingRow& team : ranking) {
-        team.cps = team_club_points(static_cast<int>(ranking.size()), team.platz, turnier.cp_faktor);
+    for (const TeamRankingRow& team : ranking) {
         const auto members = players.find(team.team_nr);
         if (members == players.end())
             continue;
@@ -132,7 +138,7 @@ void award_club_points(TeamRanking& ranking, Group& group, int turnier_id, const
 /// booked under the group's row of the first session for everyone who played for the team in any session, and
 /// replaces all else that was booked for the group's sessions before. The sessions themselves book none while the
 /// tournament gives club points for the overall result only.
-void award_overall_club_points(TeamRanking& ranking, Group& group)
+void award_overall_club_points(const TeamRanking& ranking, Group& group)
 {
     std::set<int> turnierids;
     std::vector<std::vector<TeilnehmRow>> entrants;
@@ -188,6 +194,7 @@ const xbase::Layout<TeamRankingRow>& TeamRankingRow::layout()
 
 void calcall(Group& group)
 {
+    bring_rows_whole(group);
     const TeamGroup session = team_group(group);
     Field field;
     field.add(session);
@@ -198,6 +205,7 @@ void calcall(Group& group)
             team.platz = team.cps = 0;
     } else if (!session.turnier.cpsforall) {
         const std::vector<std::vector<TeilnehmRow>> entrants{group.entrants()};
+        give_club_points(ranking, session.turnier);
         award_club_points(ranking, group, session.turnier.id, lineups(entrants));
     }
 
@@ -211,6 +219,7 @@ void calcall(Group& group)
         });
     }
     group.club().data().sync();
+    note_ranked(group);
 }
 
 TeamRanking session_ranking(Group& group)
@@ -230,29 +239,42 @@ TeamRanking session_ranking(Group& group)
     return ranking;
 }
 
-std::optional<TeamRanking> rank_teams_overall(Group& group)
+std::optional<TeamRanking> rank_teams_overall(Group& group, const std::function<bool()>& still_open)
 {
-    Field field;
+    // A row that the phones complete now counts as changed since its session was ranked.
+    bring_rows_whole(group.tournament());
+    std::vector<Group*> counted;
     for (const Session* session : group.tournament().sessions()) {
         Group* played = session->group(group.section());
         if (!played || !has_matches(*played) || !has_first_result(team_group(*played))) {
             group.club().dialogs().tell(missing_session_message(session->durchgang(), group.gruppe()));
             return std::nullopt;
         }
-        field.add(team_group(*played));
+        counted.push_back(played);
     }
+    const std::vector<Group*> changed = groups_to_rank_again(group.club().dialogs(), counted);
+    if (!still_open())
+        return std::nullopt;
+    for (Group* played : changed)
+        calcall(*played);
 
+    Field field;
+    for (Group* played : counted)
+        field.add(team_group(*played));
     TeamRanking ges_ergeb = field.ranked();
     const std::vector<TeilnehmRow> entrants = group.entrants();
     for (TeamRankingRow& team : ges_ergeb)
         team.namen = full_names(pairs_of(entrants, team.team_nr));
-    if (group.row().cpsforall)
+    const bool cpsforall = group.row().cpsforall;
+    if (cpsforall)
+        give_club_points(ges_ergeb, group.row());
+    // The award is booked from the list on the disk, and so only once it is there whole.
+    auto table = xbase::Table<TeamRankingRow>::in_memory();
+    table.append_all(ges_ergeb);
+    table.file().save_as(group.club().data().turniere() + group.dbges() + ".dbf");
+    if (cpsforall)
         award_overall_club_points(ges_ergeb, group);
-
-    DataFolder& data = group.club().data();
-    const auto table = data.create<TeamRankingRow>(data.turniere(), group.dbges());
-    table->replace_all(ges_ergeb);
-    data.sync();
+    group.club().data().sync();
     return ges_ergeb;
 }
 

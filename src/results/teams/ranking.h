@@ -3,6 +3,7 @@
 #include "core/tables/team_all.h"
 #include "tournament/sections.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -42,8 +43,11 @@ TeamRanking session_ranking(Group& group);
 /// Adds up the group's sessions, breaks ties over all their matches and stores the result. Its club points are those
 /// of the sessions, unless the tournament gives them for the overall result: then they are awarded and booked, once for
 /// the whole tournament.
-/// Nothing, as the director is then told, while a session has no result.
-std::optional<TeamRanking> rank_teams_overall(Group& group);
+/// Where a session's matches have changed since its standings were ranked, the director is first asked whether to rank
+/// them again. Nothing, as the director is then told, while a session has no result, and nothing where the window
+/// that asks is gone once the director has answered.
+std::optional<TeamRanking> rank_teams_overall(
+    Group& group, const std::function<bool()>& still_open = [] { return true; });
 
 /// Whether a match of any of these groups of the session is not complete.
 bool has_open_matches(Group& group, Sections sections);

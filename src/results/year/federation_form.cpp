@@ -34,39 +34,40 @@ QString field_of(const TurnierRow& tournament)
     return tournament.durchgang > 1 ? QString("%1 D%2").arg(group).arg(tournament.durchgang) : group;
 }
 
-/// Who holds a record's place: the entrant its member played in, or where he is no longer among the session's entrants,
-/// the member with the partner that his record names.
-using Holder = std::variant<PlaceHolder, std::pair<int, int>>;
+/// Who holds a record's place, within which list: the entrant its member played in, or where he is no entrant of the
+/// field, the member with the partner that his record names.
+struct Holder {
+    int list = 0;
+    std::variant<PlaceHolder, std::pair<int, int>> who;
 
-Holder holder_of(const ClubpunkteRow& record, const std::map<int, PlaceHolder>& holders)
-{
-    const auto found = holders.find(record.dbv_nr);
-    if (found != holders.end())
-        return found->second;
-    const int partner = std::max(record.partner_nr, 0);
-    return std::pair(std::min(record.dbv_nr, partner), std::max(record.dbv_nr, partner));
-}
+    auto operator<=>(const Holder&) const = default;
+};
 
-/// The list of a member who is not among the session's entrants. Where the session is there, his place is that of an
-/// overall result, whose award a pair that missed the session holds in it; where it is gone, all are in this list.
+/// The list of a member who is neither an entrant of the field nor placed by an overall list, as where the session is
+/// gone: all such are in this list.
 constexpr int list_of_absentees = -1;
 
-int list_of(const Holder& holder)
+Holder holder_of(const ClubpunkteRow& record, const PlaceHolders& holders)
 {
-    const auto* entrant = std::get_if<PlaceHolder>(&holder);
-    return entrant ? entrant->list : list_of_absentees;
+    if (const auto entrant = holders.entrants.find(record.dbv_nr); entrant != holders.entrants.end())
+        return {entrant->second.list, entrant->second};
+    const auto overall = holders.overall_lists.find(record.dbv_nr);
+    const int partner = std::max(record.partner_nr, 0);
+    return {overall == holders.overall_lists.end() ? list_of_absentees : overall->second,
+            std::pair(std::min(record.dbv_nr, partner), std::max(record.dbv_nr, partner))};
 }
 
 /// "3./4." for a member whose pair, player or team shares the third place with another of its list, and the bare place
-/// for one that holds it alone. The two lines of a Mitchell ranked apart are two lists, each with its own winner.
+/// for one that holds it alone. The two lines of a Mitchell ranked apart are two lists, each with its own winner, and
+/// so is each overall result booked under the row beside its session's ranking.
 std::variant<QString, double> place_of(const ClubpunkteRow& record, const std::vector<ClubpunkteRow>& all,
-                                       const std::map<int, PlaceHolder>& holders)
+                                       const PlaceHolders& holders)
 {
-    const int list = list_of(holder_of(record, holders));
+    const int list = holder_of(record, holders).list;
     std::set<Holder> level;
     for (const ClubpunkteRow& other : all) {
         const Holder holder = holder_of(other, holders);
-        if (other.platz == record.platz && list_of(holder) == list)
+        if (other.platz == record.platz && holder.list == list)
             level.insert(holder);
     }
     if (level.size() <= 1)
@@ -108,7 +109,7 @@ void add_tournament(Cells& cells, DataFolder& data, const ClubPointList& list, i
     std::vector<ClubpunkteRow> records;
     std::ranges::copy_if(list.records, std::back_inserter(records),
                          [&](const ClubpunkteRow& record) { return record.turnier_id == tournament.id; });
-    const std::map<int, PlaceHolder> holders = place_holders(data, tournament);
+    const PlaceHolders holders = place_holders(data, tournament);
     for (int row = first_player_row; const ClubPointLine& line : list.db_cps) {
         const auto record = std::ranges::find(records, line.dbv_nr, &ClubpunkteRow::dbv_nr);
         if (record != records.end() && record->cps > 0) {

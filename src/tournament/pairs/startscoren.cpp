@@ -10,8 +10,9 @@
 #include "tournament/pairs/gen_move.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/result_seats.h"
+#include "tournament/ranked_on.h"
+#include "tournament/row_completion.h"
 #include "tournament/tournament.h"
-#include "xbase/error.h"
 
 #include <algorithm>
 #include <optional>
@@ -113,38 +114,19 @@ std::set<int> members_of_section(const Group& group)
     return members;
 }
 
-/// The lines of the overall result that `window` made, or nullopt where they cannot be read, the file damaged or gone.
-/// The list is made anew by the next "Gesamtergebnis", and a run of the field does not wait for that: until then every
-/// member who played in the holder's section counts as named by it, which keeps what its award booked.
-std::optional<std::vector<ErgebnisRow>> overall_lines(const Group& window)
-{
-    try {
-        const QString path = window.club().data().turniere() + window.dbges() + ".dbf";
-        return xbase::Table<ErgebnisRow>::open(path, xbase::Access::read_only).rows().to_vector();
-    } catch (const xbase::Error&) {
-        return std::nullopt;
-    }
-}
-
 /// The players who hold the award of an overall result in this session: those of the groups whose `overall_by` names
-/// the window that made it, the pairs among them that missed the session too, whose lines there name no group. The
-/// window's own group may have got its session's award back meanwhile, and then its players hold none.
+/// a window, the pairs among them that missed the session too. Only what was booked tells: no record is made for a
+/// player of the section but by a ranking of the session or by the overall list, and the file of that list may be an
+/// older one, or damaged.
 std::set<int> overall_award_holders(const Group& group)
 {
     std::set<int> members;
     for (const Group* holder : group.session().groups()) {
         const QString by = holder->row().overall_by;
-        const Group* window = by.isEmpty() ? nullptr : group.session().group(section_of(by));
-        if (window == nullptr)
+        if (by.isEmpty() || group.session().group(section_of(by)) == nullptr)
             continue;
         const std::set<int> of_section = members_of_section(*holder);
-        const std::optional<std::vector<ErgebnisRow>> lines = overall_lines(*window);
-        if (!lines)
-            members.insert(of_section.begin(), of_section.end());
-        for (const ErgebnisRow& line : lines.value_or(std::vector<ErgebnisRow>()))
-            for (const int member : {line.dbv_nr_s1, line.dbv_nr_s2})
-                if (line.gruppe == holder->gruppe() || (line.gruppe.isEmpty() && of_section.contains(member)))
-                    members.insert(member);
+        members.insert(of_section.begin(), of_section.end());
     }
     return members;
 }
@@ -164,6 +146,7 @@ void drop_stale_records(const Group& group, int booking_id)
 
 /// A pair that missed the session holds the overall award of its group under the row of the window that made it. Where
 /// that was another group's window, the group's own award given back must take the pair's away, as it has none there.
+/// As with the holders, the records tell which pairs those are, not the list's file.
 void drop_overall_awards_of_absentees(Group& group)
 {
     const QString by = group.row().overall_by;
@@ -174,16 +157,9 @@ void drop_overall_awards_of_absentees(Group& group)
     for (const Group* member : group.session().groups())
         for (const TeilnehmRow& entrant : member->entrants())
             entered.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
-    const std::set<int> of_group = members_of_section(group);
-    std::set<int> listed = of_group;
-    if (const std::optional<std::vector<ErgebnisRow>> lines = overall_lines(*window)) {
-        listed.clear();
-        for (const ErgebnisRow& line : *lines)
-            listed.insert({line.dbv_nr_s1, line.dbv_nr_s2});
-    }
     std::set<int> absentees;
-    for (const int member : listed)
-        if (member > 0 && !entered.contains(member) && of_group.contains(member))
+    for (const int member : members_of_section(group))
+        if (member > 0 && !entered.contains(member))
             absentees.insert(member);
     const int booked = window->leader().turnierid();
     group.club().data().clubpunkte().remove_where(
@@ -298,15 +274,26 @@ private:
 
     /// A penalty's points were worked out on the top that its group had when it was entered, which may have been
     /// copied from another group or left by a run before more boards were played or the groups shared their boards.
-    /// Each run therefore values them anew, and stores that value for the grid and the printouts.
+    /// Each run therefore values them anew, and stores that value for the grid and the printouts. A penalty of the
+    /// version before penalty groups has no letter: it belongs to the group of its row, and gets that group's letter.
     void value_penalties()
     {
         group_.tournament().strafscore().change_where(
             [this](const StrafscoreRow& row) { return turnierids_.contains(row.turnierid); },
             [this](StrafscoreRow& row) {
                 row.mps = penalty_points(row.prozent, turnier_.maxmps);
+                if (row.gruppe.isEmpty())
+                    row.gruppe = letter_of(row.turnierid);
                 penalties_.push_back(row);
             });
+    }
+
+    QString letter_of(int turnierid) const
+    {
+        for (const Group* member : group_.session().groups())
+            if (member->turnierid() == turnierid)
+                return member->gruppe();
+        return {};
     }
 
     std::vector<Contestant> contestants() const
@@ -338,6 +325,7 @@ private:
                 for (ErgebnisRow& line : ranking)
                     line.prozent = no_percentage;
         store(whole());
+        note_ranked(group_);
         return rankings;
     }
 
@@ -422,6 +410,7 @@ void record_club_points(Group& group, std::span<const ErgebnisRow> ranking)
 
 std::optional<std::vector<ErgebnisRow>> startscoren(Group& group, Side line, OverallAwardOfGroup overall_award)
 {
+    bring_rows_whole(group);
     auto ranking = ScoringRun(group, overall_award).run(line);
     if (ranking)
         emit group.leader().results_changed();

@@ -5,6 +5,7 @@
 #include "core/tables/turnier.h"
 #include "platform/file.h"
 #include "tournament/pairs/points_given.h"
+#include "tournament/tournament_list.h"
 #include "tournament/transfer/parcel.h"
 #include "tournament/transfer/sections.h"
 #include "tournament/transfer/transfer.h"
@@ -15,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace kovelmar {
@@ -45,7 +47,8 @@ std::shared_ptr<TableFile> fitted(TableFile& source, const TableFile& target)
     return rows;
 }
 
-/// The id, the group letter and the player group all become parts of file names.
+/// The id and the group letter become parts of file names. The player group does too, but a name that no file can
+/// carry is no group, here as at home, wherever it is read.
 void check_names(const TurnierRow& group)
 {
     static const QRegularExpression letter("^[A-Za-z]?$");
@@ -53,8 +56,6 @@ void check_names(const TurnierRow& group)
         throw invalid("Turnierid");
     if (!group.gruppe.contains(letter))
         throw invalid("Gruppe");
-    if (!group.spielertab.isEmpty() && !is_safe_file_name_part(group.spielertab))
-        throw invalid("Spielergruppe");
 }
 
 /// A parcel made ready for this data folder: all is checked and numbered before `store` writes the first byte.
@@ -77,24 +78,20 @@ public:
     int key() const { return key_; }
     bool renumbered() const { return renumbered_; }
 
-    /// The tournament's own rows come last: until then the list does not show it.
+    /// The tournament's own rows come last: until then the list does not show it. What cannot be stored whole is
+    /// taken back, so that no table is left for a later tournament of the key to find.
     void store() const
     {
-        store_table(parcel_.entrants, "tn_%1");
-        if (parcel_.ranking)
-            xbase::delete_table(table_path("res_%1a"));
-        store_table(parcel_.ranking, "res_%1");
-        store_table(parcel_.scores, "play_%1");
-        const auto every = [](const TurnierRow&) { return true; };
-        note_points_arrived(data_, key_, xbase::Table<TurnierRow>(parcel_.turnier).select(every), parcel_.scores);
-        if (parcel_.deals)
-            store_deals();
-        if (parcel_.bridgemate) {
-            const QString path = QDir(data_.dbs()).filePath(QString("bm_%1.bws").arg(key_));
-            platform::write_file_atomically(platform::path_ignoring_case(path), *parcel_.bridgemate);
+        try {
+            store_session_files();
+            if (parcel_.deals)
+                store_deals();
+            if (parcel_.penalties)
+                store_penalties();
+        } catch (...) {
+            take_back();
+            throw;
         }
-        if (parcel_.penalties)
-            store_penalties();
         data_.turnier().file().append_from(*parcel_.turnier);
         data_.turnier().sync();
     }
@@ -140,13 +137,57 @@ private:
                            });
     }
 
-    /// Like the deals, the penalties belong to the rows of the groups, and follow them to their new ids.
+    /// Like the deals, the penalties belong to the rows of the groups, and follow them to their new ids. One of the
+    /// version before penalty groups gets the letter of its group.
     void number_penalties()
     {
         parcel_.penalties = fitted(*parcel_.penalties, *TableFile::in_memory(StrafscoreRow::layout().schema()));
+        const auto groups = xbase::Table<TurnierRow>(parcel_.turnier).rows();
         xbase::Table<StrafscoreRow> penalties(parcel_.penalties);
         penalties.change_where([](const StrafscoreRow&) { return true; },
-                               [&](StrafscoreRow& penalty) { penalty.turnierid = new_ids_.at(penalty.turnierid); });
+                               [&](StrafscoreRow& penalty) {
+                                   penalty.turnierid = new_ids_.at(penalty.turnierid);
+                                   if (penalty.gruppe.isEmpty())
+                                       penalty.gruppe =
+                                           std::ranges::find(groups, penalty.turnierid, &TurnierRow::id)->gruppe;
+                               });
+    }
+
+    /// Files that bear the key belong to no tournament of the list, and none of them to this one.
+    void store_session_files() const
+    {
+        delete_session_files(data_, key_);
+        store_table(parcel_.entrants, "tn_%1");
+        store_table(parcel_.ranking, "res_%1");
+        store_table(parcel_.scores, "play_%1");
+        if (parcel_.bridgemate) {
+            const QString path = QDir(data_.dbs()).filePath(QString("bm_%1.bws").arg(key_));
+            platform::write_file_atomically(platform::path_ignoring_case(path), *parcel_.bridgemate);
+        }
+        const auto every = [](const TurnierRow&) { return true; };
+        note_points_arrived(data_, key_, xbase::Table<TurnierRow>(parcel_.turnier).select(every), parcel_.scores);
+    }
+
+    /// After a failure, which is on its way to the director: whatever stands in the way here is left as it is.
+    void take_back() const
+    {
+        const auto attempt = [](const std::function<void()>& undo) {
+            try {
+                undo();
+            } catch (const std::exception&) {
+            }
+        };
+        attempt([&] { delete_session_files(data_, key_); });
+        attempt([&] {
+            data_.deals().blank_where([&](const DealRow& deal) { return is_arriving(deal.turnierid); });
+            data_.deals().sync();
+        });
+        if (DataFolder::has_table(data_.datapath(), "strafscore"))
+            attempt([&] {
+                const auto strafscore = data_.open_dat<StrafscoreRow>(data_.datapath(), "strafscore");
+                strafscore->blank_where([&](const StrafscoreRow& penalty) { return is_arriving(penalty.turnierid); });
+                strafscore->sync();
+            });
     }
 
     QString table_path(const QString& pattern) const

@@ -94,8 +94,9 @@ void check_groups_of_rows(const Parcel& parcel)
     }
     if (parcel.penalties) {
         for (const StrafscoreRow& penalty : xbase::Table<StrafscoreRow>(parcel.penalties).rows()) {
+            // The version before penalty groups left the letter empty.
             const TurnierRow* group = group_of(penalty.turnierid);
-            if (!group || group->gruppe != penalty.gruppe)
+            if (!group || (!penalty.gruppe.isEmpty() && group->gruppe != penalty.gruppe))
                 throw damaged(Section::penalties);
             check_as_the_grid_would(penalty);
         }

@@ -1,5 +1,7 @@
 #include "tournament/transfer/sections.h"
 
+#include <QtEndian>
+
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -15,6 +17,8 @@ struct Kind {
     const char* name;
 };
 
+/// The byte that closes a table file.
+constexpr char end_of_table = 0x1A;
 constexpr qsizetype file_limit = 1'000'000;
 constexpr qsizetype table_limit = 500'000;
 constexpr std::array kinds{
@@ -55,23 +59,99 @@ struct Part {
     qsizetype end;
 };
 
-/// Every part of the file in the order in which they stand, whatever that is.
-std::vector<Part> parts_of(QByteArrayView bytes)
+/// The first marker at or after `from`, whatever its kind, as a search finds it.
+std::pair<qsizetype, const Kind*> next_marker(QByteArrayView bytes, qsizetype from)
 {
     constexpr QByteArrayView marker_start = "###;";
-    std::vector<Part> parts;
-    qsizetype begin = 0;
-    for (qsizetype at = 0; (at = bytes.indexOf(marker_start, at)) >= 0;) {
-        const Kind* kind = marker_at(bytes.sliced(at));
-        if (!kind) {
-            ++at;
-            continue;
-        }
-        parts.push_back({kind->section, bytes.sliced(begin, at - begin), at + kind->marker.size()});
-        at = begin = parts.back().end;
+    for (qsizetype at = from; (at = bytes.indexOf(marker_start, at)) >= 0; ++at) {
+        if (const Kind* kind = marker_at(bytes.sliced(at)))
+            return {at, kind};
     }
-    return parts;
+    return {-1, nullptr};
 }
+
+/// Where a table file that begins at `begin` ends by its header: after its records and the end-of-file byte.
+std::optional<qsizetype> table_end(QByteArrayView bytes, qsizetype begin)
+{
+    constexpr qsizetype prefix = 32;
+    if (bytes.size() - begin < prefix)
+        return std::nullopt;
+    const char* header = bytes.data() + begin;
+    const qint64 records = qFromLittleEndian<quint32>(header + 4);
+    const qint64 header_size = qFromLittleEndian<quint16>(header + 8);
+    const qint64 record_size = qFromLittleEndian<quint16>(header + 10);
+    const qint64 end = begin + header_size + records * record_size + 1;
+    if (header_size < prefix || end > bytes.size() || bytes[end - 1] != end_of_table)
+        return std::nullopt;
+    return end;
+}
+
+/// Reads the parts by the lengths that their table headers give, so that text that holds a marker is never taken for
+/// one, and a header that disagrees with its bytes is found. Only the Bridgemate database has no such header: it ends
+/// at the marker of its own after which the rest of the file reads whole.
+class PartReader {
+public:
+    explicit PartReader(QByteArrayView bytes) : bytes_(bytes) {}
+
+    std::vector<Part> read() const
+    {
+        std::vector<Part> parts;
+        if (const auto refusal = read_from(0, true, parts))
+            throw *refusal;
+        return parts;
+    }
+
+private:
+    std::optional<Refusal> read_from(qsizetype begin, bool database_allowed, std::vector<Part>& parts) const
+    {
+        while (!bytes_.sliced(begin).trimmed().isEmpty()) {
+            if (const auto end = table_end(bytes_, begin)) {
+                const Kind* kind = marker_at(bytes_.sliced(*end));
+                if (kind && kind->section != Section::bridgemate) {
+                    begin = add(parts, kind->section, begin, *end);
+                    continue;
+                }
+            }
+            const auto [at, kind] = next_marker(bytes_, begin);
+            if (!kind)
+                return Refusal{parts.empty() ? not_a_transfer_file
+                                             : QString(not_a_transfer_file) + "\nDie Datei ist unvollständig."};
+            if (kind->section != Section::bridgemate || !database_allowed)
+                return damaged(kind->section);
+            return read_database(begin, at, parts);
+        }
+        return std::nullopt;
+    }
+
+    /// The database may hold its own marker: it ends at the first one after which the rest reads whole.
+    std::optional<Refusal> read_database(qsizetype begin, qsizetype at, std::vector<Part>& parts) const
+    {
+        const QByteArrayView marker = kind_of(Section::bridgemate).marker;
+        std::optional<Refusal> first;
+        for (; at >= 0; at = bytes_.indexOf(marker, at + 1)) {
+            std::vector<Part> rest = parts;
+            const qsizetype next = add(rest, Section::bridgemate, begin, at);
+            auto refusal = read_from(next, false, rest);
+            if (!refusal) {
+                parts = std::move(rest);
+                return std::nullopt;
+            }
+            if (!first)
+                first = std::move(refusal);
+        }
+        return first;
+    }
+
+    /// Returns where the next part begins.
+    qsizetype add(std::vector<Part>& parts, Section section, qsizetype begin, qsizetype end) const
+    {
+        const qsizetype after = end + kind_of(section).marker.size();
+        parts.push_back({section, bytes_.sliced(begin, end - begin), after});
+        return after;
+    }
+
+    QByteArrayView bytes_;
+};
 
 bool in_order(const std::vector<Part>& parts)
 {
@@ -110,13 +190,14 @@ QByteArray join_sections(const Sections& sections)
 
 Sections split_sections(QByteArrayView bytes)
 {
-    const std::vector<Part> parts = parts_of(bytes);
-    const auto has = [&](Section section) { return std::ranges::count(parts, section, &Part::section) > 0; };
+    const auto has = [&](Section section) { return bytes.contains(kind_of(section).marker); };
     if (!has(Section::turnier) || !has(Section::entrants))
         throw Refusal{not_a_transfer_file};
     check_size(bytes, file_limit, "das ganze Turnier");
-    if (!bytes.sliced(parts.back().end).trimmed().isEmpty())
-        throw Refusal{QString(not_a_transfer_file) + "\nDie Datei ist unvollständig."};
+    const std::vector<Part> parts = PartReader(bytes).read();
+    const auto holds = [&](Section section) { return std::ranges::count(parts, section, &Part::section) > 0; };
+    if (!holds(Section::turnier) || !holds(Section::entrants))
+        throw Refusal{not_a_transfer_file};
     if (const auto misplaced = out_of_place(parts))
         throw damaged(*misplaced);
 

@@ -70,18 +70,74 @@ int line_of(const TeilnehmRow& entrant)
     return entrant.ns ? 1 : 2;
 }
 
-} // namespace
-
-std::map<int, PlaceHolder> place_holders(DataFolder& data, const TurnierRow& group)
+/// The entrants of the session of `group`; nothing where that session is gone.
+std::optional<std::vector<TeilnehmRow>> entrants_of(DataFolder& data, const TurnierRow& group)
 {
     const QString entrants = entrants_table_name(session_key(data, group));
-    std::map<int, PlaceHolder> holders;
     if (!DataFolder::has_table(data.turniere(), entrants))
+        return std::nullopt;
+    return data.open_dat<TeilnehmRow>(data.turniere(), entrants)->rows().to_vector();
+}
+
+/// Whether an entrant's award stands under the row of `group`: that of its own group, or on shared boards group A's.
+bool booked_under(const TurnierRow& group, const TeilnehmRow& entrant)
+{
+    return group.t_form == Form::teams || group.dbl_boards || entrant.gruppe == group.gruppe;
+}
+
+/// Each group of the field booked under `group` whose window made the overall result that a group of the session
+/// holds, with the groups that hold it. Only these rest on the records: the list's file may be older, or damaged.
+std::map<QString, std::set<QString>> overall_lists_booked_under(const DataFolder& data, const TurnierRow& group)
+{
+    std::map<QString, std::set<QString>> lists;
+    for (const TurnierRow& row : data.turnier().rows())
+        if (row.zumturnier == group.zumturnier && row.durchgang == group.durchgang && !row.overall_by.isEmpty() &&
+            (group.dbl_boards || row.overall_by == group.gruppe))
+            lists[row.overall_by].insert(row.gruppe);
+    return lists;
+}
+
+/// The members of the tournament of `group` who played in each group letter in any session.
+std::map<QString, std::set<int>> members_by_group(DataFolder& data, const TurnierRow& group)
+{
+    std::map<QString, std::set<int>> members;
+    std::set<int> sessions;
+    for (const TurnierRow& row : data.turnier().rows())
+        if (row.zumturnier == group.zumturnier && sessions.insert(row.durchgang).second)
+            for (const TeilnehmRow& entrant : entrants_of(data, row).value_or(std::vector<TeilnehmRow>()))
+                if (entrant.p_nummer > 0)
+                    members[entrant.gruppe].insert(
+                        {entrant.dbv_nr_s1, group.t_form == Form::individual ? 0 : entrant.dbv_nr_s2});
+    return members;
+}
+
+/// A member who is not an entrant of the field holds a place under its row only by an overall list that covers a
+/// group he played in.
+void place_by_overall_lists(DataFolder& data, const TurnierRow& group, PlaceHolders& holders)
+{
+    const std::map<QString, std::set<QString>> lists = overall_lists_booked_under(data, group);
+    if (lists.empty())
+        return;
+    const std::map<QString, std::set<int>> members = members_by_group(data, group);
+    for (const auto& [window, covered] : lists)
+        for (const QString& gruppe : covered)
+            if (const auto played = members.find(gruppe); played != members.end())
+                for (const int member : played->second)
+                    if (member > 0 && !holders.entrants.contains(member))
+                        holders.overall_lists.emplace(member, first_overall_list + section_of(window));
+}
+
+} // namespace
+
+PlaceHolders place_holders(DataFolder& data, const TurnierRow& group)
+{
+    PlaceHolders holders;
+    const std::optional<std::vector<TeilnehmRow>> entered = entrants_of(data, group);
+    if (!entered)
         return holders;
     const bool two_lists = ranks_lines_apart(group);
-    const auto rows = data.open_dat<TeilnehmRow>(data.turniere(), entrants)->rows();
-    for (const TeilnehmRow& entrant : rows) {
-        if (entrant.p_nummer <= 0)
+    for (const TeilnehmRow& entrant : *entered) {
+        if (entrant.p_nummer <= 0 || !booked_under(group, entrant))
             continue;
         const PlaceHolder holder{.list = two_lists ? line_of(entrant) : whole_field,
                                  .section = section_of(entrant.gruppe),
@@ -89,8 +145,10 @@ std::map<int, PlaceHolder> place_holders(DataFolder& data, const TurnierRow& gro
         // A team is the rows of its number, and the second name of a player's row in an individual is nobody's.
         for (const int member : {entrant.dbv_nr_s1, group.t_form == Form::individual ? 0 : entrant.dbv_nr_s2})
             if (member > 0)
-                holders.emplace(member, holder);
+                holders.entrants.emplace(member, holder);
     }
+    if (group.t_form != Form::teams)
+        place_by_overall_lists(data, group, holders);
     return holders;
 }
 

@@ -47,9 +47,21 @@ struct PlaceHolder {
     auto operator<=>(const PlaceHolder&) const = default;
 };
 
-/// By member number: the entrants of the session of `group` who may hold the places of its club-point records. Those
-/// of every group are there, as on shared boards all are booked under group A. Nobody, where the session is gone.
-std::map<int, PlaceHolder> place_holders(DataFolder& data, const TurnierRow& group);
+/// The list of an overall result is told by the section of the window that made it, after these.
+inline constexpr int first_overall_list = 100;
+
+/// Who may hold the places of the club-point records of a `turnier` row.
+struct PlaceHolders {
+    /// By member number, the entrants of the field booked under the row: the row's group, or on shared boards every
+    /// group of its session, as all are booked under group A.
+    std::map<int, PlaceHolder> entrants;
+    /// By member number, the list of each of those others whom an overall result has placed under the row: a pair
+    /// that missed the session, or played it in another group. Such a pair holds its place within that list only.
+    std::map<int, int> overall_lists;
+};
+
+/// Nobody, where the session is gone.
+PlaceHolders place_holders(DataFolder& data, const TurnierRow& group);
 
 /// The club points of the tournaments that were finished in `period`. Nothing, after telling the director, when there
 /// are no such tournaments or too many.

@@ -1,8 +1,11 @@
 #include "devices/score_server/queue.h"
 #include "devices/score_server/registry.h"
 #include "devices/score_server/shared_tables.h"
+#include "platform/file.h"
 #include "support/pairs_event.h"
+#include "support/team_event.h"
 #include "support/test_club.h"
+#include "tournament/teams/team_results.h"
 
 #include <gmock/gmock.h>
 
@@ -157,6 +160,28 @@ TEST_F(QueueTest, ARowThatNamesNoResultOfItsRoundIsTakenAndDoesNothingElse)
     EXPECT_THAT(dialogs.top_notices, testing::IsEmpty());
     EXPECT_EQ(results.get(open), open);
     EXPECT_EQ(results.get(written), written);
+}
+
+TEST_F(QueueTest, AQueueMadeAnewNamesATeamBoardWhoseImpsDoNotFollowFromItsHalves)
+{
+    const auto tournament = test::start_teams(club());
+    Group& group = tournament->first_group();
+    xbase::Table<TeamScoreRow>& team_all = group.session().team_all();
+    const TeamScoreRow board = *team_all.find([](const TeamScoreRow& row) { return row.board == 1; });
+    team_all.change(board, [](TeamScoreRow& row) {
+        row.ns_ew_h = row.ns_ew_v = "N";
+        row.contract_h = "3 SA";
+        row.contract_v = "1 SA";
+        row.result_h = row.result_v = "=";
+        row.resval_h = 400;
+        row.resval_v = 90;
+    });
+    // The server's two notices are lost with the queue.
+    platform::write_file_atomically(data().turniere() + "newscores.dbf", QByteArray(20, 'x'));
+
+    Queue queue(group);
+    EXPECT_TRUE(queue.take_results());
+    EXPECT_EQ(team_all.get(board).imps_h, 7) << "400 against 90";
 }
 
 } // namespace

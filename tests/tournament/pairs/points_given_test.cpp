@@ -142,6 +142,33 @@ TEST_F(NoteOfPointsGiven, VouchesOnlyForTheScoresOfItsOwnGroup)
     EXPECT_THAT(boards_vouched_for(a), IsEmpty()) << "a note with a row more than the score table has records";
 }
 
+// The note of the version before held only the North-South score of each regular row, and still vouches for those.
+TEST_F(NoteOfPointsGiven, ANoteOfTheLayoutBeforeVouchesForTheScoresThatItNoted)
+{
+    const auto tournament = start_tournament(club(), {.entrants = 8, .movement = "Mitchell", .runden = 4});
+    Group& group = tournament->first_group();
+    play_all_boards(group);
+    group.session().results().change(
+        *group.session().results().find([](const ResultRow& row) { return row.board == 2; }),
+        [](ResultRow& row) { row.scoregrupp = artificial_score_group; });
+    note_points_given(group);
+    auto fields = GewertetRow::layout().schema().fields;
+    fields.resize(GewertetRow::fields_before);
+    const auto full = xbase::TableFile::from_bytes(platform::read_file(note_of(group)));
+    const auto before = xbase::TableFile::in_memory({fields});
+    before->append_from(
+        *full->copy([&](int recno) { return full->value(recno, "scoregrupp").toInt() == standard_score_group; }));
+    platform::write_file_atomically(note_of(group), before->to_bytes());
+    ASSERT_EQ(boards_vouched_for(group), boards_played(group));
+
+    auto& results = group.session().results();
+    results.change(*results.find([](const ResultRow& row) { return row.board == 1; }),
+                   [](ResultRow& row) { row.resval_ns += 10; });
+    std::set<int> unchanged = boards_played(group);
+    unchanged.erase(1);
+    EXPECT_EQ(boards_vouched_for(group), unchanged);
+}
+
 // On shared boards a board corrected in one group since the last run leaves without the points of either group, and on
 // the other computer the notes of both vouch for every other board.
 TEST_F(NoteOfPointsGiven, TravelsForTheBoardsThatNoChangeHasReachedSinceTheRun)
