@@ -348,6 +348,47 @@ TEST_F(BridgemateEvening, WhatIsSentDuringAPauseStillCountsWhenTheDirectorEndsPl
         EXPECT_EQ(row.contract == "NG", row.round > 1);
 }
 
+// A table's row that arrives while the intake rests is older than what the director types over its board meanwhile:
+// when the intake goes on, the director's result stands.
+TEST_F(BridgemateEvening, WhatTheDirectorTypesWhileTheIntakeRestsOutlastsWhatTheTableSentBefore)
+{
+    enter_pairs(6, "Mitchell", 3);
+    setup::number_in_order(group());
+    start();
+    key({"logon", "round 1"});
+    ASSERT_FALSE(result(1, 1, 1).is_open());
+    const auto type_over_board_1 = [&](const QString& keys) {
+        const QString grid = "spiel_p.gridakt_runde";
+        const QStringList tables = grid_column(grid, "Ti.");
+        const QStringList boards = grid_column(grid, "Bo.");
+        for (int line = 0; line < tables.size(); ++line) {
+            if (tables[line] == "1" && boards[line] == "1") {
+                click_cell(grid, line, "Kontrakt");
+                return type(keys);
+            }
+        }
+        FAIL() << "no row of table 1, board 1";
+    };
+
+    for (const char* rest : {"spiel_p.chkpause", "spiel_p.chkeingabe"}) {
+        SCOPED_TRACE(rest);
+        click(rest);
+        dialogs.take_messages();
+        key({R"(result 1 1 1 1 N "7 NT" =)"});
+        ASSERT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 1);
+        if (QString(rest) == "spiel_p.chkpause")
+            fill("spiel_p.spround", "1");
+        else
+            fill("spiel_p.spboard", "1");
+        type_over_board_1("3sa{Enter}N={Enter}");
+        ASSERT_EQ(stored(1, 1, 1).section('|', 0, 4), "ok|N|3 SA|=|400");
+        click(rest);
+        advance(2s);
+        EXPECT_EQ(stored(1, 1, 1).section('|', 0, 4), "ok|N|3 SA|=|400");
+        EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 0);
+    }
+}
+
 TEST_F(BridgemateEvening, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges)
 {
     enter_pairs(8, "Mitchell", 4);

@@ -592,6 +592,36 @@ TEST_P(TeamTerminals, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges
     EXPECT_FALSE(is_open("ergebnis_t"));
 }
 
+// The terminals hold every team round under round 1, or 2 for the second half of a split match: a row that names
+// another can come from no table, and is put aside after the end of play as in pairs, not taken for the match.
+TEST_P(TeamTerminals, ALateRowNamingARoundThatTheTerminalsLackIsPutAsideWithoutAWord)
+{
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    const TeamScoreRow board_1 = match_row(group(), match.home_ns, match.visit_ns, 1);
+    play(match);
+    ASSERT_EQ(group().state(), RunState::finished);
+    const TeamScoreRow played = group().session().team_all().get(board_1);
+
+    bridgemate::Database& database = application().bridgemate_link().con_hand();
+    ASSERT_TRUE(database.insert("ReceivedData", {{"Section", 1},
+                                                 {"Table", board_1.tisch_h},
+                                                 {"Round", 9},
+                                                 {"Board", board_1.board},
+                                                 {"PairNS", board_1.home_ns},
+                                                 {"PairEW", board_1.visit_ns},
+                                                 {"NS/EW", "N"},
+                                                 {"Contract", "7 NT"},
+                                                 {"Result", "="},
+                                                 {"DateLog", QDateTime::currentDateTime()},
+                                                 {"Processed", 0}}));
+    const std::size_t asked = dialogs.questions.size();
+    press_result_in_play();
+    EXPECT_EQ(dialogs.questions.size(), asked);
+    EXPECT_EQ(database.select("SELECT COUNT(*) FROM [ReceivedData] WHERE [Processed] = 0")->front()[0].toInt(), 0);
+    EXPECT_EQ(group().session().team_all().get(board_1), played);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TeamTerminals, testing::Values(Device::terminals),
                          [](const auto&) { return "FromTheTerminals"; });
 

@@ -130,6 +130,22 @@ TEST_F(TeamKeying, AHalfEmptiedAfterItsMatchWasScoredLeavesItOpenUntilItIsKeyedA
     }
 }
 
+// A score typed into the first half of a board counts against nothing at once while the director types both halves;
+// where the devices are to send the other half, it counts nothing until they have.
+TEST_F(TeamKeying, AScoreTypedBesideAHalfThatTheDevicesOweCountsNothing)
+{
+    for (const bool devices : {false, true}) {
+        club().change_basics([&](BasicsRow& basics) { basics.kvsmart = devices; });
+        entry.key_score(board(1), home, 0);
+        entry.key_score(board(1), visiting, 0);
+
+        entry.key_score(board(1), home, 420);
+        EXPECT_EQ(imps(1), devices ? std::pair(0, 0) : std::pair(9, 0)) << devices;
+        entry.key_score(board(1), visiting, 150);
+        EXPECT_EQ(imps(1), std::pair(7, 0)) << devices;
+    }
+}
+
 TEST_F(TeamKeying, AnIllegalScoreIsReportedAndKept)
 {
     entry.key_score(board(1), home, 317);

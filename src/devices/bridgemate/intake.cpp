@@ -75,9 +75,17 @@ std::optional<std::vector<WaitingResult>> Intake::waiting_results()
     const auto received = read_new_results(database_, leader_.field());
     if (!received)
         return std::nullopt;
-    if (leader_.form() == Form::teams)
-        return waiting_team_results(*received);
+    std::vector<int> strays;
+    std::vector<WaitingResult> waiting = leader_.form() == Form::teams ? waiting_team_results(*received, strays)
+                                                                       : waiting_field_results(*received, strays);
+    // No result can ever take such a row; a failed mark is tried again next time.
+    mark_processed(database_, strays);
+    return waiting;
+}
 
+std::vector<WaitingResult> Intake::waiting_field_results(const std::vector<ReceivedRow>& received,
+                                                         std::vector<int>& strays)
+{
     std::set<std::tuple<int, int, int, int>> boards;
     std::set<std::pair<int, int>> rounds;
     for (const ResultRow& row : leader_.field_results()) {
@@ -85,15 +93,12 @@ std::optional<std::vector<WaitingResult>> Intake::waiting_results()
         rounds.insert({row.section, row.round});
     }
     std::vector<WaitingResult> waiting;
-    std::vector<int> strays;
-    for (const ReceivedRow& row : *received) {
+    for (const ReceivedRow& row : received) {
         if (boards.contains({row.section, row.table, row.round, row.board}))
             waiting.push_back({row});
         else if (!rounds.contains({row.section, row.round}))
             strays.push_back(row.id);
     }
-    // No result can ever take a row of a round that the movement lacks; a failed mark is tried again next time.
-    mark_processed(database_, strays);
     return waiting;
 }
 

@@ -39,7 +39,8 @@ public:
     bool take_results(std::chrono::seconds time_played);
 
     /// What `take_results` would take now, in the order sent: the rows that fit a board of the field. Nothing when
-    /// the database cannot be read. A row that names a round which the movement lacks is marked processed on the way.
+    /// the database cannot be read. A row that names a round which the movement lacks, or in a team event one
+    /// under which the database never holds a round, is marked processed on the way.
     std::optional<std::vector<WaitingResult>> waiting_results();
     /// Takes these rows as `take_results` does, but credits no playing time: the round has been timed when it ended.
     bool take_late_results(const std::vector<WaitingResult>& waiting);
@@ -51,7 +52,10 @@ private:
 
     bool take(const std::vector<ReceivedRow>& received, std::optional<std::chrono::seconds> time_played);
     bool take_team_results(const std::vector<ReceivedRow>& received);
-    std::vector<WaitingResult> waiting_team_results(const std::vector<ReceivedRow>& received);
+    /// The rows that fit a board, and in `strays` those that name a round in which no result can be.
+    std::vector<WaitingResult> waiting_field_results(const std::vector<ReceivedRow>& received,
+                                                     std::vector<int>& strays);
+    std::vector<WaitingResult> waiting_team_results(const std::vector<ReceivedRow>& received, std::vector<int>& strays);
     void gather(const ReceivedRow& received, Harvest& harvest);
     void report(const ReceivedRow& received, const QString& fault);
     void credit_playing_time(const Harvest& harvest, std::chrono::seconds time_played);

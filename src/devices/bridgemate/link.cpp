@@ -146,8 +146,10 @@ void Link::follow(Session& session)
         connect(group, &Group::sit_out_known, listener_.get(), [this, group] {
             send_sit_out_pair({con_hand_, group->section()}, *group);
         });
-        connect(group, &Group::result_keyed, listener_.get(),
-                [this](const ResultRow& row) { modifyscore(con_hand_, row); });
+        connect(group, &Group::result_keyed, listener_.get(), [this, group](const ResultRow& row) {
+            // During play what waits is taken as soon as the intake goes on; after the end the director is asked.
+            modifyscore(con_hand_, row, group->state() == RunState::finished ? Waiting::kept : Waiting::superseded);
+        });
         connect(group, &Group::round_begun, listener_.get(),
                 [this, group](int round) { send_round_names(*group, round); });
         connect(group, &Group::rounds_dropped, listener_.get(),

@@ -124,17 +124,18 @@ bool mark_processed(Database& database, std::span<const int> ids)
     return ids.empty() || database.transaction([&] { return std::ranges::all_of(ids, mark); });
 }
 
-bool modifyscore(Database& database, const ResultRow& row)
+bool modifyscore(Database& database, const ResultRow& row, Waiting waiting)
 {
     const auto declarer = parse_seat(row.ns_ew);
     const auto contract = parse_contract(row.contract);
-    return database.execute("UPDATE [ReceivedData] SET [Declarer] = ?, [NS/EW] = ?, [Contract] = ?, [Result] = ? "
-                            "WHERE [Section] = ? AND [Table] = ? AND [Board] = ? AND [Round] = ? AND NOT " +
-                                not_processed,
-                            {declarer && side_of(*declarer) == Side::north_south ? row.pairns : row.pairew,
-                             declarer ? seat_letter(*declarer, Letters::english) : QString(),
-                             contract ? contract_text(*contract, Letters::english) : row.contract.trimmed(), row.result,
-                             row.section, row.table, row.board, row.round});
+    QString update = "UPDATE [ReceivedData] SET [Declarer] = ?, [NS/EW] = ?, [Contract] = ?, [Result] = ?, "
+                     "[Processed] = 1 WHERE [Section] = ? AND [Table] = ? AND [Board] = ? AND [Round] = ?";
+    if (waiting == Waiting::kept)
+        update += " AND NOT " + not_processed;
+    return database.execute(update, {declarer && side_of(*declarer) == Side::north_south ? row.pairns : row.pairew,
+                                     declarer ? seat_letter(*declarer, Letters::english) : QString(),
+                                     contract ? contract_text(*contract, Letters::english) : row.contract.trimmed(),
+                                     row.result, row.section, row.table, row.board, row.round});
 }
 
 } // namespace kovelmar::bridgemate

@@ -75,9 +75,18 @@ bool was_played(const ResultRow& row);
 /// Marks all of these rows or none. Call it only when their results are on the disk.
 bool mark_processed(Database& database, std::span<const int> ids);
 
-/// Writes the director's correction of a result into the rows that the terminal sent for it and that have been taken.
-/// One that waits keeps what the table sent: whoever takes it later is to take the table's result, not a copy of the
-/// director's.
-bool modifyscore(Database& database, const ResultRow& row);
+/// What a correction does to a row of its board that the terminal sent and that waits to be taken.
+enum class Waiting {
+    /// It keeps what the table sent, so that the director is asked about it after the end of play and "Ja" takes the
+    /// table's result, not a copy of the director's.
+    kept,
+    /// It is older than the correction, which it would undo once the intake goes on after a pause or manual entry: it
+    /// gets the correction and counts as taken.
+    superseded,
+};
+
+/// Writes the director's correction of a result into the rows that the terminal sent for it and that have been taken,
+/// and into those that wait as `waiting` says.
+bool modifyscore(Database& database, const ResultRow& row, Waiting waiting);
 
 } // namespace kovelmar::bridgemate

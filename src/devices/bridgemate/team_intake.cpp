@@ -1,6 +1,7 @@
 // The intake of a team event, where a result is one half of a board row of `team_all`.
 #include "core/club.h"
 #include "devices/bridgemate/intake.h"
+#include "devices/bridgemate/team_rounds.h"
 #include "engine/scoring/contract.h"
 #include "tournament/session.h"
 #include "tournament/teams/team_results.h"
@@ -23,9 +24,18 @@ TableResult translate_half(ReceivedRow row)
     return result;
 }
 
-/// The row's round number is the database's own, and tells nothing.
+/// Whether the row names a round under which the database holds a team round: one that names another comes from no
+/// table.
+bool names_held_round(const ReceivedRow& sent)
+{
+    return sent.round == team_round_held || sent.round == team_round_ahead;
+}
+
+/// The row's round number is the database's own, and tells nothing of the team round.
 std::optional<std::pair<TeamScoreRow, Half>> find_half(const std::vector<TeamScoreRow>& rows, const ReceivedRow& sent)
 {
+    if (!names_held_round(sent))
+        return std::nullopt;
     for (const TeamScoreRow& row : rows) {
         for (const Half half : both_halves) {
             const HalfFields& fields = fields_of(half);
@@ -54,13 +64,16 @@ void store_half(Group& group, const TeamScoreRow& board, Half half, const TableR
 
 } // namespace
 
-std::vector<WaitingResult> Intake::waiting_team_results(const std::vector<ReceivedRow>& received)
+std::vector<WaitingResult> Intake::waiting_team_results(const std::vector<ReceivedRow>& received,
+                                                        std::vector<int>& strays)
 {
     const std::vector<TeamScoreRow> rows = team_rows(leader_);
     std::vector<WaitingResult> waiting;
     for (const ReceivedRow& sent : received) {
         if (const auto place = find_half(rows, sent))
             waiting.push_back({sent, std::pair(place->first.home_ns, place->first.visit_ns)});
+        else if (!names_held_round(sent))
+            strays.push_back(sent.id);
     }
     return waiting;
 }

@@ -79,7 +79,7 @@ bool load_match(Section section, const TeamScoreRow& match, int round, bool load
         const HalfFields& fields = fields_of(half);
         const int rounds_ahead = match.*fields.round - round;
         const RoundData data{match.*fields.table,
-                             rounds_ahead == 0 ? 1 : 2,
+                             rounds_ahead == 0 ? team_round_held : team_round_ahead,
                              match.*fields.north_south,
                              match.*fields.east_west,
                              boards.low,

@@ -10,6 +10,10 @@ class Group;
 /// second halves of a sandbox are loaded ahead, as its round 2.
 namespace kovelmar::bridgemate {
 
+/// The rounds under which the database holds a team round, and the second halves loaded ahead.
+inline constexpr int team_round_held = 1;
+inline constexpr int team_round_ahead = 2;
+
 /// Puts the open matches of a round in the place of the round before, whose results are kept in "teambisr_<round>",
 /// and has their terminals reload. Wholly or not at all; false when the database refuses.
 bool bminitfight(Section section, Group& group, int round);

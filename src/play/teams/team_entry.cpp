@@ -139,8 +139,12 @@ void TeamEntry::key_score(const TeamScoreRow& board, Half half, int score)
             contract = typed_score;
         else if (score == 0 && contract == typed_score)
             contract.clear();
-        // A half left to the devices counts nothing, as when they take it back themselves.
-        const bool left_to_devices = devices && is_open_in(row, half, row.*fields.round);
+        // A half left to the devices counts nothing, as when they take it back themselves, and a score typed beside
+        // one counts nothing until they have sent it.
+        const auto is_left_to_devices = [&](Half which) {
+            return devices && is_open_in(row, which, row.*fields_of(which).round);
+        };
+        const bool left_to_devices = is_left_to_devices(half) || is_left_to_devices(other_than(half));
         if (left_to_devices || is_unplayed(row, half) || is_unplayed(row, other_than(half)))
             compare_halves(row);
         else
