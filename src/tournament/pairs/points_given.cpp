@@ -83,7 +83,9 @@ GewertetRow note_row(int turnierid, int board, const std::pair<int, int>& row, c
             .rem_w = rem_w};
 }
 
-NotedScore noted_score(const GewertetRow& row)
+/// A note's row and a score row name what the points depend on alike.
+template <typename Row>
+NotedScore noted_score(const Row& row)
 {
     return {.resval_ns = row.resval_ns,
             .resval_ew = row.resval_ew,
@@ -198,13 +200,7 @@ bool is_regular_result(const ResultRow& row)
 
 NotedScore NotedScore::of(const ResultRow& row)
 {
-    return {.resval_ns = row.resval_ns,
-            .resval_ew = row.resval_ew,
-            .scoregrupp = row.scoregrupp,
-            .falsch = row.falsch,
-            .status = row.status,
-            .entrants = {row.pairns, row.pairew, row.n, row.e, row.s, row.w},
-            .remarks = {row.rem_ns, row.rem_ew, row.rem_s, row.rem_w}};
+    return noted_score(row);
 }
 
 bool NotedScore::is_regular() const
