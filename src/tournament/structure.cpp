@@ -23,6 +23,7 @@ TurnierRow unstarted_copy(TurnierRow row, int id)
     row.firstboard = 1;
     row.overall_by.clear();
     row.ranked_on.clear();
+    row.lostnotice = false;
     return row;
 }
 

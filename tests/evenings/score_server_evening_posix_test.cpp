@@ -690,5 +690,27 @@ TEST_F(ScoreServerEvening, ANewTournamentLeavesTheNoticesOfAnEndedOneForIt)
     EXPECT_GT(waiting(), 0);
 }
 
+// The notice of an ended tournament is lost with a queue that another tournament's window finds damaged: the ended one
+// judges its rows by their sign when it is next counted, once.
+TEST_F(ScoreServerEvening, AQueueDamagedUnderAnotherTournamentLeavesAnEndedOneToCompleteItsCorrection)
+{
+    const ResultRow last = correct_once_play_has_ended();
+    const TurnierRow ended = group().row();
+    start("Paarturnier", 9, "A", 9);
+    ASSERT_TRUE(is_open("spiel_p"));
+    const QString queue = data().turniere() + "newscores.dbf";
+    platform::write_file_atomically(queue, platform::read_file(queue).left(20));
+    advance(2s);
+    close_window("spiel_p");
+
+    application().get_turnier(data().turnier().get(ended));
+    click("teilnehm.cmbstart");
+    ASSERT_TRUE(is_open("ergebnis_p"));
+    const ResultRow stored = group().session().results().get(last);
+    EXPECT_EQ(stored.resval_ew, -400);
+    EXPECT_EQ(stored.mps_ns + stored.mps_ew, group().row().maxmps) << "one result, not a split board";
+    EXPECT_FALSE(group().row().lostnotice);
+}
+
 } // namespace
 } // namespace kovelmar::test

@@ -53,6 +53,7 @@ const Layout<TurnierRow>& TurnierRow::layout()
         numeric("deleted", &R::deleted, 1),
         character("overall_by", &R::overall_by, 1),
         character("ranked_on", &R::ranked_on, 32),
+        logical("lostnotice", &R::lostnotice),
     });
     return layout;
 }

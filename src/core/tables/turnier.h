@@ -46,6 +46,9 @@ struct TurnierRow : xbase::Row {
     QString overall_by;
     /// A digest of the results that the group's last ranking was made from; empty before the first.
     QString ranked_on;
+    /// The score server's notices for the group may have been lost with a damaged queue, so that its rows are judged
+    /// by their own sign the next time they are counted.
+    bool lostnotice = false;
 
     QString init_zeit; ///< These three are "19:05:30" or empty.
     QString start_zeit;

@@ -229,6 +229,11 @@ void Queue::name_half_written_results(xbase::Table<NewScoreRow>& newscores) cons
                 newscores.append_all(half_written(*group));
         }
     }
+    xbase::Table<TurnierRow>& turnier = leader_.club().data().turnier();
+    const int open = leader_.tournament().zumturnier();
+    turnier.change_where([&](const TurnierRow& row) { return row.zumturnier != open && !row.lostnotice; },
+                         [](TurnierRow& row) { row.lostnotice = true; });
+    turnier.sync();
 }
 
 void Queue::begin_anew()
@@ -291,15 +296,33 @@ std::vector<NewScoreRow> Queue::naming_results(const std::vector<NewScoreRow>& r
     return naming;
 }
 
-std::vector<NewScoreRow> Queue::showing_their_sign(const std::vector<NewScoreRow>& named) const
+std::vector<Group*> Queue::with_lost_notices() const
+{
+    const Sections field = leader_.form() == Form::teams ? Sections::only(leader_.section()) : leader_.field();
+    std::vector<Group*> groups;
+    for (Group* group : leader_.session().groups()) {
+        if (field.contains(group->section()) && group->row().lostnotice)
+            groups.push_back(group);
+    }
+    return groups;
+}
+
+std::vector<NewScoreRow> Queue::showing_their_sign(const std::vector<NewScoreRow>& named,
+                                                   const std::vector<Group*>& groups) const
 {
     std::vector<NewScoreRow> rows = named;
-    const Sections field = leader_.form() == Form::teams ? Sections::only(leader_.section()) : leader_.field();
-    for (Group* group : leader_.session().groups()) {
-        if (field.contains(group->section()))
-            std::ranges::copy(half_written(*group), std::back_inserter(rows));
-    }
+    for (Group* group : groups)
+        std::ranges::copy(half_written(*group), std::back_inserter(rows));
     return rows;
+}
+
+void Queue::judged_by_their_sign(const std::vector<Group*>& groups) const
+{
+    // Only once their rows are on the disk: a run that follows a crash judges them again.
+    for (Group* group : groups)
+        group->change([](TurnierRow& row) { row.lostnotice = false; });
+    if (!groups.empty())
+        leader_.club().data().turnier().sync();
 }
 
 bool Queue::has_results() const
@@ -314,14 +337,18 @@ bool Queue::take_results(Reading reading)
     if (!newscores)
         return false;
     const std::vector<NewScoreRow> rows = waiting(*newscores);
-    const std::vector<NewScoreRow> written = reading == Reading::with_sign ? showing_their_sign(rows) : rows;
-    if (written.empty())
+    const std::vector<Group*> lost = reading == Reading::with_sign ? with_lost_notices() : std::vector<Group*>{};
+    const std::vector<NewScoreRow> written = showing_their_sign(rows, lost);
+    if (written.empty()) {
+        judged_by_their_sign(lost);
         return false;
+    }
     const Completion completion = complete(leader_, naming_results(written));
     for (const NewScoreRow& row : rows)
         newscores->change(row, [](NewScoreRow& taken) { taken.processed = true; });
     // Nobody holds the queue between two reads, so what was taken is on the disk before it is let go.
     newscores->sync();
+    judged_by_their_sign(lost);
     tell(leader_, completion.refusals);
     for (const int round : completion.rounds)
         emit leader_.results_arrived(round);
@@ -333,7 +360,9 @@ void Queue::complete_results()
     const TablePtr<NewScoreRow> newscores = table();
     if (!newscores)
         return;
-    tell(leader_, complete(leader_, naming_results(showing_their_sign(waiting(*newscores)))).refusals);
+    const std::vector<Group*> lost = with_lost_notices();
+    tell(leader_, complete(leader_, naming_results(showing_their_sign(waiting(*newscores), lost))).refusals);
+    judged_by_their_sign(lost);
 }
 
 namespace {

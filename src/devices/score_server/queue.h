@@ -19,7 +19,8 @@ public:
     explicit Queue(Group& leader);
 
     /// Whether a row that shows the server's hand by itself is taken as the server's, named or not, as it is once play
-    /// has ended: a pairs row whose two scores differ, a team board whose IMPs do not follow from its two halves.
+    /// has ended, in a group whose notices may have been lost with a damaged queue: a pairs row whose two scores
+    /// differ, a team board whose IMPs do not follow from its two halves. Elsewhere such a row is the director's.
     enum class Reading { named, with_sign };
 
     /// As a play window opens: the rows that no group will take are marked as taken, and the queue is emptied when
@@ -44,8 +45,12 @@ private:
     void name_half_written_results(xbase::Table<NewScoreRow>& newscores) const;
     std::vector<NewScoreRow> waiting(const xbase::Table<NewScoreRow>& newscores) const;
     std::vector<NewScoreRow> naming_results(const std::vector<NewScoreRow>& rows) const;
-    /// With the rows of the field that show the server's hand without a notice.
-    std::vector<NewScoreRow> showing_their_sign(const std::vector<NewScoreRow>& named) const;
+    /// The groups of the field whose notices may have been lost.
+    std::vector<Group*> with_lost_notices() const;
+    /// With the rows of these groups that show the server's hand without a notice.
+    std::vector<NewScoreRow> showing_their_sign(const std::vector<NewScoreRow>& named,
+                                                const std::vector<Group*>& groups) const;
+    void judged_by_their_sign(const std::vector<Group*>& groups) const;
 
     Group& leader_;
 };

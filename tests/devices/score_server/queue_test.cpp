@@ -184,5 +184,45 @@ TEST_F(QueueTest, AQueueMadeAnewNamesATeamBoardWhoseImpsDoNotFollowFromItsHalves
     EXPECT_EQ(team_all.get(board).imps_h, 7) << "400 against 90";
 }
 
+// Only a lost notice makes a row's own sign the server's: what the director types is his, a split score over a contract
+// or IMPs typed over a board's two halves, during play and after its end.
+TEST_F(QueueTest, WhatTheDirectorTypesOverARowIsNotTakenForTheServersHalf)
+{
+    const auto pairs = test::start_tournament(club(), {.entrants = 6, .runden = 5});
+    Group& group = pairs->first_group();
+    xbase::Table<ResultRow>& results = group.session().results();
+    const ResultRow split =
+        results.change(*results.find([](const ResultRow& row) { return row.round == 1; }), [](ResultRow& row) {
+            row.ns_ew = "N";
+            row.contract = "3 SA";
+            row.result = "=";
+            row.resval_ns = 400;
+            row.resval_ew = -300;
+            row.status = ResultRow::status_done;
+        });
+    for (const bool ended : {false, true}) {
+        if (ended)
+            group.change([](TurnierRow& row) { row.end_zeit = "22:00:00"; });
+        EXPECT_FALSE(complete_rows(group)) << ended;
+        EXPECT_EQ(results.get(split).resval_ew, -300) << ended;
+    }
+
+    const auto teams = test::start_teams(club());
+    Group& match = teams->first_group();
+    xbase::Table<TeamScoreRow>& team_all = match.session().team_all();
+    const TeamScoreRow typed =
+        team_all.change(*team_all.find([](const TeamScoreRow& row) { return row.board == 1; }), [](TeamScoreRow& row) {
+            row.ns_ew_h = row.ns_ew_v = "N";
+            row.contract_h = "3 SA";
+            row.contract_v = "1 SA";
+            row.result_h = row.result_v = "=";
+            row.resval_h = 400;
+            row.resval_v = 90;
+            row.imps_h = 3;
+        });
+    complete_rows(match);
+    EXPECT_EQ(team_all.get(typed).imps_h, 3);
+}
+
 } // namespace
 } // namespace kovelmar::score_server
