@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "core/formats.h"
 #include "tournament/tournament.h"
+#include "tournament/tournament_list.h"
 
 #include <algorithm>
 
@@ -111,6 +112,8 @@ Session& add_session(Tournament& tournament)
     const int durchgang = tournament.sessions().back()->durchgang() + 1;
     const int db_id = next_turnier_id(data);
 
+    // As for a new tournament: files that bear the new id belong to no tournament that the list shows.
+    delete_session_files(data, db_id);
     std::vector<TurnierRow> rows;
     for (const Group* group : tournament.first_session().groups()) {
         TurnierRow& row = rows.emplace_back(unstarted_copy(group->row(), db_id + static_cast<int>(rows.size())));
