@@ -82,15 +82,22 @@ TEST_F(PhoneRows, TheOverallResultCountsASessionCorrectedByAPhoneAsChangedSinceI
     Group& second = start_group(first.tournament(), 2, "A", plan);
     play_all_boards(second);
     show_result(second);
-    const ResultRow row = phone_keys(second, 3, "3 SA", "=", 400);
+    const ResultRow row = phone_keys(first, 3, "3 SA", "=", 400);
 
     // The row that the queue completes makes the session one to rank again.
-    dialogs.expect_question("Durchgang 2, Gruppe A", Answer::no);
+    dialogs.expect_question("Durchgang 1, Gruppe A", Answer::no);
     click("ergebnis_p.cmbgesamt");
-    const ResultRow now = stored(second, row);
+    const ResultRow now = stored(first, row);
     EXPECT_EQ(std::pair(now.resval_ns, now.resval_ew), std::pair(400, -400));
-    EXPECT_FALSE(PointsGiven(second).vouch_for(row.board, regular_field_scores(second)))
+    EXPECT_FALSE(PointsGiven(first).vouch_for(row.board, regular_field_scores(first)))
         << "the session is to be ranked again";
+    EXPECT_TRUE(is_visible("ergebnis_p.gesres"));
+
+    // One that changes the window's own ranking closes the window, and there is nothing left to ask.
+    show_result(second);
+    phone_keys(second, 3, "3 SA", "=", 400);
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_FALSE(is_open("ergebnis_p"));
 }
 
 // A row that the server writes into another group while "Vorher neu auswerten?" is asked makes the question come again,

@@ -13,6 +13,9 @@ std::vector<Group*> groups_to_rank_again(Dialogs& dialogs, const std::vector<Gro
                                          const std::function<bool()>& still_open)
 {
     for (;;) {
+        // A window that what the phones brought whole has closed asks nothing: no answer would be followed.
+        if (!still_open())
+            return {};
         std::vector<Group*> changed;
         QStringList named;
         for (Group* group : counted) {
@@ -31,8 +34,6 @@ std::vector<Group*> groups_to_rank_again(Dialogs& dialogs, const std::vector<Gro
             arrived = bring_rows_whole(*group) || arrived;
         if (!arrived)
             return again ? changed : std::vector<Group*>();
-        if (!still_open())
-            return {};
     }
 }
 
