@@ -72,6 +72,7 @@ Group& add_group(Group& model)
     const int section = session.groups().back()->section() + 1;
 
     TurnierRow row = unstarted_copy(model.row(), next_turnier_id(data));
+    clear_rows_of_untaken_id(data, row.id);
     row.gruppe = letter_of(section);
     row.teilnehmer = 0;
     row.movement.clear();
@@ -118,6 +119,7 @@ Session& add_session(Tournament& tournament)
     for (const Group* group : tournament.first_session().groups()) {
         TurnierRow& row = rows.emplace_back(unstarted_copy(group->row(), db_id + static_cast<int>(rows.size())));
         row.durchgang = durchgang;
+        clear_rows_of_untaken_id(data, row.id);
         row.datum = now.date();
         row.init_zeit = format_time_with_seconds(now.time());
     }

@@ -1,3 +1,5 @@
+#include "core/tables/deals.h"
+#include "core/tables/strafscore.h"
 #include "platform/file.h"
 #include "support/pairs_event.h"
 #include "support/test_club.h"
@@ -68,6 +70,36 @@ TEST_F(OpenTournament, ANewSessionFindsNoTableThatAnotherLeftUnderItsId)
     EXPECT_EQ(stored_ranking(second), std::nullopt);
     EXPECT_FALSE(QFile::exists(path_of("gewertet_2a")));
     EXPECT_TRUE(second.results().empty());
+}
+
+// Deals and penalties that an import cut short left under an id, in the tables that all tournaments share, are none of
+// a tournament, group or session that takes the id.
+TEST_F(OpenTournament, WhatTakesAnIdFindsNoDealOrPenaltyThatAnotherLeftUnderIt)
+{
+    const std::vector<std::pair<const char*, std::function<Group&(std::unique_ptr<Tournament>&)>>> ways{
+        {"Neues Turnier",
+         [this](std::unique_ptr<Tournament>& made) -> Group& {
+             made = Tournament::create(club());
+             return made->first_group();
+         }},
+        {"a group", [](std::unique_ptr<Tournament>& made) -> Group& { return add_group(made->first_group()); }},
+        {"a session", [](std::unique_ptr<Tournament>& made) -> Group& { return add_session(*made).first_group(); }}};
+    for (const auto& [name, take] : ways) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<Tournament> tournament;
+        if (std::string(name) != "Neues Turnier")
+            tournament = Tournament::create(club());
+        const int id = next_turnier_id(data());
+        data().deals().append({.turnierid = id, .board = 1, .deal = "left"});
+        const auto strafscore = data().open_or_create<StrafscoreRow>(data().datapath(), "strafscore");
+        strafscore->append({.turnierid = id, .gruppe = "A", .p_nummer = 2, .prozent = 25});
+        strafscore->sync();
+
+        const Group& taking = take(tournament);
+        ASSERT_EQ(taking.turnierid(), id);
+        EXPECT_FALSE(data().deals().find([id](const DealRow& deal) { return deal.turnierid == id; }));
+        EXPECT_FALSE(tournament->strafscore().find([id](const StrafscoreRow& row) { return row.turnierid == id; }));
+    }
 }
 
 TEST_F(OpenTournament, TablesFromBeforeThereWereGroupsBecomeGroupAs)
