@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "core/formats.h"
 #include "tournament/tournament.h"
+#include "tournament/tournament_list.h"
 
 #include <algorithm>
 
@@ -72,6 +73,7 @@ Group& add_group(Group& model)
     const int section = session.groups().back()->section() + 1;
 
     TurnierRow row = unstarted_copy(model.row(), next_turnier_id(data));
+    clear_rows_of_untaken_id(data, row.id);
     row.gruppe = letter_of(section);
     row.teilnehmer = 0;
     row.movement.clear();
@@ -112,10 +114,13 @@ Session& add_session(Tournament& tournament)
     const int durchgang = tournament.sessions().back()->durchgang() + 1;
     const int db_id = next_turnier_id(data);
 
+    // As for a new tournament: files that bear the new id belong to no tournament that the list shows.
+    delete_session_files(data, db_id);
     std::vector<TurnierRow> rows;
     for (const Group* group : tournament.first_session().groups()) {
         TurnierRow& row = rows.emplace_back(unstarted_copy(group->row(), db_id + static_cast<int>(rows.size())));
         row.durchgang = durchgang;
+        clear_rows_of_untaken_id(data, row.id);
         row.datum = now.date();
         row.init_zeit = format_time_with_seconds(now.time());
     }

@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "core/formats.h"
 #include "core/player_groups.h"
+#include "core/tables/deals.h"
 #include "core/tables/paarung.h"
 #include "core/tables/spieler.h"
 #include "core/tables/strafscore.h"
@@ -69,12 +70,24 @@ int next_turnier_id(const DataFolder& data)
     return highest + 1;
 }
 
+void clear_rows_of_untaken_id(DataFolder& data, int id)
+{
+    data.deals().blank_where([id](const DealRow& deal) { return deal.turnierid == id; });
+    data.deals().sync();
+    if (DataFolder::has_table(data.datapath(), "strafscore")) {
+        const auto strafscore = data.open_dat<StrafscoreRow>(data.datapath(), "strafscore");
+        strafscore->blank_where([id](const StrafscoreRow& penalty) { return penalty.turnierid == id; });
+        strafscore->sync();
+    }
+}
+
 std::unique_ptr<Tournament> Tournament::create(Club& club, RowCompletion completion)
 {
     // The row comes last, so that the list never shows a tournament that cannot be opened. Files that bear the new
     // id belong to no tournament that the list shows, as after a failed import, and are none of this one's.
     const TurnierRow key_row = new_key_row(club);
     delete_session_files(club.data(), key_row.id);
+    clear_rows_of_untaken_id(club.data(), key_row.id);
     create_entrant_list(club, key_row);
     club.data().turnier().append(key_row);
 

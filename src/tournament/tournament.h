@@ -77,4 +77,9 @@ private:
 /// One above the highest id in `turnier`. Deleted tournaments keep theirs, so no id is given twice.
 int next_turnier_id(const DataFolder& data);
 
+/// Makes spare rows of the deals and penalties that stand under an id which no row of `turnier` holds, in the tables
+/// that all tournaments share, before the id is taken: an import cut short may have left them, and they are none of
+/// the tournament, group or session that takes it.
+void clear_rows_of_untaken_id(DataFolder& data, int id);
+
 } // namespace kovelmar

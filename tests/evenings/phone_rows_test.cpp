@@ -4,6 +4,7 @@
 #include "support/matchers.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
+#include "tournament/ranked_on.h"
 
 #include <QTemporaryDir>
 
@@ -81,15 +82,56 @@ TEST_F(PhoneRows, TheOverallResultCountsASessionCorrectedByAPhoneAsChangedSinceI
     Group& second = start_group(first.tournament(), 2, "A", plan);
     play_all_boards(second);
     show_result(second);
-    const ResultRow row = phone_keys(second, 3, "3 SA", "=", 400);
+    const ResultRow row = phone_keys(first, 3, "3 SA", "=", 400);
 
     // The row that the queue completes makes the session one to rank again.
-    dialogs.expect_question("Durchgang 2, Gruppe A", Answer::no);
+    dialogs.expect_question("Durchgang 1, Gruppe A", Answer::no);
     click("ergebnis_p.cmbgesamt");
-    const ResultRow now = stored(second, row);
+    const ResultRow now = stored(first, row);
     EXPECT_EQ(std::pair(now.resval_ns, now.resval_ew), std::pair(400, -400));
-    EXPECT_FALSE(PointsGiven(second).vouch_for(row.board, regular_field_scores(second)))
+    EXPECT_FALSE(PointsGiven(first).vouch_for(row.board, regular_field_scores(first)))
         << "the session is to be ranked again";
+    EXPECT_TRUE(is_visible("ergebnis_p.gesres"));
+
+    // One that changes the window's own ranking closes the window, and there is nothing left to ask.
+    show_result(second);
+    phone_keys(second, 3, "3 SA", "=", 400);
+    click("ergebnis_p.cmbgesamt");
+    EXPECT_FALSE(is_open("ergebnis_p"));
+}
+
+// A row that the server writes into another group while "Vorher neu auswerten?" is asked makes the question come again,
+// naming that group too.
+TEST_F(PhoneRows, TheOverallResultAsksAgainAboutWhatTheServerWroteWhileItAsked)
+{
+    Group& first_a = open_played();
+    Tournament& tournament = first_a.tournament();
+    Group& first_b = start_group(tournament, 1, "B");
+    Group& second_a = start_group(tournament, 2, "A");
+    Group& second_b = start_group(tournament, 2, "B");
+    for (Group* group : {&first_a, &first_b, &second_a, &second_b}) {
+        play_all_boards(*group);
+        group->end_play();
+        ASSERT_TRUE(startscoren(*group));
+    }
+    first_a.session().results().change(first_a.results().front(),
+                                       [](ResultRow& row) { std::swap(row.resval_ns, row.resval_ew); });
+    show_result(second_a);
+    click("ergebnis_p.chkgetrennt");
+    ASSERT_FALSE(is_checked("ergebnis_p.chkgetrennt"));
+
+    std::optional<ResultRow> written;
+    dialogs.while_showing = [&] {
+        if (!written)
+            written = phone_keys(first_b, 2, "3 SA", "=", 400);
+    };
+    dialogs.expect_question("Durchgang 1, Gruppe A\nVorher", Answer::no);
+    dialogs.expect_question("Durchgang 1, Gruppe A\nDurchgang 1, Gruppe B\nVorher", Answer::yes);
+    click("ergebnis_p.cmbgesamt");
+    ASSERT_TRUE(written);
+    expect_whole(first_b, *written, 400);
+    EXPECT_FALSE(changed_since_ranked(first_b));
+    EXPECT_TRUE(is_visible("ergebnis_p.gesres"));
 }
 
 TEST_F(PhoneRows, ATournamentThatIsNotOpenLeavesForAnotherComputerWithTheServersRowsWhole)

@@ -765,6 +765,38 @@ TEST_P(TeamPhones, TheOverallResultCountsWhatTheServerWroteSinceTheSessionWasRan
     EXPECT_EQ(std::pair(counted.imps_h, counted.imps_v), std::pair(0, 11)) << "400 against 990";
 }
 
+// What the server writes while "Vorher neu auswerten?" is asked counts as well: nothing is added up from the match as
+// it stood before.
+TEST_P(TeamPhones, TheOverallResultCountsWhatTheServerWroteWhileItAsked)
+{
+    start();
+    play_all_matches(group(1));
+    close_window("spiel_t");
+    results::calcall(group(1));
+    dialogs.expect_question("Durchgang 2 zu diesem Turnier hinzufügen?", Answer::yes);
+    focus("teilnehm");
+    choose("teilnehm.Optdurchgang", "neu");
+    press_start();
+    const TeamScoreRow match = team_group(group(2)).summaries().front();
+    const TeamScoreRow board_1 = match_row(group(2), match.home_ns, match.visit_ns, 1);
+    send(board_1, Half::home, {"3 NT", "=", 400}, 2);
+    send(board_1, Half::visiting, {"3 NT", "-1", -50}, 2);
+    press_result_in_play();
+    close_window("spiel_t");
+    play_match(group(1), 4, 1, 90, 0);
+
+    bool sent = false;
+    dialogs.while_showing = [&] {
+        if (!std::exchange(sent, true))
+            send(board_1, Half::visiting, {"6 NT", "=", 990}, 2);
+    };
+    dialogs.expect_question("Durchgang 1, Gruppe A", Answer::no);
+    click("ergebnis_t.cmb_gesamt");
+    const TeamScoreRow counted = group(2).session().team_all().get(board_1);
+    EXPECT_EQ(std::pair(counted.imps_h, counted.imps_v), std::pair(0, 11)) << "400 against 990";
+    EXPECT_FALSE(QFile::exists(data().turniere() + group(2).dbges() + ".dbf")) << "added up from 400 against -50";
+}
+
 INSTANTIATE_TEST_SUITE_P(, TeamPhones, testing::Values(Device::phones), [](const auto&) { return "FromThePhones"; });
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {

@@ -402,8 +402,10 @@ TEST(TransferOfAnEvening, APenaltyOfTheVersionBeforePenaltyGroupsRanksTheSameWhe
     away.data().turnier().append({.id = 1, .zumturnier = 1});
     std::vector<xbase::Field> older = StrafscoreRow::layout().schema().fields;
     std::erase_if(older, [](const xbase::Field& field) { return field.name == "gruppe"; });
-    TableFile::create(home.datapath() + "strafscore.dbf", {older})->append({xbase::Record{1, 2, 1, 1, 100.0, 0.0, {}}});
+    TableFile::create(home.datapath() + "strafscore.dbf", {older});
     const std::unique_ptr<Tournament> tournament = test::start_tournament(home.club(), {.entrants = 8, .runden = 7});
+    TableFile::open(home.datapath() + "strafscore.dbf", xbase::Access::shared)
+        ->append({xbase::Record{1, 2, 1, 1, 100.0, 0.0, {}}});
     Group& group = tournament->first_group();
     test::play_all_boards(group);
     const auto exported = [&] {

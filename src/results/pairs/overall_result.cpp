@@ -294,7 +294,7 @@ std::optional<Ranking> rank_overall(Group& group, OverallField field, const Over
     const std::optional<std::vector<Group*>> counted = groups_counted(group, added);
     if (!counted)
         return std::nullopt;
-    const std::vector<Group*> changed = groups_to_rank_again(group.club().dialogs(), *counted);
+    const std::vector<Group*> changed = groups_to_rank_again(group.club().dialogs(), *counted, asker.still_open);
     if (!asker.still_open() || !rank_again(changed, group, asker))
         return std::nullopt;
 

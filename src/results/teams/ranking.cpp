@@ -252,7 +252,7 @@ std::optional<TeamRanking> rank_teams_overall(Group& group, const std::function<
         }
         counted.push_back(played);
     }
-    const std::vector<Group*> changed = groups_to_rank_again(group.club().dialogs(), counted);
+    const std::vector<Group*> changed = groups_to_rank_again(group.club().dialogs(), counted, still_open);
     if (!still_open())
         return std::nullopt;
     for (Group* played : changed)
