@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 namespace kovelmar::test {
 namespace {
@@ -733,6 +734,32 @@ TEST_P(TeamPhones, TheOverallResultCountsWhatTheServerWroteSinceTheSessionWasRan
     click("ergebnis_t.cmb_gesamt");
     const TeamScoreRow counted = group(2).session().team_all().get(board_1);
     EXPECT_EQ(std::pair(counted.imps_h, counted.imps_v), std::pair(0, 11)) << "400 against 990";
+}
+
+// A tournament that is not open leaves for another computer with what the server wrote after the end of play counted:
+// the board's IMPs follow from its halves, and the match from its boards.
+TEST_P(TeamPhones, ATournamentThatIsNotOpenLeavesWithTheServersHalvesCounted)
+{
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    play(match);
+    ASSERT_EQ(group().state(), RunState::finished);
+    const int db_id = group().session().db_id();
+    close_window("ergebnis_t");
+    close_window("spiel_t");
+    const TeamScoreRow board_1 = board_of(match, 1);
+    send(board_1, Half::visiting, {"6 NT", "=", 990});
+    restart();
+    ASSERT_EQ(application().tournament(), nullptr);
+
+    const QTemporaryDir stick;
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbexport");
+    const auto stored = data().open_dat<TeamScoreRow>(data().turniere(), score_table_name(db_id));
+    const TeamScoreRow board = stored->get(board_1);
+    EXPECT_EQ(std::pair(board.imps_h, board.imps_v), std::pair(0, 13)) << "140 against 990";
+    const TeamScoreRow totals = stored->get(match);
+    EXPECT_EQ(std::pair(totals.imps_h, totals.imps_v), std::pair(0, 13));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamPhones, testing::Values(Device::phones), [](const auto&) { return "FromThePhones"; });
