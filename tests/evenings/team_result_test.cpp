@@ -762,6 +762,27 @@ TEST_P(TeamPhones, ATournamentThatIsNotOpenLeavesWithTheServersHalvesCounted)
     EXPECT_EQ(std::pair(totals.imps_h, totals.imps_v), std::pair(0, 13));
 }
 
+// A passed-out half counts 0 whatever score the phone gave it; a contract that is none and a score beyond any board's
+// are refused, and the half is open again.
+TEST_P(TeamPhones, AHalfWithoutAContractCountsAsKeyedAndNoScoreBeyondAnyBoardsIsCounted)
+{
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    const TeamScoreRow board_1 = board_of(match, 1);
+    const TeamScoreRow board_2 = board_of(match, 2);
+    send(board_1, Half::home, {"PASS", "", 420});
+    send(board_1, Half::visiting, {"1 NT", "=", 90});
+    send(board_2, Half::home, {"XYZ", "=", 400});
+    send(board_2, Half::visiting, {"3 NT", "=", 9990});
+
+    const TeamScoreRow passed = group().session().team_all().get(board_1);
+    EXPECT_EQ(std::tuple(passed.resval_h, passed.imps_h, passed.imps_v), std::tuple(0, 0, 3));
+    const TeamScoreRow refused = group().session().team_all().get(board_2);
+    EXPECT_EQ(std::tuple(refused.contract_h, refused.resval_h, refused.contract_v, refused.resval_v),
+              std::tuple(QString(), 0, QString(), 0));
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("XYZ ="), HasText("3 NT =")));
+}
+
 INSTANTIATE_TEST_SUITE_P(, TeamPhones, testing::Values(Device::phones), [](const auto&) { return "FromThePhones"; });
 
 INSTANTIATE_TEST_SUITE_P(, TeamDevices, testing::Values(Device::terminals, Device::phones), [](const auto& info) {
