@@ -309,12 +309,9 @@ void ScoreEntry::store_contract_part(const ResultRow& row, QString ResultRow::*p
 ResultRow ScoreEntry::store(const ResultRow& row, const std::function<void(ResultRow&)>& edit)
 {
     return results_.change(row, [&](ResultRow& edited) {
-        const std::pair before(edited.resval_ns, edited.resval_ew);
         edit(edited);
-        // Two scores that the director has made differ are his split, which no completion of a device's row is to
-        // undo. An entry that leaves the scores as they were, such as a lead card, leaves the row's mark as it was.
-        if (std::pair(edited.resval_ns, edited.resval_ew) != before)
-            edited.processed = edited.resval_ns + edited.resval_ew != 0;
+        // Two scores that differ are the director's split, which no completion of a device's row is to undo.
+        edited.processed = edited.resval_ns + edited.resval_ew != 0;
     });
 }
 
