@@ -33,8 +33,6 @@ struct ResultRow : xbase::Row {
     bool man_error = false; ///< The score looks like a typing error.
     QString remarks;        ///< What the table terminal sent with the result.
     QString leadcard;
-    /// Set by the director's own entry when it leaves the two lines different scores, a split board: a device writes
-    /// the score of North-South alone, and such a row is its own only while it lacks this mark.
     bool processed = false;
     bool dealready = false;
 

@@ -89,7 +89,6 @@ void reopen(ResultRow& row)
 {
     row.ns_ew = row.contract = row.result = row.leadcard = {};
     row.resval_ns = row.resval_ew = 0;
-    row.processed = false;
     row.rem_ns = row.rem_s = row.rem_ew = row.rem_w = {};
     if (row.scoregrupp == artificial_score_group)
         row.scoregrupp = standard_score_group;
@@ -138,7 +137,6 @@ void complete_pair_rows(Session& session, const std::vector<NewScoreRow>& writte
                 reopen(row);
             } else {
                 row.resval_ew = -row.resval_ns;
-                row.processed = false; // what the director split, the table has keyed anew
             }
         });
 }
@@ -220,12 +218,10 @@ bool is_for(const Group& group, const NewScoreRow& row)
 }
 
 /// The server writes the score of North-South alone, which leaves a played board whose two scores differ. Only such a
-/// board counts, since the director may type two scores that differ for a board without a contract, and none that he
-/// has split himself.
+/// board counts, since the director may type two scores that differ for a board without a contract.
 bool is_half_written(const ResultRow& row)
 {
-    return row.resval_ns + row.resval_ew != 0 && !row.processed && parse_contract(row.contract) &&
-           !row.result.trimmed().isEmpty();
+    return row.resval_ns + row.resval_ew != 0 && parse_contract(row.contract) && !row.result.trimmed().isEmpty();
 }
 
 /// A team's half is written without its IMPs, which show only once both halves are played with contracts.

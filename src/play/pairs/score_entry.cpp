@@ -227,7 +227,7 @@ ScoreEntry::Outcome ScoreEntry::key_result(const ResultRow& row, const QString& 
 
 void ScoreEntry::change(const ResultRow& row, const std::function<void(ResultRow&)>& edit)
 {
-    announce(store(row, edit), false);
+    announce(results_.change(row, edit), false);
 }
 
 void ScoreEntry::swap_pairs(const ResultRow& row)
@@ -261,7 +261,7 @@ bool ScoreEntry::sits_out(const ResultRow& row) const
 void ScoreEntry::store_checked_score(const ResultRow& row, int score)
 {
     const bool legal = is_legal_score(score, row.board);
-    ResultRow stored = store(row, [&](ResultRow& edited) {
+    ResultRow stored = results_.change(row, [&](ResultRow& edited) {
         replace_score(edited, score);
         edited.man_error |= !legal;
     });
@@ -291,12 +291,12 @@ void ScoreEntry::mark_look_alikes(ResultRow& row)
 void ScoreEntry::store_result(const ResultRow& row, const std::function<void(ResultRow&)>& edit)
 {
     forget_last_score();
-    announce(store(row, edit), true);
+    announce(results_.change(row, edit), true);
 }
 
 void ScoreEntry::store_contract_part(const ResultRow& row, QString ResultRow::*part, const QString& text)
 {
-    const ResultRow stored = store(row, [&](ResultRow& edited) {
+    const ResultRow stored = results_.change(row, [&](ResultRow& edited) {
         const bool was_empty = std::exchange(edited.*part, text).isEmpty();
         if (!text.isEmpty())
             rechne(edited);
@@ -304,15 +304,6 @@ void ScoreEntry::store_contract_part(const ResultRow& row, QString ResultRow::*p
             return_to_standard(edited);
     });
     announce(stored, !stored.is_open());
-}
-
-ResultRow ScoreEntry::store(const ResultRow& row, const std::function<void(ResultRow&)>& edit)
-{
-    return results_.change(row, [&](ResultRow& edited) {
-        edit(edited);
-        // Two scores that differ are the director's split, which no completion of a device's row is to undo.
-        edited.processed = edited.resval_ns + edited.resval_ew != 0;
-    });
 }
 
 void ScoreEntry::announce(const ResultRow& stored, bool for_devices)

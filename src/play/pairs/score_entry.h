@@ -65,8 +65,6 @@ private:
     void mark_look_alikes(ResultRow& row);
     void store_result(const ResultRow& row, const std::function<void(ResultRow&)>& edit);
     void store_contract_part(const ResultRow& row, QString ResultRow::*part, const QString& text);
-    /// Every change of the director's to a row, which marks a split board as his.
-    ResultRow store(const ResultRow& row, const std::function<void(ResultRow&)>& edit);
     void announce(const ResultRow& stored, bool for_devices);
 
     Group& group_;
