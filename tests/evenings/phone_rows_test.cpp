@@ -1,6 +1,7 @@
 #include "devices/score_server/shared_tables.h"
 #include "driver/result_evening.h"
 #include "platform/file.h"
+#include "play/pairs/score_entry.h"
 #include "support/matchers.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
@@ -170,6 +171,23 @@ TEST_F(PhoneRows, AQueueMadeAnewForOneGroupKeepsWhatAnotherGroupWaitsFor)
     close_window("ergebnis_p");
     show_result(group_b);
     expect_whole(group_b, row, 400);
+}
+
+// The director may give the two lines of a played board different scores. A row of his is no row that the server left
+// half-written, however its two scores differ.
+TEST_F(PhoneRows, ASplitScoreThatTheDirectorTypedStaysAsTyped)
+{
+    Group& group = open_played();
+    const ResultRow row = phone_keys(group, 5, "4 P", "=", 420);
+    group.end_play();
+    show_result(group);
+    close_window("ergebnis_p");
+    ASSERT_EQ(stored(group, row).resval_ew, -420);
+
+    play::ScoreEntry(group).type_east_west_score(stored(group, row), -170);
+    show_result(group);
+    const ResultRow split = stored(group, row);
+    EXPECT_EQ(std::pair(split.resval_ns, split.resval_ew), std::pair(420, -170));
 }
 
 } // namespace

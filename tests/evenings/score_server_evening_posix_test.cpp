@@ -56,7 +56,7 @@ protected:
         setup::choose_movement(group(), movement);
         if (group().form() == Form::pairs)
             setup::number_in_order(group());
-        else
+        else if (group().form() == Form::teams)
             dialogs.expect_question("ein Nord/Süd-Paar festlegen", Answer::yes);
         dialogs.expect_question("starten?", Answer::yes);
         click("teilnehm.cmbstart");
@@ -634,6 +634,55 @@ TEST_F(ScoreServerEvening, APlayWindowReadsTheQueueThatStandsInTheFolderNow)
         application().t_init();
     }
 }
+
+/// An individual and a team event play on whatever becomes of the queue during play.
+struct QueueDuringPlay {
+    const char* form;
+    int entrants;
+    const char* movement;
+    int runden;
+    const char* round; ///< The round display of the play window.
+};
+
+enum class QueueChange { deleted, cut, made_anew };
+
+class QueueOfAnotherForm : public ScoreServerEvening,
+                           public testing::WithParamInterface<std::tuple<QueueDuringPlay, QueueChange>> {};
+
+TEST_P(QueueOfAnotherForm, DuringPlayTheRoundEndsWhateverBecameOfTheQueue)
+{
+    const auto& [event, change] = GetParam();
+    const QString queue = data().turniere() + "newscores.dbf";
+    start(event.form, event.entrants, event.movement, event.runden);
+    server({"logon"});
+    server({"round", "1"});
+    advance(2s);
+    ASSERT_EQ(text_of(event.round), "2");
+
+    const QByteArray bytes = platform::read_file(queue);
+    QFile::remove(queue);
+    if (change == QueueChange::cut)
+        platform::write_file_atomically(queue, bytes.left(20));
+    else if (change == QueueChange::made_anew)
+        platform::write_file_atomically(queue, bytes);
+    advance(2s);
+    server({"round", "2"});
+    advance(2s);
+    EXPECT_EQ(text_of(event.round), "3");
+}
+
+std::string name_of(const testing::TestParamInfo<std::tuple<QueueDuringPlay, QueueChange>>& info)
+{
+    static const std::array<std::string, 3> changes{"Deleted", "Cut", "MadeAnew"};
+    return std::get<0>(info.param).form + changes.at(static_cast<std::size_t>(std::get<1>(info.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , QueueOfAnotherForm,
+    testing::Combine(testing::Values(QueueDuringPlay{"Individual", 12, "IA", 11, "spiel_p.spround"},
+                                     QueueDuringPlay{"Teamturnier", 8, "RR parallel", 3, "spiel_t.spround"}),
+                     testing::Values(QueueChange::deleted, QueueChange::cut, QueueChange::made_anew)),
+    name_of);
 
 TEST_F(ScoreServerEvening, WhatARankingMadeInAPauseDoesNotCountIsNeitherPrintedNorSent)
 {

@@ -17,6 +17,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 namespace kovelmar::test {
 namespace {
@@ -795,6 +796,53 @@ TEST_P(TeamPhones, TheOverallResultCountsWhatTheServerWroteWhileItAsked)
     const TeamScoreRow counted = group(2).session().team_all().get(board_1);
     EXPECT_EQ(std::pair(counted.imps_h, counted.imps_v), std::pair(0, 11)) << "400 against 990";
     EXPECT_FALSE(QFile::exists(data().turniere() + group(2).dbges() + ".dbf")) << "added up from 400 against -50";
+}
+
+// A tournament that is not open leaves for another computer with what the server wrote after the end of play counted:
+// the board's IMPs follow from its halves, and the match from its boards.
+TEST_P(TeamPhones, ATournamentThatIsNotOpenLeavesWithTheServersHalvesCounted)
+{
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    play(match);
+    ASSERT_EQ(group().state(), RunState::finished);
+    const int db_id = group().session().db_id();
+    close_window("ergebnis_t");
+    close_window("spiel_t");
+    const TeamScoreRow board_1 = board_of(match, 1);
+    send(board_1, Half::visiting, {"6 NT", "=", 990});
+    restart();
+    ASSERT_EQ(application().tournament(), nullptr);
+
+    const QTemporaryDir stick;
+    dialogs.expect_file(stick.filePath("abend.dat"));
+    click("start.cmbexport");
+    const auto stored = data().open_dat<TeamScoreRow>(data().turniere(), score_table_name(db_id));
+    const TeamScoreRow board = stored->get(board_1);
+    EXPECT_EQ(std::pair(board.imps_h, board.imps_v), std::pair(0, 13)) << "140 against 990";
+    const TeamScoreRow totals = stored->get(match);
+    EXPECT_EQ(std::pair(totals.imps_h, totals.imps_v), std::pair(0, 13));
+}
+
+// A passed-out half counts 0 whatever score the phone gave it; a contract that is none and a score beyond any board's
+// are refused, and the half is open again.
+TEST_P(TeamPhones, AHalfWithoutAContractCountsAsKeyedAndNoScoreBeyondAnyBoardsIsCounted)
+{
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    const TeamScoreRow board_1 = board_of(match, 1);
+    const TeamScoreRow board_2 = board_of(match, 2);
+    send(board_1, Half::home, {"PASS", "", 420});
+    send(board_1, Half::visiting, {"1 NT", "=", 90});
+    send(board_2, Half::home, {"XYZ", "=", 400});
+    send(board_2, Half::visiting, {"3 NT", "=", 9990});
+
+    const TeamScoreRow passed = group().session().team_all().get(board_1);
+    EXPECT_EQ(std::tuple(passed.resval_h, passed.imps_h, passed.imps_v), std::tuple(0, 0, 3));
+    const TeamScoreRow refused = group().session().team_all().get(board_2);
+    EXPECT_EQ(std::tuple(refused.contract_h, refused.resval_h, refused.contract_v, refused.resval_v),
+              std::tuple(QString(), 0, QString(), 0));
+    EXPECT_THAT(dialogs.top_notices, ElementsAre(HasText("XYZ ="), HasText("3 NT =")));
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamPhones, testing::Values(Device::phones), [](const auto&) { return "FromThePhones"; });

@@ -58,9 +58,6 @@ bool keeps_its_place(const ResultRow& row, const Statement& statement)
     });
 }
 
-/// No board scores more: seven no trump, redoubled and vulnerable, without a trick.
-constexpr int highest_score = 7600;
-
 /// What the row will hold: the statement's value, or the row's where the statement leaves the column out.
 QString in_effect(const Statement& statement, const char* column, const QString& held)
 {

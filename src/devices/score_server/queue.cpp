@@ -3,12 +3,15 @@
 #include "core/club.h"
 #include "devices/result_report.h"
 #include "devices/score_server/shared_tables.h"
+#include "engine/comparison.h"
 #include "engine/scoring/contract.h"
 #include "engine/scoring/field_scoring.h"
 #include "tournament/teams/team_results.h"
 #include "tournament/tournament.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <iterator>
 #include <set>
 #include <tuple>
@@ -19,15 +22,66 @@ namespace {
 
 const QString queue_name = QStringLiteral("newscores");
 
+std::optional<Contract> contract_of(const QString& text)
+{
+    std::optional<Contract> contract = parse_contract(text);
+    return contract ? contract : parse_contract(text, Letters::english);
+}
+
 /// Whether the server has stored a result that no play of its contract can have. What is not a contract, such as
 /// "PASS" or an artificial score, is left to the server. Only the level counts, so either language's strains will do.
 bool is_impossible(const QString& contract_text, const QString& result_text)
 {
     const QString result = result_text.trimmed();
-    std::optional<Contract> contract = parse_contract(contract_text);
-    if (!contract)
-        contract = parse_contract(contract_text, Letters::english);
+    const std::optional<Contract> contract = contract_of(contract_text);
     return contract && !is_possible_result(*contract, result);
+}
+
+/// "PASS" or "NG" for a contract that begins so, as the keyboard reads them.
+std::optional<QString> board_without_contract(const QString& contract)
+{
+    for (const QString& word : {passed_out, not_played}) {
+        if (begins_with(contract.trimmed(), word))
+            return word;
+    }
+    return std::nullopt;
+}
+
+/// A pairs row holds a contract, a board without one, or nothing but a score, and no score beyond any board's, as the
+/// keyboard lets it.
+bool is_impossible(const ResultRow& row)
+{
+    const QString contract = row.contract.trimmed();
+    const bool is_contract = contract.isEmpty() || contract_of(contract) || board_without_contract(contract);
+    return !is_contract || is_impossible(contract, row.result) || std::abs(row.resval_ns) > highest_score;
+}
+
+/// A team half may also stand for an artificial score or one typed without its contract, as the keyboard keys them.
+bool is_impossible_half(const QString& contract_text, const QString& result, int score)
+{
+    const QString contract = contract_text.trimmed();
+    const auto stands_for_a_score = [&] {
+        return std::ranges::any_of(std::array{"=", "40", "50", "60"},
+                                   [&](const char* code) { return contract.startsWith(code); }) ||
+               same_text(contract, half_complete);
+    };
+    const bool is_contract =
+        contract.isEmpty() || contract_of(contract) || board_without_contract(contract) || stands_for_a_score();
+    return !is_contract || is_impossible(contract, result) || std::abs(score) > highest_score;
+}
+
+/// A board that nobody bid or nobody played counts as the keyboard stores it, whatever score the phone gave it: 0,
+/// and when not played everybody's own average. A fouled board stays so.
+void store_as_keyed(ResultRow& row, const QString& word)
+{
+    row.contract = word;
+    row.resval_ns = 0;
+    const bool unplayed = word == not_played;
+    if (unplayed)
+        row.scoregrupp = artificial_score_group;
+    else if (row.scoregrupp == artificial_score_group)
+        row.scoregrupp = standard_score_group;
+    row.rem_ns = row.rem_s = row.rem_ew = row.rem_w = unplayed ? own_average : QString();
 }
 
 /// Takes back what the server wrote, so that the table keys the board again. A fouled board keeps its score group.
@@ -73,7 +127,9 @@ void complete_pair_rows(Session& session, const std::vector<NewScoreRow>& writte
             return keys.contains({row.section, row.id});
         },
         [&](ResultRow& row) {
-            if (is_impossible(row.contract, row.result)) {
+            if (const std::optional<QString> word = board_without_contract(row.contract))
+                store_as_keyed(row, *word);
+            if (is_impossible(row)) {
                 refusals.push_back({row.id,
                                     {row.section, row.table, row.round, row.board},
                                     row.contract.trimmed(),
@@ -97,7 +153,13 @@ void reopen_impossible_halves(Group& group, int id, std::vector<Refusal>& refusa
         const HalfFields& fields = fields_of(half);
         const QString& contract = *board.*fields.contract;
         const QString& result = *board.*fields.result;
-        if (is_impossible(contract, result)) {
+        if (const std::optional<QString> word = board_without_contract(contract); word && *board.*fields.resval != 0) {
+            // Passed out or not played scores 0, whatever the phone gave it.
+            team_all.change(*board, [&](TeamScoreRow& row) {
+                row.*fields.contract = *word;
+                row.*fields.resval = 0;
+            });
+        } else if (is_impossible_half(contract, result, *board.*fields.resval)) {
             refusals.push_back({board->id,
                                 {board->section, *board.*fields.table, *board.*fields.round, board->board},
                                 contract.trimmed(),

@@ -89,6 +89,9 @@ struct PossibleScore {
 /// Every result of every contract, vulnerable and not.
 const std::vector<PossibleScore>& posibres();
 
+/// No board scores more: seven no trump, redoubled and vulnerable, without a trick.
+inline constexpr int highest_score = 7600;
+
 /// Whether North-South can have this score on this board, whoever declared. 0 is the score of a passed-out board.
 bool is_legal_score(int score, int board);
 

@@ -76,6 +76,10 @@ TEST_F(QueueTest, OnlyAResultThatNoPlayOfItsContractCanHaveIsTakenBack)
         bool taken_back;
         int scoregrupp = 1;
         int scoregrupp_after = scoregrupp;
+        /// A board without a contract scores 0, whatever score came with it, and one not played everybody's average.
+        bool scores_nothing = false;
+        QString rem_after = rem_ns;
+        int resval_ns = 100;
     };
     const std::vector<Written> cases{
         {"4 P", "+10", {}, true},
@@ -84,14 +88,17 @@ TEST_F(QueueTest, OnlyAResultThatNoPlayOfItsContractCanHaveIsTakenBack)
         {"3 NT", "+10", {}, true},
         {"1 T", "+6", {}, false},
         {"1 T", "-7", {}, false},
-        {"PASS", "", {}, false},
-        {"NG", "", {}, false},
+        {"PASS", "", {}, false, 1, 1, true},
+        {"NG", "", {}, false, 1, 0, true, "="},
+        {"8 P", "=", {}, true},
+        {"XYZ", "=", {}, true},
+        {"3 SA", "=", {}, true, 1, 1, false, {}, 7610}, // beyond any board's score
         {"", "", "60+", false, 0},
         // A fouled board keeps its group; an artificial score that comes with a contract goes.
         {"3 SA", "+8", {}, true, 3},
         {"3 SA", "+8", "50", true, 0, 1},
     };
-    const auto tournament = test::start_tournament(club(), {.entrants = 12, .movement = "Mitchell", .runden = 5});
+    const auto tournament = test::start_tournament(club(), {.entrants = 16, .movement = "Mitchell", .runden = 5});
     Group& group = tournament->first_group();
     std::vector<ResultRow> rows =
         group.session().results().select([](const ResultRow& row) { return row.round == 1 && row.is_open(); });
@@ -103,7 +110,7 @@ TEST_F(QueueTest, OnlyAResultThatNoPlayOfItsContractCanHaveIsTakenBack)
             row.ns_ew = "N";
             row.contract = written.contract;
             row.result = written.result;
-            row.resval_ns = 100;
+            row.resval_ns = written.resval_ns;
             row.rem_ns = written.rem_ns;
             row.scoregrupp = written.scoregrupp;
             row.status = ResultRow::status_done;
@@ -118,9 +125,10 @@ TEST_F(QueueTest, OnlyAResultThatNoPlayOfItsContractCanHaveIsTakenBack)
         const Written& written = cases[index];
         const ResultRow row = group.session().results().get(rows[index]);
         EXPECT_EQ(row.is_open(), written.taken_back) << written.contract.toStdString() << written.result.toStdString();
-        EXPECT_EQ(row.resval_ew, written.taken_back ? 0 : -100) << written.contract.toStdString();
+        EXPECT_EQ(row.resval_ew, written.taken_back || written.scores_nothing ? 0 : -100)
+            << written.contract.toStdString();
         EXPECT_EQ(row.contract, written.taken_back ? "" : written.contract);
-        EXPECT_EQ(row.rem_ns, written.taken_back ? "" : written.rem_ns);
+        EXPECT_EQ(row.rem_ns, written.taken_back ? "" : written.rem_after);
         EXPECT_EQ(row.scoregrupp, written.scoregrupp_after) << written.contract.toStdString();
     }
     EXPECT_EQ(dialogs.top_notices.size(), std::ranges::count(cases, true, &Written::taken_back));
