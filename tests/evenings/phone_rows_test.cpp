@@ -3,6 +3,7 @@
 #include "platform/file.h"
 #include "play/pairs/score_entry.h"
 #include "support/matchers.h"
+#include "support/web_server.h"
 #include "tournament/pairs/points_given.h"
 #include "tournament/pairs/startscoren.h"
 #include "tournament/ranked_on.h"
@@ -188,6 +189,29 @@ TEST_F(PhoneRows, ASplitScoreThatTheDirectorTypedStaysAsTyped)
     show_result(group);
     const ResultRow split = stored(group, row);
     EXPECT_EQ(std::pair(split.resval_ns, split.resval_ew), std::pair(420, -170));
+}
+
+// The tournament's data that follow an upload leave with what the server wrote while the director read that the
+// results had gone.
+TEST_F(PhoneRows, TheTournamentDataSentAfterAnUploadCountTheServersRowsWhole)
+{
+    WebServer server;
+    use(server);
+    club().change_basics([](BasicsRow& basics) { basics.sendtdata = true; });
+    Group& group = open_played();
+    group.end_play();
+    show_result(group);
+    std::optional<ResultRow> half;
+    dialogs.while_showing = [&] {
+        if (!half && dialogs.messages.filter("erfolgreich zum Server gesendet").size() == 1)
+            half = phone_keys(group, 5, "3 SA", "=", 400);
+    };
+    click("ergebnis_p.cmbdirekt");
+    dialogs.while_showing = {};
+    ASSERT_TRUE(half);
+    EXPECT_THAT(dialogs.take_messages(), testing::Contains(HasText("Turnierdaten zum Server gesendet")));
+    const ResultRow now = stored(group, *half);
+    EXPECT_EQ(std::pair(now.resval_ns, now.resval_ew), std::pair(400, -400));
 }
 
 } // namespace

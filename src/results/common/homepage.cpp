@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "platform/file.h"
 #include "results/common/upload_file.h"
+#include "tournament/row_completion.h"
 #include "tournament/tournament.h"
 #include "tournament/transfer/transfer.h"
 
@@ -96,6 +97,8 @@ UploadAnswer Homepage::post_upload_file() const
 
 void Homepage::send_tournament_data(int servertid) const
 {
+    // The server may have written while the director read how the upload went; the data leave as they would count.
+    bring_rows_whole(group_.tournament());
     const ExportResult file = turnierexport(
         club(), {.zumturnier = group_.tournament().zumturnier(), .silent = true, .dana = "aktexport.dat"});
     const UploadAnswer answer =
