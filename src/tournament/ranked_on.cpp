@@ -56,6 +56,8 @@ QString digest_of(Group& group)
 {
     QByteArray bytes;
     QDataStream digest(&bytes, QIODevice::WriteOnly);
+    // The digest travels with the tournament, so it is the same whatever version of the library writes it.
+    digest.setVersion(QDataStream::Qt_6_0);
     if (group.form() == Form::teams) {
         if (has_matches(group))
             add_team_results(digest, group);
