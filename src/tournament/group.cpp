@@ -76,6 +76,15 @@ Sections Group::field() const
     return field_of(row());
 }
 
+std::set<int> Group::field_turnierids() const
+{
+    std::set<int> turnierids;
+    for (const Group* member : session_.groups())
+        if (field().contains(member->section()))
+            turnierids.insert(member->turnierid());
+    return turnierids;
+}
+
 Group& Group::leader()
 {
     return is_scored_with_others(row()) ? session_.first_group() : *this;

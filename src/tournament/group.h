@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include <functional>
+#include <set>
 
 namespace kovelmar {
 
@@ -53,6 +54,8 @@ public:
 
     /// This group, or every group of the session when they share their boards.
     Sections field() const;
+    /// The `turnier` ids of the field's groups.
+    std::set<int> field_turnierids() const;
     /// The group whose play window serves this one: itself, or group A on shared boards.
     Group& leader();
 

@@ -24,10 +24,7 @@ void add_pairs_results(QDataStream& digest, const Group& group)
                << row.s << row.e << row.w << row.resval_ns << row.resval_ew << row.rem_ns << row.rem_ew << row.rem_s
                << row.rem_w << row.status << row.scoregrupp << row.falsch;
 
-    std::set<int> turnierids;
-    for (const Group* member : group.session().groups())
-        if (group.field().contains(member->section()))
-            turnierids.insert(member->turnierid());
+    const std::set<int> turnierids = group.field_turnierids();
     // The run values each penalty anew, so only what was typed counts.
     for (const StrafscoreRow& penalty : group.tournament().strafscore().rows())
         if (turnierids.contains(penalty.turnierid))

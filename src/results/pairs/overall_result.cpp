@@ -7,6 +7,7 @@
 #include "engine/scoring/club_points.h"
 #include "results/common/changed_sessions.h"
 #include "results/common/missing_session.h"
+#include "results/common/overall_list.h"
 #include "tournament/club_point_records.h"
 #include "tournament/entrant_index.h"
 #include "tournament/pairs/startscoren.h"
@@ -276,14 +277,6 @@ void book_overall_award(const Ranking& totals, Group& window, const std::vector<
         window.session().group(section_of(gruppe))->change([&](TurnierRow& row) { row.overall_by = window.gruppe(); });
 }
 
-/// The awards are booked from the list on the disk, and so only once it is there whole.
-void store(Group& group, const Ranking& ges_ergeb)
-{
-    auto table = xbase::Table<ErgebnisRow>::in_memory();
-    table.append_all(ges_ergeb);
-    table.file().save_as(group.club().data().turniere() + group.dbges() + ".dbf");
-}
-
 } // namespace
 
 std::optional<Ranking> rank_overall(Group& group, OverallField field, const OverallAsker& asker)
@@ -306,7 +299,7 @@ std::optional<Ranking> rank_overall(Group& group, OverallField field, const Over
     if (group.row().method() != Method::matchpoints)
         for (ErgebnisRow& total : ges_ergeb)
             total.prozent = no_percentage;
-    store(group, ges_ergeb);
+    write_overall_list(group, ges_ergeb);
     book_overall_award(totals, group, added);
     group.club().data().sync();
     return ges_ergeb;

@@ -7,6 +7,7 @@
 #include "engine/teams/team_club_points.h"
 #include "results/common/changed_sessions.h"
 #include "results/common/missing_session.h"
+#include "results/common/overall_list.h"
 #include "tournament/club_point_records.h"
 #include "tournament/ranked_on.h"
 #include "tournament/teams/team_group.h"
@@ -268,10 +269,7 @@ std::optional<TeamRanking> rank_teams_overall(Group& group, const std::function<
     const bool cpsforall = group.row().cpsforall;
     if (cpsforall)
         give_club_points(ges_ergeb, group.row());
-    // The award is booked from the list on the disk, and so only once it is there whole.
-    auto table = xbase::Table<TeamRankingRow>::in_memory();
-    table.append_all(ges_ergeb);
-    table.file().save_as(group.club().data().turniere() + group.dbges() + ".dbf");
+    write_overall_list(group, ges_ergeb);
     if (cpsforall)
         award_overall_club_points(ges_ergeb, group);
     group.club().data().sync();

@@ -74,16 +74,6 @@ ErgebnisRow ranking_row(const RankedContestant& line, const TeilnehmRow& entrant
             .prozlang = line.prozlang};
 }
 
-/// The `turnier` ids of the field's groups.
-std::set<int> field_turnierids(const Group& group)
-{
-    std::set<int> turnierids;
-    for (const Group* member : group.session().groups())
-        if (group.field().contains(member->section()))
-            turnierids.insert(member->turnierid());
-    return turnierids;
-}
-
 /// Only the groups of this session share the boards: an earlier session's tables are no part of the field.
 int field_tables(const Group& group)
 {
@@ -137,7 +127,7 @@ void drop_stale_records(const Group& group, int booking_id)
     std::set<int> members = overall_award_holders(group);
     for (const TeilnehmRow& entrant : field_entrants(group))
         members.insert({entrant.dbv_nr_s1, entrant.dbv_nr_s2});
-    const std::set<int> turnierids = field_turnierids(group);
+    const std::set<int> turnierids = group.field_turnierids();
     group.club().data().clubpunkte().remove_where([&](const ClubpunkteRow& record) {
         return record.turnier_id == booking_id ? !members.contains(record.dbv_nr)
                                                : turnierids.contains(record.turnier_id);
@@ -202,7 +192,7 @@ int event_top(const Group& group, int own_top)
 class ScoringRun {
 public:
     ScoringRun(Group& group, OverallAwardOfGroup overall_award)
-        : group_(group), overall_award_(overall_award), turnierids_(field_turnierids(group)), turnier_(group.row())
+        : group_(group), overall_award_(overall_award), turnierids_(group.field_turnierids()), turnier_(group.row())
     {
     }
 
