@@ -200,15 +200,18 @@ Completion complete(Group& leader, const std::vector<NewScoreRow>& written)
     return completion;
 }
 
-void tell(Group& leader, const std::vector<Refusal>& refusals)
+/// Reports each refusal once; the change it made is announced by whoever reads for the rankings, once.
+void tell(Group& leader, const std::vector<Refusal>& refusals, Queue::Announcing announcing)
 {
     if (refusals.empty())
         return;
     for (const Refusal& refused : refusals)
         report(leader.club().dialogs(), refused);
-    // The server has written over what a ranking may have counted.
-    emit leader.device_results_changed();
-    emit leader.results_changed();
+    if (announcing == Queue::Announcing::by_queue) {
+        // The server has written over what a ranking may have counted.
+        emit leader.device_results_changed();
+        emit leader.results_changed();
+    }
 }
 
 /// The server names the group by its id, so that a section of one session never takes the rows of another's.
@@ -263,7 +266,7 @@ std::vector<NewScoreRow> half_written(Group& group)
 
 } // namespace
 
-Queue::Queue(Group& leader) : leader_(leader) {}
+Queue::Queue(Group& leader, Announcing announcing) : leader_(leader), announcing_(announcing) {}
 
 TablePtr<NewScoreRow> Queue::table() const
 {
@@ -411,7 +414,7 @@ bool Queue::take_results(Reading reading)
     // Nobody holds the queue between two reads, so what was taken is on the disk before it is let go.
     newscores->sync();
     judged_by_their_sign(lost);
-    tell(leader_, completion.refusals);
+    tell(leader_, completion.refusals, announcing_);
     for (const int round : completion.rounds)
         emit leader_.results_arrived(round);
     return true;
@@ -423,7 +426,8 @@ void Queue::complete_results()
     if (!newscores)
         return;
     const std::vector<Group*> lost = with_lost_notices();
-    tell(leader_, complete(leader_, naming_results(showing_their_sign(waiting(*newscores), lost))).refusals);
+    tell(leader_, complete(leader_, naming_results(showing_their_sign(waiting(*newscores), lost))).refusals,
+         announcing_);
     judged_by_their_sign(lost);
 }
 
@@ -446,7 +450,7 @@ bool complete_rows(Group& group)
         return false;
     const BusyGuard busy(leader.club());
     const auto before = counted_rows(leader);
-    Queue queue(leader);
+    Queue queue(leader, Queue::Announcing::by_caller);
     if (leader.state() == RunState::finished)
         queue.take_results(Queue::Reading::with_sign);
     else

@@ -16,7 +16,10 @@ public:
     /// Each read sees the queue that stands in the folder then. With the phones on it makes the queue where it is
     /// missing. One that cannot be read, or lacks a field, is made anew, naming the results of every group of the
     /// tournament that the server has left half-written.
-    explicit Queue(Group& leader);
+    /// Who announces that a refused row has been opened again: the queue itself, as the play window reads it, or its
+    /// caller, who announces every change it made at once.
+    enum class Announcing { by_queue, by_caller };
+    explicit Queue(Group& leader, Announcing announcing = Announcing::by_queue);
 
     /// Whether a row that shows the server's hand by itself is taken as the server's, named or not, as it is once play
     /// has ended, in a group whose notices may have been lost with a damaged queue: a pairs row whose two scores
@@ -53,6 +56,7 @@ private:
     void judged_by_their_sign(const std::vector<Group*>& groups) const;
 
     Group& leader_;
+    Announcing announcing_;
 };
 
 /// The step of `bring_rows_whole` for the phones. Once play has ended the server still writes the phones'

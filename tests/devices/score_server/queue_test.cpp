@@ -192,6 +192,29 @@ TEST_F(QueueTest, AQueueMadeAnewNamesATeamBoardWhoseImpsDoNotFollowFromItsHalves
     EXPECT_EQ(team_all.get(board).imps_h, 7) << "400 against 90";
 }
 
+// A ranking that counts the rows closes once for what they changed, a refusal among it.
+TEST_F(QueueTest, BringingTheRowsWholeAnnouncesARefusalOnce)
+{
+    const auto tournament = test::start_tournament(club(), {.entrants = 6, .runden = 5});
+    Group& group = tournament->first_group();
+    xbase::Table<ResultRow>& results = group.session().results();
+    const ResultRow written =
+        results.change(*results.find([](const ResultRow& row) { return row.round == 1; }), [](ResultRow& row) {
+            row.ns_ew = "N";
+            row.contract = "4 P";
+            row.result = "+10";
+            row.resval_ns = 100;
+            row.status = ResultRow::status_done;
+        });
+    queue_result(group, 1);
+    int changes = 0;
+    QObject::connect(&group, &Group::device_results_changed, &group, [&] { ++changes; });
+    EXPECT_TRUE(complete_rows(group));
+    EXPECT_TRUE(results.get(written).is_open());
+    EXPECT_EQ(changes, 1);
+    EXPECT_THAT(dialogs.top_notices, testing::SizeIs(1));
+}
+
 // Only a lost notice makes a row's own sign the server's: what the director types is his, a split score over a contract
 // or IMPs typed over a board's two halves, during play and after its end.
 TEST_F(QueueTest, WhatTheDirectorTypesOverARowIsNotTakenForTheServersHalf)
