@@ -11,6 +11,7 @@
 #include "tournament/pairs/startscoren.h"
 #include "ui/look.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtEndian>

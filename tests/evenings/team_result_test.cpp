@@ -921,7 +921,7 @@ TEST_F(TeamResult, AsksWhetherToRankAgainASessionWhoseMatchesHaveChangedSinceIts
     start_second_session();
     play_all_matches(group(2));
     ASSERT_TRUE(application().show_result(group(2)));
-    const auto overall_cps = [this] {
+    const auto overall_cps = [] {
         std::map<QString, QString> cps;
         const QStringList teams = grid_column(overall, "Team");
         for (qsizetype row = 0; row < teams.size(); ++row)
