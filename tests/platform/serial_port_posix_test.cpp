@@ -18,9 +18,16 @@ protected:
     {
         ASSERT_EQ(unlockpt(device), 0);
         name = ptsname(device);
+        // Holding the line keeps its number from another test until the port has let go of its lock on it.
+        keeper = ::open(ptsname(device), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
         ASSERT_EQ(port.open(name, {.baud = 115200, .raise_rts_and_dtr = true}), SerialPort::Opening::opened);
     }
-    void TearDown() override { unplug(); }
+    void TearDown() override
+    {
+        port.close();
+        unplug();
+        ::close(keeper);
+    }
 
     void unplug() { ::close(std::exchange(device, -1)); }
     void device_sends(const QByteArray& bytes) const
@@ -41,6 +48,7 @@ protected:
     }
 
     int device = posix_openpt(O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    int keeper = -1;
     QString name;
     SerialPort port;
 };
