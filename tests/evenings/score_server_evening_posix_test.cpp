@@ -6,6 +6,7 @@
 #include "driver/hands.h"
 #include "driver/paper_tray.h"
 #include "platform/file.h"
+#include "play/teams/team_entry.h"
 #include "setup/entrants/numbering.h"
 #include "setup/event/event_settings.h"
 #include "setup/event/movement_offer.h"
@@ -759,6 +760,78 @@ TEST_F(ScoreServerEvening, AQueueDamagedUnderAnotherTournamentLeavesAnEndedOneTo
     EXPECT_EQ(stored.resval_ew, -400);
     EXPECT_EQ(stored.mps_ns + stored.mps_ew, group().row().maxmps) << "one result, not a split board";
     EXPECT_FALSE(group().row().lostnotice);
+}
+
+// A board that a phone corrects to one nobody bid or played leaves its East-West score as it stood; with the notice
+// lost in a damaged queue, that row too is named anew and counted as the keyboard would store it.
+TEST_F(ScoreServerEvening, ABoardCorrectedToNoContractIsCompletedThoughItsNoticeIsLost)
+{
+    for (const char* word : {"PASS", "NG"}) {
+        SCOPED_TRACE(word);
+        start("Paarturnier", 9, "A", 9);
+        play_to_the_end();
+        dialogs.take_messages();
+        close_window("spiel_p");
+        const ResultRow last = first_played(9);
+        correct({.round = 9, .board = last.board}, word, "", 0);
+        const QString queue = data().turniere() + "newscores.dbf";
+        platform::write_file_atomically(queue, platform::read_file(queue).left(20));
+
+        click("teilnehm.cmbstart");
+        ASSERT_TRUE(is_open("ergebnis_p"));
+        const ResultRow stored = group().session().results().get(last);
+        EXPECT_EQ(stored.contract, word);
+        EXPECT_EQ(stored.resval_ew, 0) << "no half of the played board's score stays";
+        application().t_init();
+        dialogs.take_messages();
+    }
+}
+
+TEST_F(ScoreServerEvening, ATeamHalfCorrectedToPassedOutIsComparedThoughItsNoticeIsLost)
+{
+    start("Teamturnier", 8, "RR parallel", 3);
+    play_to_the_end();
+    close_window("spiel_t");
+    close_window("ergebnis_t");
+    const std::vector<TeamScoreRow> rows = team_rows(group());
+    const TeamScoreRow board =
+        *std::ranges::find_if(rows, [](const TeamScoreRow& row) { return !row.is_summary() && row.runde == 3; });
+    ASSERT_EQ(board.imps_h, 2);
+    correct({.round = 3, .board = board.board}, "PASS", "", 0);
+    const QString queue = data().turniere() + "newscores.dbf";
+    platform::write_file_atomically(queue, platform::read_file(queue).left(20));
+
+    click("teilnehm.cmbstart");
+    ASSERT_TRUE(is_open("ergebnis_t"));
+    const TeamScoreRow stored = group().session().team_all().get(board);
+    EXPECT_EQ(stored.imps_h, 0);
+    EXPECT_EQ(stored.imps_v, 3) << "passed out against 90 at the other table";
+}
+
+// The director types the score of a half before its table's phone sends it; the other table's phone sends its half
+// and the notice is lost with a damaged queue. The board is compared all the same.
+TEST_F(ScoreServerEvening, AHalfSentBesideATypedScoreIsComparedThoughItsNoticeIsLost)
+{
+    start("Teamturnier", 8, "RR parallel", 3);
+    server({"logon"});
+    for (const char* round : {"1", "2"}) {
+        server({"round", round});
+        advance(2s);
+    }
+    ASSERT_EQ(text_of("spiel_t.spround"), "3");
+    const std::vector<TeamScoreRow> rows = team_rows(group());
+    const TeamScoreRow board =
+        *std::ranges::find_if(rows, [](const TeamScoreRow& row) { return !row.is_summary() && row.runde == 3; });
+    play::TeamEntry(group()).key_score(board, Half::home, 150);
+    ASSERT_EQ(group().session().team_all().get(board).imps_h, 0) << "the other half is still owed";
+
+    server({"round", "3"});
+    const QString queue = data().turniere() + "newscores.dbf";
+    platform::write_file_atomically(queue, platform::read_file(queue).left(20));
+    advance(2s);
+    const TeamScoreRow stored = group().session().team_all().get(board);
+    EXPECT_EQ(stored.resval_v, 90);
+    EXPECT_EQ(stored.imps_h, 2) << "150 against 90";
 }
 
 } // namespace

@@ -220,21 +220,33 @@ bool is_for(const Group& group, const NewScoreRow& row)
     return row.section == group.section() && (row.turnierid == 0 || row.turnierid == group.turnierid());
 }
 
-/// The server writes the score of North-South alone, which leaves a played board whose two scores differ. Only such a
-/// board counts, since the director may type two scores that differ for a board without a contract.
+/// The server writes the score of North-South alone, which leaves a played board whose two scores differ, or one that
+/// nobody bid or played, which the keyboard scores 0 for both. Only such a board counts, since the director may type
+/// two scores that differ for a board without a contract.
 bool is_half_written(const ResultRow& row)
 {
-    return row.resval_ns + row.resval_ew != 0 && parse_contract(row.contract) && !row.result.trimmed().isEmpty();
+    const bool is_played = parse_contract(row.contract) && !row.result.trimmed().isEmpty();
+    return row.resval_ns + row.resval_ew != 0 && (is_played || board_without_contract(row.contract));
 }
 
-/// A team's half is written without its IMPs, which show only once both halves are played with contracts.
+/// A team's half is written without its IMPs, which show only once both halves are played with contracts or passed
+/// out. A score that the director typed beside a half that the phones still owed shows them too, once they have sent
+/// it.
 bool is_half_written(const TeamScoreRow& board)
 {
-    const auto is_played = [&](Half half) {
+    const auto is_sent = [&](Half half) {
         const HalfFields& fields = fields_of(half);
-        return parse_contract(board.*fields.contract) && !(board.*fields.result).trimmed().isEmpty();
+        const QString& contract = board.*fields.contract;
+        return (parse_contract(contract) && !(board.*fields.result).trimmed().isEmpty()) ||
+               board_without_contract(contract) == passed_out;
     };
-    if (board.is_summary() || !is_played(Half::home) || !is_played(Half::visiting))
+    const auto is_typed = [&](Half half) {
+        const HalfFields& fields = fields_of(half);
+        return board.*fields.resval != 0 && same_text(board.*fields.contract, half_complete);
+    };
+    const auto is_played = [&](Half half) { return is_sent(half) || is_typed(half); };
+    if (board.is_summary() || !std::ranges::all_of(both_halves, is_played) ||
+        std::ranges::none_of(both_halves, is_sent))
         return false;
     TeamScoreRow compared = board;
     compare_halves(compared);
