@@ -152,17 +152,20 @@ TEST_F(TransferTest, OneTakenIdRenumbersAllGroupsAndTheirDeals)
 }
 
 // The club points stay at home, so that the players of every arriving row hold what its first scoring run books there.
-// Only the first session travels, and the club points stay at home.
+// Only the first session travels, and the club points stay at home. So does the mark of notices lost with the phones'
+// queue: the other computer's queue has lost none of them.
 TEST_F(TransferTest, NoRowArrivesHoldingAnOverallAwardOrCountingTheSessionsLeftAtHome)
 {
     home.data().turnier().change_where([](auto&) { return true; },
                                        [](TurnierRow& row) {
                                            row.overall_by = "A";
                                            row.dgaenge = 2;
+                                           row.lostnotice = true;
                                        });
     import_away(exported());
     EXPECT_THAT(away_column("turnier", "overall_by"), ElementsAre("", ""));
     EXPECT_THAT(away_column("turnier", "dgaenge"), ElementsAre("1", "1"));
+    EXPECT_THAT(away_column("turnier", "lostnotice"), ElementsAre("false", "false"));
 }
 
 TEST_F(TransferTest, SharedBoardsTravelOnce)

@@ -121,6 +121,7 @@ private:
                 row.id = id;
                 row.zumturnier = key_;
                 row.overall_by.clear(); // the club points stay at home
+                row.lostnotice = false; // and the phones' queue that lost notices
                 row.dgaenge = static_cast<int>(sessions.size());
             });
         }
