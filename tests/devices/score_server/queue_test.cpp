@@ -28,6 +28,21 @@ protected:
         open_shared_table<NewScoreRow>(data(), "newscores")
             ->append({.id = row->id, .turnierid = group.turnierid(), .round = round, .section = group.section()});
     }
+
+    /// The first row of round 1 with a played contract by North: the score of North-South as given, and East-West's.
+    static ResultRow played_in_round_one(Group& group, const QString& contract, const QString& result, int resval_ns,
+                                         int resval_ew = 0)
+    {
+        xbase::Table<ResultRow>& results = group.session().results();
+        return results.change(*results.find([](const ResultRow& row) { return row.round == 1; }), [&](ResultRow& row) {
+            row.ns_ew = "N";
+            row.contract = contract;
+            row.result = result;
+            row.resval_ns = resval_ns;
+            row.resval_ew = resval_ew;
+            row.status = ResultRow::status_done;
+        });
+    }
 };
 
 TEST_F(QueueTest, ASessionTakesNoneOfTheRowsOfAnotherSession)
@@ -198,14 +213,7 @@ TEST_F(QueueTest, BringingTheRowsWholeAnnouncesARefusalOnce)
     const auto tournament = test::start_tournament(club(), {.entrants = 6, .runden = 5});
     Group& group = tournament->first_group();
     xbase::Table<ResultRow>& results = group.session().results();
-    const ResultRow written =
-        results.change(*results.find([](const ResultRow& row) { return row.round == 1; }), [](ResultRow& row) {
-            row.ns_ew = "N";
-            row.contract = "4 P";
-            row.result = "+10";
-            row.resval_ns = 100;
-            row.status = ResultRow::status_done;
-        });
+    const ResultRow written = played_in_round_one(group, "4 P", "+10", 100);
     queue_result(group, 1);
     int changes = 0;
     QObject::connect(&group, &Group::device_results_changed, &group, [&] { ++changes; });
@@ -222,15 +230,7 @@ TEST_F(QueueTest, WhatTheDirectorTypesOverARowIsNotTakenForTheServersHalf)
     const auto pairs = test::start_tournament(club(), {.entrants = 6, .runden = 5});
     Group& group = pairs->first_group();
     xbase::Table<ResultRow>& results = group.session().results();
-    const ResultRow split =
-        results.change(*results.find([](const ResultRow& row) { return row.round == 1; }), [](ResultRow& row) {
-            row.ns_ew = "N";
-            row.contract = "3 SA";
-            row.result = "=";
-            row.resval_ns = 400;
-            row.resval_ew = -300;
-            row.status = ResultRow::status_done;
-        });
+    const ResultRow split = played_in_round_one(group, "3 SA", "=", 400, -300);
     for (const bool ended : {false, true}) {
         if (ended)
             group.change([](TurnierRow& row) { row.end_zeit = "22:00:00"; });
