@@ -25,6 +25,7 @@ TurnierRow unstarted_copy(TurnierRow row, int id)
     row.overall_by.clear();
     row.ranked_on.clear();
     row.lostnotice = false;
+    row.notestale = false;
     return row;
 }
 

@@ -54,6 +54,7 @@ const Layout<TurnierRow>& TurnierRow::layout()
         character("overall_by", &R::overall_by, 1),
         character("ranked_on", &R::ranked_on, 32),
         logical("lostnotice", &R::lostnotice),
+        logical("notestale", &R::notestale),
     });
     return layout;
 }

@@ -49,6 +49,9 @@ struct TurnierRow : xbase::Row {
     /// The score server's notices for the group may have been lost with a damaged queue, so that its rows are judged
     /// by their own sign the next time they are counted.
     bool lostnotice = false;
+    /// The note of given points that the group's last run wrote could not be written, so that the note on the disk, if
+    /// any, is of an earlier run and vouches for nothing.
+    bool notestale = false;
 
     QString init_zeit; ///< These three are "19:05:30" or empty.
     QString start_zeit;

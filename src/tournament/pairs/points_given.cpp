@@ -124,7 +124,15 @@ void write_notes(Group& group, const FieldScores& scores)
         if (!field.contains(each->section()))
             continue;
         const QString path = note_path(group.club().data(), group.session().db_id(), each->gruppe());
-        if (!write_note(scores, each->turnierid(), path) && group.session().hear_of_unwritten_note())
+        const bool written = write_note(scores, each->turnierid(), path);
+        // The old note, if any, is of an earlier run: it vouches for nothing until a note is written again. Nobody but
+        // the note's readers looks at the mark, so no window hears of it.
+        if (each->row().notestale == written) {
+            xbase::Table<TurnierRow>& turnier = group.club().data().turnier();
+            turnier.change(each->row(), [&](TurnierRow& row) { row.notestale = !written; });
+            turnier.sync();
+        }
+        if (!written && group.session().hear_of_unwritten_note())
             group.club().dialogs().notice("Kann den Vermerk der vergebenen Punkte nicht schreiben: " +
                                           QDir::toNativeSeparators(path));
     }
@@ -235,7 +243,12 @@ void note_live_points_given(Group& group, const PointsGiven& given)
 PointsGiven::PointsGiven(const DataFolder& data, int db_id, const TurnierRow& group, int table_rows)
     : scored_(group.maxmps > 0)
 {
-    // Only where nothing stands is there no note; anything else that is no note vouches for nothing.
+    // Only where nothing stands is there no note; anything else that is no note vouches for nothing, and so does one
+    // that a later run could not replace.
+    if (group.notestale) {
+        note_ = Note::unreadable;
+        return;
+    }
     const QString path = note_path(data, db_id, group.gruppe);
     if (!QFileInfo::exists(platform::path_ignoring_case(path)))
         return;

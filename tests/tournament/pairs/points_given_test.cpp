@@ -171,6 +171,36 @@ TEST_F(NoteOfPointsGiven, ANoteOfTheLayoutBeforeVouchesForTheScoresThatItNoted)
 
 // On shared boards a board corrected in one group since the last run leaves without the points of either group, and on
 // the other computer the notes of both vouch for every other board.
+// A run whose note cannot be written leaves the note of the run before, which vouches for the scores of then: a board
+// whose score goes back to them holds the points of the later run all the same.
+TEST_F(NoteOfPointsGiven, ANoteThatCannotBeReplacedVouchesForNothing)
+{
+    const auto tournament = start_tournament(club(), {.entrants = 8, .movement = "Mitchell", .runden = 4});
+    Group& group = tournament->first_group();
+    play_all_boards(group);
+    startscoren(group);
+    auto& results = group.session().results();
+    const ResultRow before = *results.find([](const ResultRow& row) { return row.board == 1; });
+    results.change(before, [](ResultRow& row) {
+        row.resval_ns += 10;
+        row.resval_ew -= 10;
+    });
+    {
+        const QString path = data().turniere() + QString("gewertet_%1a.dbf").arg(group.session().db_id());
+        const auto held = xbase::TableFile::open(path, xbase::Access::shared);
+        startscoren(group);
+    }
+    ASSERT_EQ(dialogs.notices.filter("gewertet_").size(), 1);
+    results.change(before, [&](ResultRow& row) {
+        row.resval_ns = before.resval_ns;
+        row.resval_ew = before.resval_ew;
+    });
+    EXPECT_FALSE(boards_vouched_for(group).contains(1));
+
+    startscoren(group);
+    EXPECT_EQ(boards_vouched_for(group), boards_played(group)) << "the next note is sound again";
+}
+
 TEST_F(NoteOfPointsGiven, TravelsForTheBoardsThatNoChangeHasReachedSinceTheRun)
 {
     const GroupPlan shared{.entrants = 8, .movement = "Mitchell", .runden = 4, .dbl_boards = true};
