@@ -623,6 +623,38 @@ TEST_P(TeamTerminals, ALateRowNamingARoundThatTheTerminalsLackIsPutAsideWithoutA
     EXPECT_EQ(group().session().team_all().get(board_1), played);
 }
 
+// A half that the director types while the clock is hidden, and the intake with it, is the later word: what the table
+// sent before it and what waits meanwhile does not undo it once the clock shows again.
+TEST_P(TeamTerminals, AHalfTypedInAPauseStaysOverTheTablesResultThatWaitedThrough)
+{
+    const QString grid = "spiel_t.gridakt_runde";
+    enum Column { home_team = 2, visiting_score = 12, visiting_team = 16 };
+    start();
+    focus("spiel_t");
+    click("spiel_t.chkshowall");
+    const int row = grid_column(grid, "Boards").indexOf("1");
+    ASSERT_GE(row, 0);
+    const TeamScoreRow board_1 =
+        match_row(group(), cell(grid, row, home_team).toInt(), cell(grid, row, visiting_team).toInt(), 1);
+    send(board_1, Half::home, {"3 NT", "=", 400});
+
+    click("spiel_t.lblrestzeit");
+    ASSERT_TRUE(is_visible("spiel_t.cmbuhr"));
+    send(board_1, Half::visiting, {"3 NT", "-1", -50});
+    ASSERT_EQ(group().session().team_all().get(board_1).resval_v, 0) << "nothing is taken while the clock is hidden";
+    click_cell(grid, row, visiting_score);
+    type("99{Enter}");
+    ASSERT_EQ(group().session().team_all().get(board_1).resval_v, 990);
+
+    click("spiel_t.cmbuhr");
+    advance(2s);
+    const TeamScoreRow typed = group().session().team_all().get(board_1);
+    EXPECT_EQ(std::tuple(typed.resval_v, typed.imps_h, typed.imps_v), std::tuple(990, 0, 11));
+    const auto waiting = application().bridgemate_link().con_hand().select(
+        "SELECT COUNT(*) FROM [ReceivedData] WHERE [Processed] = 0 OR [Processed] IS NULL");
+    EXPECT_EQ(waiting->front()[0].toInt(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(, TeamTerminals, testing::Values(Device::terminals),
                          [](const auto&) { return "FromTheTerminals"; });
 

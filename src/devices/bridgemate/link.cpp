@@ -150,6 +150,10 @@ void Link::follow(Session& session)
             // During play what waits is taken as soon as the intake goes on; after the end the director is asked.
             modifyscore(con_hand_, row, group->state() == RunState::finished ? Waiting::kept : Waiting::superseded);
         });
+        connect(group, &Group::half_keyed, listener_.get(), [this, group](const TeamScoreRow& board, Half half) {
+            supersede_half(con_hand_, group->section(), board, half,
+                           group->state() == RunState::finished ? Waiting::kept : Waiting::superseded);
+        });
         connect(group, &Group::round_begun, listener_.get(),
                 [this, group](int round) { send_round_names(*group, round); });
         connect(group, &Group::rounds_dropped, listener_.get(),
