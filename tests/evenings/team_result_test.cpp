@@ -575,6 +575,53 @@ TEST_P(TeamTerminals, ACorrectionAfterTheEndOfPlayIsTakenWhenTheDirectorAgreesAn
     EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.home_ns));
 }
 
+// After the end a half that the director types leaves the table's waiting correction as it came: "Nein" keeps the
+// director's, also after a power cut, and "Ja" takes the table's.
+TEST_P(TeamTerminals, AHalfTypedAfterTheEndKeepsTheTablesCorrectionWaitingThroughARestart)
+{
+    const QString grid = "spiel_t.gridakt_runde";
+    enum Column { visiting_score = 12, visiting_team = 16 };
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    const TeamScoreRow board_2 = match_row(group(), match.home_ns, match.visit_ns, 2);
+    play(match);
+    ASSERT_EQ(group().state(), RunState::finished);
+    send(board_2, Half::visiting, {"6 NT", "-1", -100});
+
+    focus("spiel_t");
+    click("spiel_t.chkshowall");
+    int row = 0;
+    const QStringList boards = grid_column(grid, "Boards");
+    while (row < std::ssize(boards) &&
+           !(boards[row] == "2" && cell(grid, row, visiting_team).toInt() == match.visit_ns))
+        ++row;
+    ASSERT_LT(row, std::ssize(boards));
+    click_cell(grid, row, visiting_score);
+    type("99{Enter}");
+    ASSERT_EQ(group().session().team_all().get(board_2).resval_v, 990);
+
+    const QString question = QString("Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
+                                     "Tisch %1, Runde 1, Board 2: 6 NT -1 (Team %2 gegen Team %3)\n"
+                                     "Übernehmen?")
+                                 .arg(board_2.tisch_v)
+                                 .arg(match.home_ns)
+                                 .arg(match.visit_ns);
+    dialogs.expect_question(question, Answer::no);
+    press_result_in_play();
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(group().session().team_all().get(board_2).resval_v, 990);
+
+    restart();
+    click("start.cmbfortsetzen");
+    advance(3s);
+    ASSERT_EQ(text_of("teilnehm.cmbstart"), "Ergebnis");
+    dialogs.expect_question(question, Answer::yes);
+    click("teilnehm.cmbstart");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    const TeamScoreRow taken = group().session().team_all().get(board_2);
+    EXPECT_EQ(std::tuple(taken.contract_v, taken.result_v, taken.resval_v), std::tuple("6 SA", "-1", -100));
+}
+
 TEST_P(TeamTerminals, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges)
 {
     start();
