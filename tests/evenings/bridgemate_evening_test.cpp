@@ -860,6 +860,28 @@ TEST_F(IndividualEvening, TwoWhoKeyOneNumberAcrossARestartAreToldOfAndKeyAgain)
     EXPECT_EQ(numbers(), numbered);
 }
 
+// While the database refuses to mark a keyed number as read, the player keeps his seat, the director is told once, and
+// the number is taken for good once the database lets it be marked.
+TEST_F(IndividualEvening, ANumberThatCannotBeMarkedAsReadIsToldOfOnceAndTakenWhenItCan)
+{
+    club().change_basics([](BasicsRow& basics) { basics.bmmemnr3 = 3; });
+    enter_players();
+    setup::clear_numbers(group());
+    start_individual();
+    ASSERT_TRUE(database().execute("CREATE TRIGGER [Refusal] BEFORE UPDATE ON [PlayerNumbers] WHEN NEW.[Processed] = 1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    key({"number 1 1 W 5003"});
+    advance(3s);
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Es ist ein Problem mit der Datenbank aufgetreten.")));
+    EXPECT_EQ(numbers()[2], "5003:3");
+
+    ASSERT_TRUE(database().execute("DROP TRIGGER [Refusal]"));
+    advance(2s);
+    EXPECT_EQ(count("[PlayerNumbers] WHERE [Processed] = 0 AND [Number] > '0'"), 0);
+    EXPECT_THAT(seated(), testing::Contains("1 W 5003|Spieler3, Sam"));
+    EXPECT_THAT(dialogs.take_messages(), IsEmpty());
+}
+
 std::vector<QStringList> reference_rows(const QString& name)
 {
     std::vector<QStringList> rows;
