@@ -5,6 +5,7 @@
 #include "core/tables/turnier.h"
 #include "engine/movements/movement.h"
 #include "tournament/sections.h"
+#include "tournament/teams/halves.h"
 
 #include <QObject>
 
@@ -95,6 +96,8 @@ signals:
     void device_results_changed();
     /// The director has changed this row, which the devices should learn.
     void result_keyed(const kovelmar::ResultRow& row);
+    /// The director has changed what this half of a team board holds, which the devices should learn.
+    void half_keyed(const kovelmar::TeamScoreRow& board, kovelmar::Half half);
 
     /// A table has logged on or sent its first word. The pairs play window then starts its timer and its clock.
     void table_reported();

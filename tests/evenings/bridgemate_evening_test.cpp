@@ -389,6 +389,46 @@ TEST_F(BridgemateEvening, WhatTheDirectorTypesWhileTheIntakeRestsOutlastsWhatThe
     }
 }
 
+// The database refuses to let the director's correction in a pause be written over the row that waits: he is told, and
+// the intake waits until it can be written, rather than undo it with what the table sent before.
+TEST_F(BridgemateEvening, ACorrectionInAPauseThatCannotBeWrittenBackIsNotUndoneByWhatWaited)
+{
+    enter_pairs(6, "Mitchell", 3);
+    setup::number_in_order(group());
+    start();
+    key({"logon", "round 1"});
+    click("spiel_p.chkpause");
+    dialogs.take_messages();
+    key({R"(result 1 1 1 1 N "7 NT" =)"});
+    fill("spiel_p.spround", "1");
+    ASSERT_TRUE(database().execute("CREATE TRIGGER [Refusal] BEFORE UPDATE OF [Contract] ON [ReceivedData] "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const QString grid = "spiel_p.gridakt_runde";
+    const QStringList tables = grid_column(grid, "Ti.");
+    const QStringList boards = grid_column(grid, "Bo.");
+    int line = 0;
+    while (line < std::ssize(tables) && !(tables[line] == "1" && boards[line] == "1"))
+        ++line;
+    ASSERT_LT(line, std::ssize(tables));
+    click_cell(grid, line, "Kontrakt");
+    type("3sa{Enter}N={Enter}");
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Es ist ein Problem mit der Datenbank aufgetreten.")));
+
+    // The other tables' results come in meanwhile.
+    click("spiel_p.chkpause");
+    const std::vector<ResultRow> rows = group().results();
+    const int board_at_2 =
+        std::ranges::find_if(rows, [](const ResultRow& row) { return row.table == 2 && row.round == 1; })->board;
+    key({QString(R"(result 1 2 1 %1 N "7 NT" =)").arg(board_at_2)});
+    EXPECT_EQ(stored(2, 1, board_at_2).section('|', 0, 3), "ok|N|7 SA|=");
+    EXPECT_EQ(stored(1, 1, 1).section('|', 0, 4), "ok|N|3 SA|=|400");
+    ASSERT_TRUE(database().execute("DROP TRIGGER [Refusal]"));
+    advance(2s);
+    EXPECT_EQ(stored(1, 1, 1).section('|', 0, 4), "ok|N|3 SA|=|400");
+    EXPECT_EQ(count("[ReceivedData] WHERE [Processed] = 0"), 0);
+    EXPECT_THAT(dialogs.take_messages(), IsEmpty());
+}
+
 TEST_F(BridgemateEvening, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges)
 {
     enter_pairs(8, "Mitchell", 4);
@@ -858,6 +898,28 @@ TEST_F(IndividualEvening, TwoWhoKeyOneNumberAcrossARestartAreToldOfAndKeyAgain)
     for (int player = 1; player <= 12; ++player)
         numbered << QString("%1:%2").arg(player == 1 ? 10 : 5000 + player).arg(player);
     EXPECT_EQ(numbers(), numbered);
+}
+
+// While the database refuses to mark a keyed number as read, the player keeps his seat, the director is told once, and
+// the number is taken for good once the database lets it be marked.
+TEST_F(IndividualEvening, ANumberThatCannotBeMarkedAsReadIsToldOfOnceAndTakenWhenItCan)
+{
+    club().change_basics([](BasicsRow& basics) { basics.bmmemnr3 = 3; });
+    enter_players();
+    setup::clear_numbers(group());
+    start_individual();
+    ASSERT_TRUE(database().execute("CREATE TRIGGER [Refusal] BEFORE UPDATE ON [PlayerNumbers] WHEN NEW.[Processed] = 1 "
+                                   "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    key({"number 1 1 W 5003"});
+    advance(3s);
+    EXPECT_THAT(dialogs.take_messages(), ElementsAre(HasText("Es ist ein Problem mit der Datenbank aufgetreten.")));
+    EXPECT_EQ(numbers()[2], "5003:3");
+
+    ASSERT_TRUE(database().execute("DROP TRIGGER [Refusal]"));
+    advance(2s);
+    EXPECT_EQ(count("[PlayerNumbers] WHERE [Processed] = 0 AND [Number] > '0'"), 0);
+    EXPECT_THAT(seated(), testing::Contains("1 W 5003|Spieler3, Sam"));
+    EXPECT_THAT(dialogs.take_messages(), IsEmpty());
 }
 
 std::vector<QStringList> reference_rows(const QString& name)

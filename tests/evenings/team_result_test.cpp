@@ -575,6 +575,53 @@ TEST_P(TeamTerminals, ACorrectionAfterTheEndOfPlayIsTakenWhenTheDirectorAgreesAn
     EXPECT_EQ(cell(matrix, 0, "Team"), QString::number(match.home_ns));
 }
 
+// After the end a half that the director types leaves the table's waiting correction as it came: "Nein" keeps the
+// director's, also after a power cut, and "Ja" takes the table's.
+TEST_P(TeamTerminals, AHalfTypedAfterTheEndKeepsTheTablesCorrectionWaitingThroughARestart)
+{
+    const QString grid = "spiel_t.gridakt_runde";
+    enum Column { visiting_score = 12, visiting_team = 16 };
+    start({.teams = 2, .runden = 1});
+    const TeamScoreRow match = team_group(group()).summaries().at(0);
+    const TeamScoreRow board_2 = match_row(group(), match.home_ns, match.visit_ns, 2);
+    play(match);
+    ASSERT_EQ(group().state(), RunState::finished);
+    send(board_2, Half::visiting, {"6 NT", "-1", -100});
+
+    focus("spiel_t");
+    click("spiel_t.chkshowall");
+    int row = 0;
+    const QStringList boards = grid_column(grid, "Boards");
+    while (row < std::ssize(boards) &&
+           !(boards[row] == "2" && cell(grid, row, visiting_team).toInt() == match.visit_ns))
+        ++row;
+    ASSERT_LT(row, std::ssize(boards));
+    click_cell(grid, row, visiting_score);
+    type("99{Enter}");
+    ASSERT_EQ(group().session().team_all().get(board_2).resval_v, 990);
+
+    const QString question = QString("Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
+                                     "Tisch %1, Runde 1, Board 2: 6 NT -1 (Team %2 gegen Team %3)\n"
+                                     "Übernehmen?")
+                                 .arg(board_2.tisch_v)
+                                 .arg(match.home_ns)
+                                 .arg(match.visit_ns);
+    dialogs.expect_question(question, Answer::no);
+    press_result_in_play();
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    EXPECT_EQ(group().session().team_all().get(board_2).resval_v, 990);
+
+    restart();
+    click("start.cmbfortsetzen");
+    advance(3s);
+    ASSERT_EQ(text_of("teilnehm.cmbstart"), "Ergebnis");
+    dialogs.expect_question(question, Answer::yes);
+    click("teilnehm.cmbstart");
+    EXPECT_EQ(dialogs.questions.back().text, question);
+    const TeamScoreRow taken = group().session().team_all().get(board_2);
+    EXPECT_EQ(std::tuple(taken.contract_v, taken.result_v, taken.resval_v), std::tuple("6 SA", "-1", -100));
+}
+
 TEST_P(TeamTerminals, ACorrectionThatCannotBeMarkedClosesTheRankingThatItChanges)
 {
     start();
@@ -621,6 +668,38 @@ TEST_P(TeamTerminals, ALateRowNamingARoundThatTheTerminalsLackIsPutAsideWithoutA
     EXPECT_EQ(dialogs.questions.size(), asked);
     EXPECT_EQ(database.select("SELECT COUNT(*) FROM [ReceivedData] WHERE [Processed] = 0")->front()[0].toInt(), 0);
     EXPECT_EQ(group().session().team_all().get(board_1), played);
+}
+
+// A half that the director types while the clock is hidden, and the intake with it, is the later word: what the table
+// sent before it and what waits meanwhile does not undo it once the clock shows again.
+TEST_P(TeamTerminals, AHalfTypedInAPauseStaysOverTheTablesResultThatWaitedThrough)
+{
+    const QString grid = "spiel_t.gridakt_runde";
+    enum Column { home_team = 2, visiting_score = 12, visiting_team = 16 };
+    start();
+    focus("spiel_t");
+    click("spiel_t.chkshowall");
+    const int row = grid_column(grid, "Boards").indexOf("1");
+    ASSERT_GE(row, 0);
+    const TeamScoreRow board_1 =
+        match_row(group(), cell(grid, row, home_team).toInt(), cell(grid, row, visiting_team).toInt(), 1);
+    send(board_1, Half::home, {"3 NT", "=", 400});
+
+    click("spiel_t.lblrestzeit");
+    ASSERT_TRUE(is_visible("spiel_t.cmbuhr"));
+    send(board_1, Half::visiting, {"3 NT", "-1", -50});
+    ASSERT_EQ(group().session().team_all().get(board_1).resval_v, 0) << "nothing is taken while the clock is hidden";
+    click_cell(grid, row, visiting_score);
+    type("99{Enter}");
+    ASSERT_EQ(group().session().team_all().get(board_1).resval_v, 990);
+
+    click("spiel_t.cmbuhr");
+    advance(2s);
+    const TeamScoreRow typed = group().session().team_all().get(board_1);
+    EXPECT_EQ(std::tuple(typed.resval_v, typed.imps_h, typed.imps_v), std::tuple(990, 0, 11));
+    const auto waiting = application().bridgemate_link().con_hand().select(
+        "SELECT COUNT(*) FROM [ReceivedData] WHERE [Processed] = 0 OR [Processed] IS NULL");
+    EXPECT_EQ(waiting->front()[0].toInt(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TeamTerminals, testing::Values(Device::terminals),

@@ -64,9 +64,12 @@ struct Intake::Harvest {
     std::set<int> rounds;
 };
 
-bool Intake::take_results(std::chrono::seconds time_played)
+bool Intake::take_results(std::chrono::seconds time_played,
+                          const std::function<bool(const ReceivedRow&)>& left_for_later)
 {
-    const auto received = read_new_results(database_, leader_.field());
+    auto received = read_new_results(database_, leader_.field());
+    if (received && left_for_later)
+        std::erase_if(*received, left_for_later);
     return !received || received->empty() || take(*received, time_played);
 }
 

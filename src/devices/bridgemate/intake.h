@@ -3,6 +3,7 @@
 #include "devices/bridgemate/received.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <set>
 #include <tuple>
@@ -35,8 +36,10 @@ public:
     /// Takes what has arrived for the leader's field and emits its `results_arrived` for each round touched, lowest
     /// first. The pairs of a table that has now finished its round are credited with `time_played`.
     /// False, after a message, when the database refuses the marking; `device_results_changed` then tells of what was
-    /// stored all the same. One that cannot be read is simply tried again.
-    bool take_results(std::chrono::seconds time_played);
+    /// stored all the same. One that cannot be read is simply tried again. Rows `left_for_later` are neither taken nor
+    /// marked.
+    bool take_results(std::chrono::seconds time_played,
+                      const std::function<bool(const ReceivedRow&)>& left_for_later = {});
 
     /// What `take_results` would take now, in the order sent: the rows that fit a board of the field. Nothing when
     /// the database cannot be read. A row that names a round which the movement lacks, or in a team event one

@@ -61,8 +61,12 @@ void offer_late_results(Link& link, Group& group)
 
     // No tick may take the rows while the director thinks about them.
     const BusyGuard busy(leader.club());
+    // A correction typed during play that could not be written over what waited supersedes it all the same.
+    link.retry_write_backs();
     Intake intake(link.con_hand(), leader);
-    const std::optional<std::vector<WaitingResult>> waiting = intake.waiting_results();
+    std::optional<std::vector<WaitingResult>> waiting = intake.waiting_results();
+    if (waiting)
+        std::erase_if(*waiting, [&](const WaitingResult& row) { return link.is_superseded(row.sent); });
     // A correction may wait unread, and the director is to know that the ranking could lack it.
     if (!waiting)
         return leader.club().dialogs().tell(database_problem);

@@ -3,6 +3,7 @@
 #include "core/club.h"
 #include "core/tables/team_all.h"
 #include "devices/bridgemate/hand_records.h"
+#include "devices/bridgemate/intake.h"
 #include "devices/bridgemate/options.h"
 #include "devices/bridgemate/probe.h"
 #include "devices/bridgemate/received.h"
@@ -16,6 +17,7 @@
 #include <QSysInfo>
 
 #include <algorithm>
+#include <tuple>
 
 namespace kovelmar::bridgemate {
 namespace {
@@ -123,6 +125,7 @@ void Link::close()
     con_hand_.close();
     aktaccessdb_.clear();
     listener_.reset();
+    refused_write_backs_.clear();
     set_just_started(nullptr);
 }
 
@@ -147,8 +150,26 @@ void Link::follow(Session& session)
             send_sit_out_pair({con_hand_, group->section()}, *group);
         });
         connect(group, &Group::result_keyed, listener_.get(), [this, group](const ResultRow& row) {
-            // During play what waits is taken as soon as the intake goes on; after the end the director is asked.
-            modifyscore(con_hand_, row, group->state() == RunState::finished ? Waiting::kept : Waiting::superseded);
+            write_back(
+                *group, [this, row](Waiting waiting) { return modifyscore(con_hand_, row, waiting); },
+                [row](const ReceivedRow& sent) {
+                    return std::tuple(sent.section, sent.table, sent.round, sent.board) ==
+                           std::tuple(row.section, row.table, row.round, row.board);
+                });
+        });
+        connect(group, &Group::half_keyed, listener_.get(), [this, group](const TeamScoreRow& board, Half half) {
+            const int section = group->section();
+            const HalfFields& fields = fields_of(half);
+            write_back(
+                *group,
+                [this, section, board, half](Waiting waiting) {
+                    return supersede_half(con_hand_, section, board, half, waiting);
+                },
+                [section, table = board.*fields.table, number = board.board, north_south = board.*fields.north_south,
+                 east_west = board.*fields.east_west](const ReceivedRow& sent) {
+                    return std::tuple(sent.section, sent.table, sent.board, sent.pairns, sent.pairew) ==
+                           std::tuple(section, table, number, north_south, east_west);
+                });
         });
         connect(group, &Group::round_begun, listener_.get(),
                 [this, group](int round) { send_round_names(*group, round); });
@@ -156,6 +177,32 @@ void Link::follow(Session& session)
                 [this, group](int round) { end_play_before(*group, round); });
         connect(group, &Group::results_arrived, listener_.get(), [this] { set_just_started(nullptr); });
     }
+}
+
+void Link::write_back(const Group& group, std::function<bool(Waiting)> write,
+                      std::function<bool(const ReceivedRow&)> covers)
+{
+    // During play what waits is taken as soon as the intake goes on; after the end the director is asked.
+    if (group.state() == RunState::finished) {
+        write(Waiting::kept);
+        return;
+    }
+    if (write(Waiting::superseded))
+        return;
+    if (refused_write_backs_.empty())
+        club_.dialogs().tell(database_problem);
+    refused_write_backs_.push_back({[write] { return write(Waiting::superseded); }, std::move(covers)});
+}
+
+void Link::retry_write_backs()
+{
+    std::erase_if(refused_write_backs_, [](const RefusedWriteBack& refused) { return refused.write(); });
+}
+
+bool Link::is_superseded(const ReceivedRow& row) const
+{
+    return std::ranges::any_of(refused_write_backs_,
+                               [&](const RefusedWriteBack& refused) { return refused.covers(row); });
 }
 
 bool Link::look_for_server(Group&)

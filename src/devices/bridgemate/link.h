@@ -2,11 +2,15 @@
 
 #include "devices/bridgemate/bmpro.h"
 #include "devices/bridgemate/players.h"
+#include "devices/bridgemate/received.h"
 #include "devices/bridgemate/section.h"
 #include "devices/table_device.h"
 
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
+#include <vector>
 
 namespace kovelmar {
 class Club;
@@ -84,6 +88,12 @@ public:
     /// For a deal that the director has deleted.
     void forget_deal(Group& leader, int board);
 
+    /// Writes again the director's corrections that were to supersede rows waiting in the database, and that it
+    /// refused.
+    void retry_write_backs();
+    /// Whether the row is one that a correction still refused is to supersede: taken, it would undo the correction.
+    bool is_superseded(const ReceivedRow& row) const;
+
     /// Whether the hands are keyed at the tables, so that the play windows must fetch them with `savedeal`.
     bool takes_keyed_hands() const { return enterhandrecord_; }
 
@@ -103,6 +113,8 @@ private:
     void set_just_started(Group* group);
     void send_round_names(Group& leader, int round);
     void end_play_before(Group& leader, int round);
+    void write_back(const Group& group, std::function<bool(Waiting)> write,
+                    std::function<bool(const ReceivedRow&)> covers);
     std::vector<std::pair<Group*, Section>> field_of(Group& leader);
 
     Club& club_;
@@ -112,6 +124,11 @@ private:
     bool enterhandrecord_ = false;
     QPointer<Group> just_started_;      ///< Until the first result arrives.
     std::unique_ptr<QObject> listener_; ///< Receives the signals of the connected session's groups.
+    struct RefusedWriteBack {
+        std::function<bool()> write;
+        std::function<bool(const ReceivedRow&)> covers;
+    };
+    std::vector<RefusedWriteBack> refused_write_backs_;
 };
 
 } // namespace kovelmar::bridgemate

@@ -2,6 +2,7 @@
 
 #include "core/club.h"
 #include "core/formats.h"
+#include "devices/bridgemate/intake.h"
 #include "devices/bridgemate/link.h"
 #include "engine/scoring/contract.h"
 #include "tournament/field.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 
 namespace kovelmar::bridgemate {
 namespace {
@@ -98,16 +100,26 @@ void NumberPoll::take_keyed_numbers(Session& session, SeatingNews& news)
 
     const auto cu_pnlist = open_log(session.tournament());
     std::set<Group*> changed;
+    std::set<std::tuple<int, int, Seat>> taken;
     for (const KeyedNumber& keyed : numbers) {
         Group* group = session.group(keyed.section);
         if (!group || keyed.handled || news.stopped)
             continue;
         FreeSeating({link_.con_hand(), keyed.section}, *group, *cu_pnlist, numbers, news).take(keyed);
         changed.insert(group);
+        taken.insert({keyed.section, keyed.table, keyed.seat});
     }
     cu_pnlist->sync();
     for (Group* group : changed)
         emit group->entrants_changed();
+
+    // Every seat taken has been marked as read unless the database refused: the numbers are then read again at each
+    // poll, and the tables lack the names, which the director is to know once.
+    const bool refused = std::ranges::any_of(read_keyed_numbers(link_.con_hand()), [&](const KeyedNumber& left) {
+        return taken.contains({left.section, left.table, left.seat});
+    });
+    if (!std::exchange(refusal_told_, refused) && refused)
+        link_.club().dialogs().tell(database_problem);
 }
 
 void NumberPoll::complete(Group& group)

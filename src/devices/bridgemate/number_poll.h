@@ -32,6 +32,8 @@ private:
     Link& link_;
     /// By `turnierid`, the entrants that failed their checks. They are not checked again until they change.
     std::map<int, std::vector<TeilnehmRow>> refused_;
+    /// Whether the director has been told that the database keeps refusing to mark the numbers as read.
+    bool refusal_told_ = false;
 };
 
 } // namespace kovelmar::bridgemate

@@ -138,4 +138,16 @@ bool modifyscore(Database& database, const ResultRow& row, Waiting waiting)
                                      row.result, row.section, row.table, row.board, row.round});
 }
 
+bool supersede_half(Database& database, int section, const TeamScoreRow& board, Half half, Waiting waiting)
+{
+    if (waiting == Waiting::kept)
+        return true;
+    const HalfFields& fields = fields_of(half);
+    return database.execute(
+        "UPDATE [ReceivedData] SET [Processed] = 1 WHERE [Section] = ? AND [Table] = ? AND "
+        "[Board] = ? AND [PairNS] = ? AND [PairEW] = ? AND " +
+            not_processed,
+        {section, board.*fields.table, board.board, board.*fields.north_south, board.*fields.east_west});
+}
+
 } // namespace kovelmar::bridgemate

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tournament/sections.h"
+#include "tournament/teams/halves.h"
 
 #include <QString>
 
@@ -88,5 +89,9 @@ enum class Waiting {
 /// Writes the director's correction of a result into the rows that the terminal sent for it and that have been taken,
 /// and into those that wait as `waiting` says.
 bool modifyscore(Database& database, const ResultRow& row, Waiting waiting);
+
+/// The same for a half of a team board that the director has changed, whose rows hold what the terminals sent: a row
+/// that waits is superseded during play and kept after the end, and one that has been taken stays as it came.
+bool supersede_half(Database& database, int section, const TeamScoreRow& board, Half half, Waiting waiting);
 
 } // namespace kovelmar::bridgemate

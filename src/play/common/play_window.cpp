@@ -80,9 +80,12 @@ bool PlayWindow::take_in_results(int shown_round)
     const std::optional<bridgemate::Section> section = link.section(group_);
     if (!section)
         return true;
+    link.retry_write_backs();
     if (link.takes_keyed_hands() || group_.form() == Form::teams)
         bridgemate::savedeal(*section, group_, shown_round);
-    return intake_.take_results(clock_panel_.clock.since_roundstart());
+    // A row that would undo a correction which the database has not let be written over it is left for later.
+    return intake_.take_results(clock_panel_.clock.since_roundstart(),
+                                [&](const bridgemate::ReceivedRow& row) { return link.is_superseded(row); });
 }
 
 void PlayWindow::take_phone_results()

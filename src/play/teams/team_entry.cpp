@@ -9,6 +9,7 @@
 #include "tournament/teams/team_results.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace kovelmar::play {
 namespace {
@@ -91,7 +92,7 @@ bool TeamEntry::key_declarer(const TeamScoreRow& board, Half half, const QString
     if (!(board.*fields.contract).isEmpty() && !(board.*fields.result).isEmpty()) {
         key_part_of_contract(board, half, fields.ns_ew, letter);
     } else {
-        group_.session().team_all().change(board, [&](TeamScoreRow& row) { row.*fields.ns_ew = letter; });
+        store(board, [&](TeamScoreRow& row) { row.*fields.ns_ew = letter; });
         announce();
     }
     return true;
@@ -200,7 +201,18 @@ void TeamEntry::rescore(std::span<const TeamScoreRow> rows)
 
 TeamScoreRow TeamEntry::store(const TeamScoreRow& row, const std::function<void(TeamScoreRow&)>& edit)
 {
-    return group_.session().team_all().change(row, edit);
+    xbase::Table<TeamScoreRow>& team_all = group_.session().team_all();
+    const TeamScoreRow before = team_all.get(row);
+    const TeamScoreRow stored = team_all.change(row, edit);
+    if (!stored.is_summary()) {
+        for (const Half half : both_halves) {
+            const HalfFields& fields = fields_of(half);
+            if (std::tie(before.*fields.ns_ew, before.*fields.contract, before.*fields.result, before.*fields.resval) !=
+                std::tie(stored.*fields.ns_ew, stored.*fields.contract, stored.*fields.result, stored.*fields.resval))
+                emit group_.half_keyed(stored, half);
+        }
+    }
+    return stored;
 }
 
 void TeamEntry::calconeteam(const TeamScoreRow& row)
