@@ -528,6 +528,17 @@ TEST_P(TeamDevices, ACorrectionAfterTheOverallResultClosesItAndTheAwardFollowsWh
 /// What the phones send the score server stores at once; the terminals' results wait in their database.
 using TeamTerminals = TeamDevices;
 
+/// The late-results question for a correction of board 2 of the match to "6 NT -1" at the visitors' table.
+QString slam_one_down_question(const TeamScoreRow& match, const TeamScoreRow& board_2)
+{
+    return QString("Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
+                   "Tisch %1, Runde 1, Board 2: 6 NT -1 (Team %2 gegen Team %3)\n"
+                   "Übernehmen?")
+        .arg(board_2.tisch_v)
+        .arg(match.home_ns)
+        .arg(match.visit_ns);
+}
+
 TEST_P(TeamTerminals, ACorrectionAfterTheEndOfPlayIsTakenWhenTheDirectorAgreesAndReranksTheResult)
 {
     start({.teams = 2, .runden = 1});
@@ -545,12 +556,7 @@ TEST_P(TeamTerminals, ACorrectionAfterTheEndOfPlayIsTakenWhenTheDirectorAgreesAn
     // The visitors' North finds that the slam went one down.
     send(board_2, Half::visiting, {"6 NT", "-1", -100});
     EXPECT_EQ(group().session().team_all().get(board_2).resval_v, 1440) << "nothing is taken unasked";
-    const QString question = QString("Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
-                                     "Tisch %1, Runde 1, Board 2: 6 NT -1 (Team %2 gegen Team %3)\n"
-                                     "Übernehmen?")
-                                 .arg(board_2.tisch_v)
-                                 .arg(match.home_ns)
-                                 .arg(match.visit_ns);
+    const QString question = slam_one_down_question(match, board_2);
     dialogs.expect_question(question, Answer::no);
     press_result_in_play();
     EXPECT_EQ(dialogs.questions.back().text, question);
@@ -600,12 +606,7 @@ TEST_P(TeamTerminals, AHalfTypedAfterTheEndKeepsTheTablesCorrectionWaitingThroug
     type("99{Enter}");
     ASSERT_EQ(group().session().team_all().get(board_2).resval_v, 990);
 
-    const QString question = QString("Nach Spielende wurden an den Tischen diese Ergebnisse eingegeben:\n"
-                                     "Tisch %1, Runde 1, Board 2: 6 NT -1 (Team %2 gegen Team %3)\n"
-                                     "Übernehmen?")
-                                 .arg(board_2.tisch_v)
-                                 .arg(match.home_ns)
-                                 .arg(match.visit_ns);
+    const QString question = slam_one_down_question(match, board_2);
     dialogs.expect_question(question, Answer::no);
     press_result_in_play();
     EXPECT_EQ(dialogs.questions.back().text, question);

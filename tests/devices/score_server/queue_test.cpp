@@ -29,6 +29,21 @@ protected:
             ->append({.id = row->id, .turnierid = group.turnierid(), .round = round, .section = group.section()});
     }
 
+    /// Board 1 played in both halves, 3 SA = (400) against 1 SA = (90), with these IMPs for the home team.
+    static TeamScoreRow played_on_board_one(xbase::Table<TeamScoreRow>& team_all, int imps_h = 0)
+    {
+        return team_all.change(*team_all.find([](const TeamScoreRow& row) { return row.board == 1; }),
+                               [&](TeamScoreRow& row) {
+                                   row.ns_ew_h = row.ns_ew_v = "N";
+                                   row.contract_h = "3 SA";
+                                   row.contract_v = "1 SA";
+                                   row.result_h = row.result_v = "=";
+                                   row.resval_h = 400;
+                                   row.resval_v = 90;
+                                   row.imps_h = imps_h;
+                               });
+    }
+
     /// The first row of round 1 with a played contract by North: the score of North-South as given, and East-West's.
     static ResultRow played_in_round_one(Group& group, const QString& contract, const QString& result, int resval_ns,
                                          int resval_ew = 0)
@@ -190,15 +205,7 @@ TEST_F(QueueTest, AQueueMadeAnewNamesATeamBoardWhoseImpsDoNotFollowFromItsHalves
     const auto tournament = test::start_teams(club());
     Group& group = tournament->first_group();
     xbase::Table<TeamScoreRow>& team_all = group.session().team_all();
-    const TeamScoreRow board = *team_all.find([](const TeamScoreRow& row) { return row.board == 1; });
-    team_all.change(board, [](TeamScoreRow& row) {
-        row.ns_ew_h = row.ns_ew_v = "N";
-        row.contract_h = "3 SA";
-        row.contract_v = "1 SA";
-        row.result_h = row.result_v = "=";
-        row.resval_h = 400;
-        row.resval_v = 90;
-    });
+    const TeamScoreRow board = played_on_board_one(team_all);
     // The server's two notices are lost with the queue.
     platform::write_file_atomically(data().turniere() + "newscores.dbf", QByteArray(20, 'x'));
 
@@ -241,16 +248,7 @@ TEST_F(QueueTest, WhatTheDirectorTypesOverARowIsNotTakenForTheServersHalf)
     const auto teams = test::start_teams(club());
     Group& match = teams->first_group();
     xbase::Table<TeamScoreRow>& team_all = match.session().team_all();
-    const TeamScoreRow typed =
-        team_all.change(*team_all.find([](const TeamScoreRow& row) { return row.board == 1; }), [](TeamScoreRow& row) {
-            row.ns_ew_h = row.ns_ew_v = "N";
-            row.contract_h = "3 SA";
-            row.contract_v = "1 SA";
-            row.result_h = row.result_v = "=";
-            row.resval_h = 400;
-            row.resval_v = 90;
-            row.imps_h = 3;
-        });
+    const TeamScoreRow typed = played_on_board_one(team_all, 3);
     complete_rows(match);
     EXPECT_EQ(team_all.get(typed).imps_h, 3);
 }
